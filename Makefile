@@ -1,0 +1,42 @@
+# Quorvale and contratos: set up, build, run and test.
+# Every target first installs whatever Debian packages are missing.
+
+JOBS     ?= $(shell nproc)
+GEN      := -G Ninja
+RUN_DIR  := build/release
+TEST_DIR := build/test
+BENCH_DIR:= build/bench
+
+.PHONY: setup build run run-viewer test bench contact-sheet clean
+
+setup:
+	@scripts/setup
+
+$(RUN_DIR)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(RUN_DIR) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF
+
+build: setup $(RUN_DIR)/build.ninja
+	cmake --build $(RUN_DIR) -j $(JOBS)
+
+run: build
+	cd $(RUN_DIR)/game && ./Quorvale
+
+run-viewer: build
+	cd $(RUN_DIR)/viewer && ./contratos
+
+$(TEST_DIR)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(TEST_DIR) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_TESTS=ON
+
+test: setup $(TEST_DIR)/build.ninja
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+$(BENCH_DIR)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(BENCH_DIR) $(GEN) -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF -DQV_BENCH=ON
+
+bench: setup $(BENCH_DIR)/build.ninja
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	cd $(BENCH_DIR) && for b in bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen ./$$b || exit 1; done
+
+clean:
+	rm -rf build
