@@ -1,0 +1,35 @@
+// What the settlement model asks of the game screen. The model is plain C++;
+// where a rule must make the screen do something (a news line, a message box,
+// a repaint, a build button shown, the goal test) it calls this interface.
+// The game screen implements it; tests fake it.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+class screenport {
+public:
+    virtual ~screenport() = default;
+
+    // The one-line news line and the message box with its OK button.
+    virtual void shownews(const std::string &text) = 0;
+    virtual void showmessage(const std::string &text) = 0;
+
+    // The drawing passes over the board picture with their four parameters
+    // (piece width, piece height, vertical offset, cells per side).
+    virtual void DrawTiles32(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
+    virtual void DrawTiles2(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
+    virtual void DrawTiles3(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
+
+    // Build button command1(index) becomes visible (an unlock).
+    virtual void showbuildbutton(int index) = 0;
+
+    // The campaign goal test, called by the clock at month ends.
+    virtual void checkmission() = 0;
+
+    // A wave file of the program folder, played only by callers that checked soundon.
+    virtual void playeffect(const std::string &file) = 0;
+};
+
+} // namespace qv
