@@ -1,0 +1,107 @@
+// Recording fakes of the platform services, for every test of the game.
+// Each records what it was asked and answers with scripted results.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class fakewavesound final : public wavesound {
+public:
+    struct call {
+        std::string path;
+        unsigned flags;
+    };
+    std::vector<call> calls;
+    int result = 1; // answer of every call
+
+    int sndPlaySound(const std::string &path, unsigned flags) override;
+    // The file names (last path component) played, in order.
+    std::vector<std::string> played() const;
+};
+
+// Records the commands and keeps track of what the real device would have
+// open and playing, assuming every file opens. A scripted result, when
+// queued, answers the next command instead (and leaves the state alone when
+// it is a failure).
+class fakemediacontrol final : public mediacontrol {
+public:
+    std::vector<std::string> commands;
+    std::deque<int> results;
+
+    int mciSendString(const std::string &command) override;
+
+    // Full path of the open theme, empty when none.
+    const std::string &openpath() const { return openpath_; }
+    bool playing() const { return playing_; }
+
+private:
+    std::string alias_, openpath_;
+    bool playing_ = false;
+};
+
+// A display of a settable size. A change is recorded; it answers the next
+// queued result (success when none is queued) and takes the new size only
+// on success.
+class fakedisplay final : public displaymode {
+public:
+    screensize size{1024, 768};
+    std::vector<screensize> requests;
+    std::deque<int> results;
+    int currentcalls = 0;
+
+    screensize current() override
+    {
+        ++currentcalls;
+        return size;
+    }
+    int change(int width, int height) override;
+};
+
+class fakepointer final : public pointerquery {
+public:
+    std::int32_t x = 0, y = 0;
+    int result = 1;
+    int calls = 0;
+
+    void moveto(std::int32_t px, std::int32_t py)
+    {
+        x = px;
+        y = py;
+    }
+    int GetCursorPos(std::int32_t &px, std::int32_t &py) override
+    {
+        ++calls;
+        px = x;
+        py = y;
+        return result;
+    }
+};
+
+// Every service faked, with a manual clock and a chosen program folder.
+class fakeplatform {
+public:
+    explicit fakeplatform(std::string folder = ".")
+        : services_{sound, music, display, pointer, clock, programfolder(std::move(folder))}
+    {
+    }
+    fakeplatform(const fakeplatform &) = delete;
+    fakeplatform &operator=(const fakeplatform &) = delete;
+
+    fakewavesound sound;
+    fakemediacontrol music;
+    fakedisplay display;
+    fakepointer pointer;
+    manualclock clock;
+
+    platform &services() { return services_; }
+
+private:
+    platform services_;
+};
+
+} // namespace qv

@@ -1,0 +1,138 @@
+#include "platform/mediacontrol.h"
+
+#include "platform/audiodevice.h"
+
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::vector<std::string> words(const std::string &s)
+{
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;)
+        out.push_back(w);
+    return out;
+}
+
+} // namespace
+
+std::optional<mcicommand> parsemcicommand(const std::string &command)
+{
+    const auto start = command.find_first_not_of(" \t");
+    if (start == std::string::npos)
+        return std::nullopt;
+    const auto verbend = std::min(command.find_first_of(" \t", start), command.size());
+    const std::string verb = lower(command.substr(start, verbend - start));
+    const std::string rest = command.substr(verbend);
+
+    if (verb == "close" || verb == "play") {
+        const std::vector<std::string> w = words(rest);
+        if (w.size() != 1)
+            return std::nullopt;
+        return mcicommand{verb == "close" ? mcicommand::close : mcicommand::play, lower(w[0]), {}};
+    }
+    if (verb != "open")
+        return std::nullopt;
+
+    // open "<path>" type sequencer alias <name>; the path may hold blanks.
+    const auto quote = rest.find_first_not_of(" \t");
+    if (quote == std::string::npos || rest[quote] != '"')
+        return std::nullopt;
+    const auto endquote = rest.find('"', quote + 1);
+    if (endquote == std::string::npos || endquote == quote + 1)
+        return std::nullopt;
+    const std::string path = rest.substr(quote + 1, endquote - quote - 1);
+    const std::string tail = rest.substr(endquote + 1);
+    if (!tail.empty() && tail.front() != ' ' && tail.front() != '\t')
+        return std::nullopt;
+    const std::vector<std::string> w = words(tail);
+    if (w.size() != 4 || lower(w[0]) != "type" || lower(w[1]) != "sequencer" ||
+        lower(w[2]) != "alias")
+        return std::nullopt;
+    return mcicommand{mcicommand::open, lower(w[3]), path};
+}
+
+struct sdlmediacontrol::impl {
+    explicit impl(const std::string &soundfont)
+    {
+        // Without the soundfont the MIDI decoder is unavailable and every
+        // open fails; that is silence, not an error of the game.
+        Mix_Init(MIX_INIT_MID);
+        soundfontok = Mix_SetSoundFonts(soundfont.c_str()) == 1;
+    }
+    ~impl() { close(); }
+
+    void close()
+    {
+        if (music) {
+            Mix_HaltMusic();
+            Mix_FreeMusic(music);
+        }
+        music = nullptr;
+        alias.clear();
+    }
+
+    audiodevice device;
+    bool soundfontok = false;
+    Mix_Music *music = nullptr;
+    std::string alias;
+};
+
+sdlmediacontrol::sdlmediacontrol(std::string soundfont) : d_(std::make_unique<impl>(soundfont)) {}
+sdlmediacontrol::~sdlmediacontrol() = default;
+
+int sdlmediacontrol::mciSendString(const std::string &command)
+{
+    const std::optional<mcicommand> cmd = parsemcicommand(command);
+    if (!cmd)
+        return mci::unknowncommand;
+    switch (cmd->verb) {
+    case mcicommand::close:
+        // Closing what is not open changes nothing.
+        if (cmd->alias == d_->alias)
+            d_->close();
+        return mci::ok;
+    case mcicommand::open: {
+        if (!d_->alias.empty())
+            return mci::aliasinuse;
+        if (!d_->device.ready())
+            return mci::cannotopen;
+        Mix_Music *m = Mix_LoadMUS(cmd->path.c_str());
+        if (!m)
+            return mci::cannotopen;
+        if (Mix_GetMusicType(m) != MUS_MID) { // a sequencer plays MIDI files only
+            Mix_FreeMusic(m);
+            return mci::cannotopen;
+        }
+        d_->music = m;
+        d_->alias = cmd->alias;
+        return mci::ok;
+    }
+    case mcicommand::play:
+        if (d_->alias.empty() || cmd->alias != d_->alias)
+            return mci::notopen;
+        // Once through: the music schedule restarts the theme itself.
+        return Mix_PlayMusic(d_->music, 1) == 0 ? mci::ok : mci::playfailed;
+    }
+    return mci::unknowncommand;
+}
+
+std::string sdlmediacontrol::openalias() const { return d_->alias; }
+
+bool sdlmediacontrol::playing() const { return d_->music && Mix_PlayingMusic() != 0; }
+
+} // namespace qv

@@ -1,0 +1,89 @@
+// Pictures and the block transfers that paint the board.
+//
+// A picture is a grid of 24-bit colour values (0xRRGGBB), held as a QImage in
+// Format_RGB32 so it can be shown on screen without conversion. Pictures are
+// converted once when they are loaded; every transfer after that is a plain
+// loop over rows.
+//
+// A board piece is a pair of pictures: the first on white, the second on
+// black. AND-ing the first and then OR-ing the second onto the board leaves the
+// board untouched outside the piece and gives it the piece's colours inside.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+// Colour value of one pixel: 0xRRGGBB.
+using rgb = std::uint32_t;
+
+constexpr rgb rgbwhite = 0xFFFFFF;
+constexpr rgb rgbblack = 0x000000;
+
+// How a transfer combines the source with the destination, bit by bit.
+enum class rop {
+    srccopy,  // destination := source
+    srcand,   // destination := destination AND source
+    srcpaint, // destination := destination OR source
+};
+
+class picture {
+public:
+    // An empty picture (0 by 0).
+    picture() = default;
+    // A picture of the given size filled with one colour.
+    picture(int width, int height, rgb fill = rgbblack);
+    // Takes any QImage; it is converted to Format_RGB32 once here.
+    explicit picture(const QImage &image);
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    bool isempty() const { return image_.isNull(); }
+
+    // Colour value of a pixel; reading outside the picture gives black.
+    rgb pixel(int x, int y) const;
+    // Writing outside the picture does nothing.
+    void setpixel(int x, int y, rgb colour);
+    void fill(rgb colour);
+    // New size, every pixel set to `colour` (the old content is dropped).
+    void resize(int width, int height, rgb colour = rgbblack);
+
+    // Reads a picture file (PNG or any format Qt reads). When the file is
+    // missing or unreadable the picture becomes `blankwidth` by `blankheight`
+    // filled with `blankfill`, and the result is false; nothing is thrown.
+    bool load(const std::string &path, int blankwidth = 0, int blankheight = 0,
+              rgb blankfill = rgbblack);
+
+    // The image for presenting on screen (always Format_RGB32).
+    const QImage &image() const { return image_; }
+
+    // Raw rows for the transfers; each word is 0xFFRRGGBB.
+    std::uint32_t *row(int y) { return reinterpret_cast<std::uint32_t *>(image_.scanLine(y)); }
+    const std::uint32_t *row(int y) const
+    {
+        return reinterpret_cast<const std::uint32_t *>(image_.constScanLine(y));
+    }
+
+private:
+    QImage image_;
+};
+
+// Block transfer of a w by h block from (sx, sy) of `src` to (dx, dy) of
+// `dst`. Only the part of the block that lies inside the source picture is
+// read and only the part inside the destination is written; offsets may be
+// negative. `dst` and `src` may be the same picture. Returns nonzero on
+// success (also when nothing of the block lies inside), 0 when either
+// picture is empty.
+int blit(picture &dst, int dx, int dy, int w, int h, const picture &src, int sx, int sy, rop op);
+
+// Scaled transfer: the sw by sh block at (sx, sy) of `src` stretched (nearest
+// pixel) onto the dw by dh block at (dx, dy) of `dst`. Destination pixels
+// whose source pixel lies outside the source picture are left unchanged, so a
+// 64 by 32 picture stretched from a 64 by 64 block draws only its 32 rows.
+// Equal sizes make it a plain block transfer. Same result codes as blit.
+int stretchblit(picture &dst, int dx, int dy, int dw, int dh, const picture &src, int sx, int sy,
+                int sw, int sh, rop op);
+
+} // namespace qv

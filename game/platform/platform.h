@@ -1,0 +1,46 @@
+// The operating-system services the game uses, in one bundle that the game's
+// windows receive: the real ones in the running game, the recording fakes of
+// fakes.h in tests.
+#pragma once
+
+#include "platform/display.h"
+#include "platform/mediacontrol.h"
+#include "platform/picture.h"
+#include "platform/pointer.h"
+#include "platform/programdir.h"
+#include "platform/sound.h"
+#include "platform/timer.h"
+
+#include <memory>
+
+namespace qv {
+
+struct platform {
+    wavesound &sound;
+    mediacontrol &music;
+    displaymode &display;
+    pointerquery &pointer;
+    timerclock &clock;
+    programfolder folder;
+};
+
+// The real services; create one after the QApplication and keep it for the run.
+class realplatform {
+public:
+    realplatform();
+    ~realplatform();
+    realplatform(const realplatform &) = delete;
+    realplatform &operator=(const realplatform &) = delete;
+
+    platform &services() { return *services_; }
+
+private:
+    sdlwavesound sound_;
+    sdlmediacontrol music_;
+    xrandrdisplay display_;
+    qtpointer pointer_;
+    qtclock clock_;
+    std::unique_ptr<platform> services_;
+};
+
+} // namespace qv

@@ -1,0 +1,127 @@
+// Timers of the game's windows.
+//
+// A timer fires its tick handler every interval while it is enabled.
+// Enabling a timer that already runs keeps its count: the next tick comes
+// when it would have come anyway. A one-shot timer is simply a timer whose
+// handler disables it. A disabled or destroyed timer never runs a tick, not
+// even one that fell due before it was stopped. An interval of 0 or less
+// never fires.
+//
+// The game makes its timers through a timerclock: the Qt one in the running
+// game, the manual one in tests, where advancing the clock by N ms runs the
+// ticks that fall due, in time order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QObject;
+
+namespace qv {
+
+class timer {
+public:
+    virtual ~timer();
+    timer(const timer &) = delete;
+    timer &operator=(const timer &) = delete;
+
+    const std::string &name() const { return name_; }
+    int interval() const { return interval_; }
+    bool enabled() const;
+
+    // Enabling a running timer leaves its count running.
+    void setenabled(bool on);
+    void start() { setenabled(true); }
+    void stop() { setenabled(false); }
+    // A new interval restarts the count of a running timer.
+    void setinterval(int ms);
+    void ontick(std::function<void()> handler);
+
+    // Runs one tick now, as a due tick does: the handler runs only while the
+    // timer is enabled. The handler may disable or even destroy its timer.
+    void fire();
+
+protected:
+    timer(std::string name, int interval);
+    // Start counting a whole interval from now / stop counting.
+    virtual void arm() = 0;
+    virtual void disarm() = 0;
+    // True while a tick handler of this timer is running.
+    bool firing() const;
+
+private:
+    struct state;
+    std::string name_;
+    int interval_;
+    std::shared_ptr<state> state_;
+};
+
+class timerclock {
+public:
+    virtual ~timerclock() = default;
+    // A new timer: disabled, no handler.
+    virtual std::unique_ptr<timer> maketimer(const std::string &name, int intervalms) = 0;
+};
+
+// Timers on QTimer. With an owner, the timers stop when the owner is destroyed.
+class qtclock final : public timerclock {
+public:
+    explicit qtclock(QObject *owner = nullptr) : owner_(owner) {}
+    std::unique_ptr<timer> maketimer(const std::string &name, int intervalms) override;
+
+private:
+    QObject *owner_;
+};
+
+// A clock that moves only when told to: for tests.
+class manualclock final : public timerclock {
+public:
+    manualclock() = default;
+    ~manualclock() override;
+    manualclock(const manualclock &) = delete;
+    manualclock &operator=(const manualclock &) = delete;
+
+    std::unique_ptr<timer> maketimer(const std::string &name, int intervalms) override;
+
+    // Moves time forward by `ms`, running every tick that falls due on the
+    // way in time order (timers due at the same moment in creation order).
+    void advance(std::int64_t ms);
+    std::int64_t now() const { return now_; }
+    // A live timer of this clock by name, or nullptr.
+    timer *find(const std::string &name) const;
+
+private:
+    class manualtimer;
+    friend class manualtimer;
+    std::int64_t now_ = 0;
+    std::uint64_t nextorder_ = 0;
+    std::vector<manualtimer *> timers_;
+};
+
+// The timers of one window, made and found by name. Destroying the set (or
+// stopall, when the window closes) stops every timer in it.
+class timerset {
+public:
+    explicit timerset(timerclock &clock) : clock_(clock) {}
+    ~timerset() { stopall(); }
+    timerset(const timerset &) = delete;
+    timerset &operator=(const timerset &) = delete;
+
+    // Adds a timer; a name that exists already is replaced.
+    timer &add(const std::string &name, int intervalms, std::function<void()> handler,
+               bool enabled = false);
+    // The timer of that name; a name never added is a programming error (throws).
+    timer &operator[](const std::string &name) const { return *timers_.at(name); }
+    bool contains(const std::string &name) const { return timers_.count(name) != 0; }
+    void stopall();
+
+private:
+    timerclock &clock_;
+    std::map<std::string, std::unique_ptr<timer>> timers_;
+};
+
+} // namespace qv
