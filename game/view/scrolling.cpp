@@ -145,11 +145,11 @@ void outlinecolor(citystate &s, pointerscreen &screen)
     for (int i = 0; i < outlinelines; ++i) screen.setlinecolor(i, colour);
 }
 
-void Timer5_Timer(citystate &s, const gamesetup &g, pointerscreen &screen)
+void Timer5_Timer(citystate &s, const gamesetup &g, pointerquery &pointer, pointerscreen &screen)
 {
     // 1. The pointer.
-    int px = 0, py = 0;
-    s.cursorok = screen.querypointer(px, py);
+    std::int32_t px = 0, py = 0;
+    s.cursorok = pointer.GetCursorPos(px, py);
     s.cursorx = px;
     s.cursory = py;
     const int x = px, y = py;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/citystate.h"
+#include "platform/pointer.h"
 
 #include <array>
 #include <cstdint>
@@ -21,9 +22,6 @@ constexpr rgb black = 0x000000, yellow = 0xFFFF00, red = 0xFF0000, green = 0x00F
 class pointerscreen {
 public:
     virtual ~pointerscreen() = default;
-
-    // The pointer in screen pixels; the result is nonzero on success.
-    virtual int querypointer(int &x, int &y) = 0;
 
     // The board picture box `picScroll`: its place on the game screen and size.
     virtual int boardleft() const = 0;
@@ -66,6 +64,7 @@ void pickanchor(citystate &s);
 
 void panelhover(citystate &s, pointerscreen &screen);
 void outlinecolor(citystate &s, pointerscreen &screen);
-void Timer5_Timer(citystate &s, const gamesetup &g, pointerscreen &screen);
+// The 25 ms tick; the pointer comes from the platform in screen pixels.
+void Timer5_Timer(citystate &s, const gamesetup &g, pointerquery &pointer, pointerscreen &screen);
 
 } // namespace qv

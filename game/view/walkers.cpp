@@ -85,7 +85,7 @@ void reblittall(citystate &s, walkercanvas &canvas, int firstcolumn, int firstro
             if (s.talltile(x, y) != 1) continue;
             const int left = whole(w / 2.0 * (x - y) + w * size / 2.0 - w / 2.0);
             const int top = whole((h / 2.0 - o) * (x + y));
-            canvas.maskedpair(s.tilepic(x, y).get(), left, top, w, h);
+            canvas.tallpair(s.tilepic(x, y).get(), left, top, w, h);
             s.drawcount += 2; // the AND and the OR transfer
         }
 }
@@ -134,7 +134,7 @@ void spawn(citystate &s, randomsource &rnd, walkercontrols &controls, int piece,
     const int dir = piece == roadns ? (s.walkerdirroll == 1 ? north : south)
                                     : (s.walkerdirroll == 1 ? east : west);
     int slot = 0;
-    for (int k = 1; k <= slots && !slot; ++k)
+    for (int k = 1; k <= slotcount && !slot; ++k)
         if (s.walkeron(k) == 0) slot = k;
     if (!slot) return; // cannot happen while the spawner waits at nine walkers
     s.walkerslot = slot;
@@ -170,7 +170,7 @@ void Timer7_Timer(citystate &s, randomsource &rnd, walkercontrols &controls)
 {
     if (s.population < minpopulation || s.drawcount > maxdrawcount) return;
     int active = 0;
-    for (int k = 1; k <= slots; ++k)
+    for (int k = 1; k <= slotcount; ++k)
         if (s.walkeron(k) == 1) ++active;
     s.walkercount = active;
     if (active >= maxwalkersforspawn) return;
@@ -189,7 +189,7 @@ void Timer7_Timer(citystate &s, randomsource &rnd, walkercontrols &controls)
 
 void Timer6_Timer(citystate &s, walkercanvas &canvas)
 {
-    for (int k = 1; k <= slots; ++k) {
+    for (int k = 1; k <= slotcount; ++k) {
         if (s.walkeron(k) != 1) continue;
         const int dir = dirof(s, k);
         const cell c = currentcell(s, k);
@@ -208,19 +208,19 @@ void Timer6_Timer(citystate &s, walkercanvas &canvas)
         }
     }
     DrawTiles4(s, canvas, 64, 64, 16, 31);
-    for (int k = 1; k <= slots; ++k)
+    for (int k = 1; k <= slotcount; ++k)
         if (s.walkerdone(k) == 1) freeslot(s, k);
 }
 
 void DrawTiles4(citystate &s, walkercanvas &canvas, int tilewidth, int tileheight, int offsety,
                 int boardsize)
 {
-    for (int k = 1; k <= slots; ++k) {
+    for (int k = 1; k <= slotcount; ++k) {
         if (s.walkeron(k) != 1) continue;
         canvas.loadwalkerbuffer(walkerpicture(dirof(s, k), whole(s.walkerframe(k))));
         canvas.maskedpair(buffer, walkerleft(s, k), walkertop(s, k), width, height);
     }
-    for (int k = 1; k <= slots; ++k) {
+    for (int k = 1; k <= slotcount; ++k) {
         if (s.walkeron(k) != 1) continue;
         const cell c = currentcell(s, k);
         const frontregion &r = walking[dirof(s, k)];
@@ -228,7 +228,7 @@ void DrawTiles4(citystate &s, walkercanvas &canvas, int tilewidth, int tileheigh
             reblittall(s, canvas, c.x + r.firstcolumn, c.y + r.firstrow, tilewidth, tileheight, offsety,
                        boardsize);
     }
-    for (int k = 1; k <= slots; ++k) {
+    for (int k = 1; k <= slotcount; ++k) {
         if (s.walkeron(k) != 1 || s.walkerdone(k) != 1) continue;
         drawpatch(s, canvas, k);
         const cell c = currentcell(s, k);
@@ -242,9 +242,9 @@ void DrawTiles4(citystate &s, walkercanvas &canvas, int tilewidth, int tileheigh
 
 void removewalkers(citystate &s, walkercanvas &canvas)
 {
-    for (int k = 1; k <= slots; ++k)
+    for (int k = 1; k <= slotcount; ++k)
         if (s.walkeron(k) == 1) drawpatch(s, canvas, k);
-    for (int k = 1; k <= slots; ++k) freeslot(s, k);
+    for (int k = 1; k <= slotcount; ++k) freeslot(s, k);
     reblittall(s, canvas, 0, 0, whole(s.tilewidth), whole(s.tileheight), whole(s.tileoffsety),
                whole(s.boardsize));
 }

@@ -20,9 +20,10 @@ public:
     virtual ~walkercanvas() = default;
     // The masked pair of picture `index` (AND of its first picture, then OR of
     // its second) as a width by height block at (left, top) of the board
-    // picture; a 64 by 64 tall piece is scaled to the block, and nothing is read
-    // from outside the source pictures.
+    // picture; nothing is read from outside the source pictures.
     virtual void maskedpair(int index, int left, int top, int width, int height) = 0;
+    // The same for a tall piece: its 64 by 64 source scaled to the block.
+    virtual void tallpair(int index, int left, int top, int width, int height) = 0;
     // Both pictures of the walker buffer (21) become the first picture of `frame`.
     virtual void loadwalkerbuffer(int frame) = 0;
     // The screen shows the board picture as it now stands.
@@ -40,7 +41,7 @@ public:
 };
 
 namespace walkers {
-constexpr int slots = 10;
+constexpr int slotcount = 10;
 constexpr int north = 0, south = 1, east = 2, west = 3;
 constexpr int width = 12, height = 17;
 constexpr int buffer = 21;

@@ -24,6 +24,11 @@ public:
         blits.push_back({index, left, top, width, height});
         if (index == qv::walkers::buffer) bufferframes.push_back(buffer);
     }
+    void tallpair(int index, int left, int top, int width, int height) override
+    {
+        blits.push_back({index, left, top, width, height});
+        ++tallblits;
+    }
     void loadwalkerbuffer(int frame) override { buffer = frame; }
     void refreshboard() override { ++refreshes; }
 
@@ -31,6 +36,7 @@ public:
     std::vector<int> bufferframes; // the frame in the buffer at each buffer blit
     int buffer = -1;
     int refreshes = 0;
+    int tallblits = 0;
 };
 
 class fakecontrols : public qv::walkercontrols {
@@ -89,12 +95,6 @@ public:
         int visibilitywrites = 0;
     };
 
-    int querypointer(int &x, int &y) override
-    {
-        x = px;
-        y = py;
-        return 1;
-    }
     int boardleft() const override { return left; }
     int boardtop() const override { return top; }
     void moveboard(int l, int t) override { left = l, top = t; }
@@ -115,7 +115,6 @@ public:
     qv::rgb labelcolor(int n) const override { return labels[n - 1]; }
     void setlabelcolor(int n, qv::rgb c) override { labels[n - 1] = c; }
 
-    int px = 0, py = 0;
     int left = qv::pointer::startleft, top = qv::pointer::starttop;
     std::array<line, 8> lines;
     std::array<qv::rgb, 21> labels;

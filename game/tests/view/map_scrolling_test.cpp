@@ -1,5 +1,7 @@
 #include "map_fakes.h"
 
+#include "platform/fakes.h"
+
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -11,12 +13,13 @@ struct pointertick {
     std::unique_ptr<citystate> s = newstate();
     gamesetup g;
     fakepointerscreen screen;
+    fakepointer pointer;
 
     pointertick() { s->tool = tools::road; g.gamemode = modes::openplay; }
     void at(int x, int y, int ticks = 1)
     {
-        screen.px = x, screen.py = y;
-        for (int i = 0; i < ticks; ++i) Timer5_Timer(*s, g, screen);
+        pointer.moveto(x, y);
+        for (int i = 0; i < ticks; ++i) Timer5_Timer(*s, g, pointer, screen);
     }
     int shown() const
     {
