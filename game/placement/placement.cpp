@@ -1,0 +1,478 @@
+#include "placement/placement.h"
+
+#include "placement/buildings.h"
+#include "placement/geometry.h"
+#include "placement/roads.h"
+
+#include <string>
+
+namespace qv {
+
+namespace {
+
+bool onboard(int x, int y) { return x >= 0 && x <= 30 && y >= 0 && y <= 30; }
+
+int footprintof(int tool)
+{
+    return tool >= 1 && tool <= 9 ? toolbuttons[tool - 1].footprint : 1;
+}
+
+template <typename Edges>
+bool besideroad(const citystate &cs, int x, int y, const Edges &edges)
+{
+    for (const auto &[dx, dy] : edges)
+        if (isroad(cs, x + dx, y + dy)) return true;
+    return false;
+}
+
+// The service whose reach and access a removed cell provided, or 0.
+int serviceof(double code)
+{
+    if (code >= 21 && code <= 24) return services::market;
+    if (code >= 31 && code <= 34) return services::school;
+    if (code >= 41 && code <= 44) return services::tavern;
+    if (code >= 51 && code <= 54) return services::church;
+    if (code == kinds::doctor) return services::doctor;
+    return 0;
+}
+
+void clearservice(citystate &cs, int k)
+{
+    for (int u = 0; u <= 30; ++u)
+        for (int v = 0; v <= 30; ++v) {
+            cs.roadreach(k, u, v) = 0;
+            cs.access(k, u, v) = 0;
+        }
+}
+
+void emptywalkerslots(citystate &cs)
+{
+    for (int k = 1; k <= 10; ++k) {
+        cs.walkerdone(k) = 0;
+        cs.walkerframe(k) = 0;
+        cs.walkerstepx(k) = 0;
+        cs.walkerstepy(k) = 0;
+        cs.walkeroffx(k) = 0;
+        cs.walkeroffy(k) = 0;
+        cs.walkerx(k) = 0;
+        cs.walkery(k) = 0;
+        cs.walkeron(k) = 0;
+        cs.walkerdir(k) = 0;
+    }
+}
+
+std::string wholepart(double v) { return std::to_string(static_cast<long long>(Int(v))); }
+
+} // namespace
+
+// --- Pointer ---------------------------------------------------------------
+
+void placement::picScroll_MouseMove(double X, double Y)
+{
+    if (cs_.tool == tools::info) return;
+    hittest(cs_, X, Y);
+    cs_.outlineoff = 0;
+
+    const int f = whole(cs_.footprint);
+    const playsquare sq = playablesquare(setup_);
+    const double hi = sq.anchorhi(f);
+    if (cs_.cellx < sq.lo || cs_.celly < sq.lo || cs_.cellx > hi || cs_.celly > hi) {
+        cs_.outlineoff = 1;
+        return;
+    }
+    if (cs_.tool == tools::demolish) return;
+    if (f < 1 || f > 3) return;
+
+    const int x = whole(cs_.cellx), y = whole(cs_.celly);
+    bool occupied = false;
+    for (int i = 0; i < f; ++i)
+        for (int j = 0; j < f; ++j)
+            if (cs_.kind(x + i, y + j) != kinds::emptyland) occupied = true;
+
+    // Ask for a new colour only when the outline has to change.
+    const int colour = port_.outlinecolour();
+    if (occupied && colour != outlinecolours::red) cs_.outlinered = 1;
+    if (!occupied && colour != outlinecolours::green) cs_.outlinegreen = 1;
+}
+
+void placement::picScroll_MouseDown(double X, double Y)
+{
+    hittest(cs_, X, Y);
+    clampcell(cs_, setup_);
+    if (cs_.tool == tools::info)
+        showtileinfo();
+    else
+        placetool();
+}
+
+// --- Entries -----------------------------------------------------------------
+
+void placement::placetool()
+{
+    if (cs_.viewmode != 0) {
+        refuse(news::notnormalview);
+        return;
+    }
+    const int tool = whole(cs_.tool);
+    // The treasury is held against one gold, not against the price.
+    if (cs_.gold < 1 && tool != tools::demolish) {
+        refuse(news::nomoney);
+        return;
+    }
+    if (place(tool, entry::player)) commontail(tool, entry::player);
+}
+
+void placement::demobuild()
+{
+    const int tool = whole(cs_.demotool);
+    if (place(tool, entry::demonstration)) commontail(tool, entry::demonstration);
+}
+
+bool placement::place(int tool, entry)
+{
+    // A target whose footprint leaves the board (only a bad script or a damaged
+    // game could give one) is ignored rather than written past the grids.
+    const double cx = cs_.cellx, cy = cs_.celly;
+    const int x = whole(cx), y = whole(cy), f = footprintof(tool);
+    if (cx != x || cy != y || !onboard(x, y) || !onboard(x + f - 1, y + f - 1)) return false;
+
+    switch (tool) {
+    case tools::residence:
+    case tools::market:
+    case tools::school:
+    case tools::tavern:
+    case tools::church: return placeblock(tool);
+    case tools::doctor: return placedoctor();
+    case tools::road: return placeroad();
+    case tools::farm: return placefarm();
+    case tools::demolish: return demolish();
+    default: return false;
+    }
+}
+
+void placement::refuse(std::string_view text) { screen_.shownews(std::string(text)); }
+
+void placement::playeffect(std::string_view file)
+{
+    if (setup_.soundon == 1) screen_.playeffect(std::string(file));
+}
+
+// --- Buildings -----------------------------------------------------------------
+
+bool placement::placeblock(int tool)
+{
+    const blockbuilding &b = blockbuildings[tool - 1];
+    const int x = whole(cs_.cellx), y = whole(cs_.celly);
+
+    // Occupancy comes before the road, so a block on a road is "not empty".
+    for (const auto &[dx, dy] : blockcells)
+        if (cs_.kind(x + dx, y + dy) != kinds::emptyland) {
+            refuse(news::notempty);
+            return false;
+        }
+    if (!besideroad(cs_, x, y, blockedges)) {
+        refuse(news::noroad);
+        return false;
+    }
+
+    playeffect(effects::build);
+    for (int i = 0; i < 4; ++i) {
+        const auto [dx, dy] = blockcells[i];
+        cs_.tilepic(x + dx, y + dy) = b.picture[i];
+        cs_.talltile(x + dx, y + dy) = b.tall[i];
+    }
+    for (const auto &[dx, dy] : blockcells) cs_.bldid(x + dx, y + dy) = cs_.nextid;
+    cs_.nextid += 1;
+    cs_.gold -= b.price;
+    cs_.constcost += b.price;
+    for (int i = 0; i < 4; ++i) {
+        const auto [dx, dy] = blockcells[i];
+        cs_.kind(x + dx, y + dy) = b.firstcode + i;
+    }
+    return true;
+}
+
+bool placement::placedoctor()
+{
+    const int x = whole(cs_.cellx), y = whole(cs_.celly);
+    if (cs_.kind(x, y) != kinds::emptyland) {
+        refuse(news::notempty);
+        return false;
+    }
+    if (!besideroad(cs_, x, y, celledges)) {
+        refuse(news::noroad);
+        return false;
+    }
+    playeffect(effects::build);
+    cs_.tilepic(x, y) = pictures::doctorpic;
+    cs_.talltile(x, y) = 1;
+    cs_.bldid(x, y) = cs_.nextid;
+    cs_.nextid += 1;
+    cs_.gold -= prices::doctor;
+    cs_.constcost += prices::doctor;
+    cs_.kind(x, y) = kinds::doctor;
+    return true;
+}
+
+bool placement::placefarm()
+{
+    const int x = whole(cs_.cellx), y = whole(cs_.celly);
+    for (int i = 0; i <= 2; ++i)
+        for (int j = 0; j <= 2; ++j)
+            if (cs_.kind(x + i, y + j) != kinds::emptyland) {
+                refuse(news::notempty);
+                return false;
+            }
+    // A farm needs no road.
+    playeffect(effects::build);
+    for (int i = 0; i <= 2; ++i)
+        for (int j = 0; j <= 2; ++j) {
+            cs_.tilepic(x + i, y + j) = pictures::field;
+            cs_.talltile(x + i, y + j) = 0;
+            cs_.kind(x + i, y + j) = kinds::farm + 3 * i + j;
+        }
+    for (int i = 0; i <= 2; ++i)
+        for (int j = 0; j <= 2; ++j) cs_.bldid(x + i, y + j) = cs_.nextid;
+    cs_.nextid += 1;
+    cs_.gold -= prices::farm;
+    cs_.constcost += prices::farm;
+    cs_.farmcount += 1;
+    return true;
+}
+
+bool placement::placeroad()
+{
+    const int x = whole(cs_.cellx), y = whole(cs_.celly);
+    if (cs_.kind(x, y) != kinds::emptyland) {
+        refuse(news::notempty);
+        return false;
+    }
+    playeffect(effects::build);
+    cs_.tilepic(x, y) = pictures::roadns;
+    cs_.gold -= prices::road;
+    cs_.constcost += prices::road;
+    cs_.kind(x, y) = kinds::road;
+    cs_.talltile(x, y) = 0;
+    cs_.redraw(x, y) = 1;
+    cs_.bldid(x, y) = cs_.nextid;
+    cs_.nextid += 1;
+    autoroad(cs_);
+    return true;
+}
+
+// --- Demolition ------------------------------------------------------------------
+
+void placement::clearbuilding(int x, int y)
+{
+    // Every building fits in 3 by 3 cells, so the 7 by 7 square around any of
+    // its cells holds all of them. The whole square is repainted so that no
+    // part of a removed tall piece stays on the cells behind it. Cleared cells
+    // keep their building id.
+    const double id = cs_.bldid(x, y);
+    for (int i = -3; i <= 3; ++i)
+        for (int j = -3; j <= 3; ++j) {
+            const int u = x + i, v = y + j;
+            if (onboard(u, v) && cs_.bldid(u, v) == id) {
+                cs_.tilepic(u, v) = pictures::grass;
+                cs_.kind(u, v) = kinds::emptyland;
+                cs_.talltile(u, v) = 0;
+            }
+            cs_.redraw(u, v) = 1;
+        }
+}
+
+bool placement::demolish()
+{
+    const int x = whole(cs_.cellx), y = whole(cs_.celly);
+    const double code = cs_.kind(x, y);
+    if (code == kinds::emptyland) {
+        refuse(news::alreadyclear);
+        return false;
+    }
+    if (code == kinds::road) cs_.roadremoved = 1;
+    if (kinds::isfarm(code)) cs_.farmcount -= 1;
+    playeffect(effects::demolish);
+
+    port_.removewalkers();
+    emptywalkerslots(cs_);
+
+    // The chain only ever raises reach and access; withdrawing what the removed
+    // building or road gave is done here.
+    if (code == kinds::road)
+        for (int k = 1; k <= 5; ++k) clearservice(cs_, k);
+    else if (const int k = serviceof(code))
+        clearservice(cs_, k);
+
+    clearbuilding(x, y);
+
+    // A T-junction beside the removed cell whose other two arms run straight
+    // through it becomes the straight piece; every other neighbour keeps its piece.
+    if (isroad(cs_, x - 1, y) && isroad(cs_, x - 1, y - 1) && isroad(cs_, x - 1, y + 1) &&
+        !isroad(cs_, x - 2, y))
+        cs_.tilepic(x - 1, y) = pictures::roadns;
+    if (isroad(cs_, x, y - 1) && isroad(cs_, x - 1, y - 1) && isroad(cs_, x + 1, y - 1) &&
+        !isroad(cs_, x, y - 2))
+        cs_.tilepic(x, y - 1) = pictures::roadwe;
+    if (isroad(cs_, x + 1, y) && isroad(cs_, x + 1, y - 1) && isroad(cs_, x + 1, y + 1) &&
+        !isroad(cs_, x + 2, y))
+        cs_.tilepic(x + 1, y) = pictures::roadns;
+    if (isroad(cs_, x, y + 1) && isroad(cs_, x - 1, y + 1) && isroad(cs_, x + 1, y + 1) &&
+        !isroad(cs_, x, y + 2))
+        cs_.tilepic(x, y + 1) = pictures::roadwe;
+
+    if (cs_.roadremoved == 1) {
+        checkroadaccess();
+        cs_.roadremoved = 0;
+    }
+    return true;
+}
+
+// --- The common tail ------------------------------------------------------------------
+
+void placement::commontail(int tool, entry from)
+{
+    const int x = whole(cs_.cellx), y = whole(cs_.celly);
+
+    // Only a residence placed by the player takes the quick evaluation of its
+    // own block; everything else, the demonstration's residences too, the full pass.
+    port_.serviceareas();
+    port_.serviceaccess(from == entry::player && tool == tools::residence);
+    port_.housescores();
+    port_.houselevels();
+
+    if (tool != tools::road)
+        for (const auto &[dx, dy] : blockcells) cs_.redraw(x + dx, y + dy) = 1;
+    if (tool == tools::farm)
+        for (int i = 0; i <= 2; ++i)
+            for (int j = 0; j <= 2; ++j) cs_.redraw(x + i, y + j) = 1;
+
+    screen_.DrawTiles32(64, 32, 8, 31);
+    screen_.DrawTiles3(64, 64, 16, 31);
+    cs_.redraw.fill(0, 30, 0, 30, 0);
+}
+
+// --- Road access ------------------------------------------------------------------
+
+bool placement::cutoff(int x, int y) const
+{
+    const double code = cs_.kind(x, y);
+    if (code == kinds::residence || code == kinds::market || code == kinds::school ||
+        code == kinds::tavern || code == kinds::church)
+        return !besideroad(cs_, x, y, blockedges);
+    if (code == kinds::doctor) return !besideroad(cs_, x, y, celledges);
+    return false;
+}
+
+void placement::checkroadaccess()
+{
+    bool lost = false;
+    for (int x = 0; x <= 30; ++x)
+        for (int y = 0; y <= 30; ++y)
+            if (cutoff(x, y)) lost = true;
+    if (!lost) return;
+    // Starting the running timer again keeps its first deadline.
+    screen_.shownews(std::string(news::lostroad));
+    port_.startremoval();
+}
+
+void placement::Timer8_Timer()
+{
+    // The board is judged as it stands now: a road rebuilt in time saves a building.
+    for (int x = 0; x <= 30; ++x)
+        for (int y = 0; y <= 30; ++y)
+            if (cutoff(x, y)) clearbuilding(x, y);
+    port_.serviceareas();
+    port_.housescores();
+    // In an access view the marks wait for the next repaint.
+    if (cs_.viewmode == 0) {
+        screen_.DrawTiles32(64, 32, 8, 31);
+        screen_.DrawTiles2(64, 64, 16, 31);
+    }
+    port_.stopremoval();
+}
+
+// --- Info mode ------------------------------------------------------------------
+
+void placement::showtileinfo()
+{
+    const int x = whole(cs_.cellx), y = whole(cs_.celly);
+    if (!onboard(x, y)) return;
+    const double code = cs_.kind(x, y);
+    const int picture = cs_.tilepic(x, y).get();
+    const bool residence = code >= 11 && code <= 14;
+    tileinfotext &t = labels_;
+
+    t.poplbl = "Max. housing:-";
+    if (residence) {
+        // The level is known only from the picture; in an access view the cell
+        // shows an overlay instead and the name lines keep what they held.
+        const char *name = picture == pictures::tent        ? "TENT"
+                           : pictures::ishouse(picture)     ? "HOUSE"
+                           : pictures::isapartment(picture) ? "APARTMENT"
+                                                            : nullptr;
+        if (name) {
+            t.namlbl = name;
+            t.mailbl = "Maintenance:0";
+            t.buildsize = "Effect area:-";
+        }
+    }
+
+    struct nameline {
+        double lo, hi;
+        const char *name, *maintenance, *area;
+    };
+    static constexpr nameline lines[] = {
+        {21, 24, "MARKET", "Maintenance:50", "Effect area:5x5"},
+        {31, 34, "SCHOOL", "Maintenance:50", "Effect area:6x6"},
+        {41, 44, "TAVERN", "Maintenance:50", "Effect area:4x4"},
+        {51, 54, "CHURCH", "Maintenance:50", "Effect area:5x5"},
+        {6, 6, "DOCTOR", "Maintenance:50", "Effect area:4x4"},
+        {7, 7, "ROAD", "Maintenance:0", "Effect area:-"},
+        {81, 89, "FARM", "Maintenance:20", "Effect area:-"},
+        {0, 0, "EMPTY LAND", "Maintenance:-", "Effect area:-"},
+    };
+    for (const auto &l : lines)
+        if (code >= l.lo && code <= l.hi) {
+            t.namlbl = l.name;
+            t.mailbl = l.maintenance;
+            t.buildsize = l.area;
+        }
+
+    if (!residence) {
+        t.marlbl = "Market access:-";
+        t.schlbl = "School access:-";
+        t.tavlbl = "Tavern access:-";
+        t.chulbl = "Church access:-";
+        t.doclbl = "Doctor access:-";
+        t.totlbl = "Total:-";
+        return;
+    }
+
+    t.poplbl = "Max. housing:" + wholepart(cs_.housescore(x, y));
+    // A house or an apartment shows the housing of all its cells; a tent the
+    // clicked cell's own.
+    if (pictures::isapartment(picture) || pictures::ishouse(picture)) {
+        const double id = cs_.bldid(x, y);
+        cs_.housingsum = 0;
+        for (int i = -2; i <= 2; ++i)
+            for (int j = -2; j <= 2; ++j)
+                if (cs_.bldid(x + i, y + j) == id) cs_.housingsum += cs_.housescore(x + i, y + j);
+        t.poplbl = "Max. housing:" + wholepart(cs_.housingsum);
+    }
+
+    auto yesno = [&](int k) { return cs_.access(k, x, y) == 1 ? "Yes" : "No"; };
+    t.marlbl = std::string("Market access:") + yesno(services::market);
+    t.schlbl = std::string("School access:") + yesno(services::school);
+    t.tavlbl = std::string("Tavern access:") + yesno(services::tavern);
+    t.chulbl = std::string("Church access:") + yesno(services::church);
+    t.doclbl = std::string("Doctor access:") + yesno(services::doctor);
+
+    // The grade counts the effect areas over the cell, not the road access.
+    static constexpr const char *grades[] = {"Total:Very bad", "Total:Bad",       "Total:Neutral",
+                                             "Total:Good",     "Total:Very good", "Total:Perfect"};
+    const double n = cs_.marketarea(x, y) + cs_.schoolarea(x, y) + cs_.tavernarea(x, y) +
+                     cs_.churcharea(x, y) + cs_.doctorarea(x, y);
+    if (n >= 0 && n <= 5 && n == whole(n)) t.totlbl = grades[whole(n)];
+}
+
+} // namespace qv

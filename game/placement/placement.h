@@ -1,0 +1,65 @@
+// The player's hand on the board: the pointer handlers of the board picture,
+// placing and demolishing under the game's rules and prices, the info-mode
+// inspection of a cell, and the removal of buildings cut off from their road.
+// Plain C++ over the state records; the screen is reached through screenport
+// and placementport.
+#pragma once
+
+#include "model/citystate.h"
+#include "model/screenport.h"
+#include "placement/placementport.h"
+#include "placement/tileinfotext.h"
+
+namespace qv {
+
+class placement {
+public:
+    placement(citystate &cs, gamesetup &setup, screenport &screen, placementport &port)
+        : cs_(cs), setup_(setup), screen_(screen), port_(port)
+    {
+    }
+
+    // The board picture's pointer events, in its own pixels. Any button counts.
+    void picScroll_MouseMove(double X, double Y);
+    void picScroll_MouseDown(double X, double Y);
+
+    // The current tool at the target cell, for the player (with the view and
+    // money guards) and for the demonstration (demotool, no guards).
+    void placetool();
+    void demobuild();
+
+    // Info mode: fills the info panel's texts for the target cell.
+    void showtileinfo();
+
+    // After a road was removed: warns and starts the removal when a building
+    // lost its last road. The removal itself is the timer's tick.
+    void checkroadaccess();
+    void Timer8_Timer();
+
+    // The texts of the info panel and the build panel's name line, as the last
+    // inspection and the panel handlers left them.
+    tileinfotext &labels() { return labels_; }
+    const tileinfotext &labels() const { return labels_; }
+
+private:
+    enum class entry { player, demonstration };
+    bool place(int tool, entry from); // false: refused, nothing changed
+    bool placeblock(int tool);
+    bool placedoctor();
+    bool placefarm();
+    bool placeroad();
+    bool demolish();
+    void commontail(int tool, entry from);
+    void refuse(std::string_view text);
+    void playeffect(std::string_view file);
+    bool cutoff(int x, int y) const;
+    void clearbuilding(int x, int y);
+
+    citystate &cs_;
+    gamesetup &setup_;
+    screenport &screen_;
+    placementport &port_;
+    tileinfotext labels_;
+};
+
+} // namespace qv
