@@ -1,0 +1,194 @@
+// The map view's costs: a view change on a dense town (rebuild and repaint),
+// one walker tick with ten walkers, measured against a plain copy of the
+// board picture.
+#include "platform/picture.h"
+#include "view/viewmodes.h"
+#include "view/walkerdrawing.h"
+#include "view/walkers.h"
+
+#include <benchmark/benchmark.h>
+#include <array>
+#include <memory>
+
+using namespace qv;
+
+namespace {
+
+// Pictures of the right sizes: pieces with a diamond on white / black.
+struct picturestore {
+    std::array<picture, 63> first, second;
+    picturestore()
+    {
+        for (int i = 0; i < 63; ++i) {
+            const bool tall = i == 3 || i == 8 || i == 9 || i == 10 || i == 12 || i == 14 || i == 18 ||
+                              i == 25 || i == 26 || i == 31 || i == 32 || i == 44 || i == 45 || i == 46 ||
+                              (i >= 59 && i <= 61);
+            const bool small = i == 21 || (i >= 22 && i <= 24) || (i >= 36 && i <= 43 && i != 37) || i == 56 ||
+                               i == 57;
+            const int w = small ? 12 : 64, h = small ? 17 : tall ? 64 : 32;
+            first[i] = picture(w, h, 0xffffff);
+            second[i] = picture(w, h, 0x000000);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (small || (x + y) % 3) {
+                        first[i].setpixel(x, y, 0x203040 + i);
+                        second[i].setpixel(x, y, 0x203040 + i);
+                    }
+        }
+    }
+};
+
+// The board drawing passes as the game screen draws them, over pictures.
+class benchscreen final : public viewscreen {
+public:
+    benchscreen(citystate &s, picturestore &p) : s_(s), p_(p), board(1984, 1056) {}
+    void houselevels() override
+    {
+        // Residences as apartments: back tall, others flat.
+        static const int pics[4] = {3, 5, 6, 7};
+        for (int y = 0; y <= 30; ++y)
+            for (int x = 0; x <= 30; ++x) {
+                const int code = whole(s_.kind(x, y));
+                if (code < 11 || code > 14) continue;
+                s_.tilepic(x, y) = pics[code - 11];
+                s_.talltile(x, y) = code == 11;
+                if (code != 11) s_.redraw(x, y) = 1;
+            }
+    }
+    void DrawTiles32(int, int, int, int) override
+    {
+        for (int y = 0; y <= 30; ++y)
+            for (int x = 0; x <= 30; ++x) {
+                if (s_.redraw(x, y) != 1 || s_.talltile(x, y) == 1) continue;
+                const int i = s_.tilepic(x, y).get();
+                blit(board, 32 * (x - y) + 960, 16 * (x + y) + 32, 64, 32, p_.first[i], 0, 0, rop::srcand);
+                blit(board, 32 * (x - y) + 960, 16 * (x + y) + 32, 64, 32, p_.second[i], 0, 0, rop::srcpaint);
+            }
+    }
+    void DrawTiles2(int, int, int, int) override
+    {
+        for (int y = 0; y <= 30; ++y)
+            for (int x = 0; x <= 30; ++x) {
+                if (s_.talltile(x, y) != 1) continue;
+                const int i = s_.tilepic(x, y).get();
+                stretchblit(board, 32 * (x - y) + 960, 16 * (x + y), 64, 64, p_.first[i], 0, 0, 64, 64,
+                            rop::srcand);
+                stretchblit(board, 32 * (x - y) + 960, 16 * (x + y), 64, 64, p_.second[i], 0, 0, 64, 64,
+                            rop::srcpaint);
+            }
+    }
+    void setcurrentview(const std::string &) override {}
+    void playeffect(const std::string &) override {}
+    bool statusframevisible() const override { return false; }
+    void placelegend(int, int) override {}
+    void setlegendvisible(bool) override {}
+    bool bannervisible() const override { return false; }
+    void setbannervisible(bool) override {}
+
+private:
+    citystate &s_;
+    picturestore &p_;
+
+public:
+    picture board;
+};
+
+// Every cell of the playable square built: rows of 2 by 2 buildings of every
+// kind between west-east roads, with a farm now and then.
+std::unique_ptr<citystate> densetown()
+{
+    auto s = std::make_unique<citystate>();
+    const int anchors[] = {11, 21, 11, 31, 11, 41, 11, 51};
+    int n = 0;
+    for (int y = 1; y + 2 <= 29; y += 3) {
+        for (int x = 1; x <= 29; ++x) s->kind(x, y) = 7, s->tilepic(x, y) = 2;
+        for (int x = 1; x + 1 <= 29; x += 2) {
+            const int a = anchors[n++ % 8];
+            s->kind(x, y + 1) = a, s->kind(x + 1, y + 1) = a + 1;
+            s->kind(x, y + 2) = a + 2, s->kind(x + 1, y + 2) = a + 3;
+            for (int k = 1; k <= 5; ++k)
+                for (int j = 1; j <= 2; ++j) s->access(k, x, y + j) = s->access(k, x + 1, y + j) = (x / 2) % 2;
+        }
+        s->kind(29, y + 1) = 6;
+    }
+    s->tilewidth = 64, s->tileheight = 64, s->boardsize = 31, s->tileoffsety = 16;
+    return s;
+}
+
+void BM_PlainBoardCopy(benchmark::State &state)
+{
+    picture board(1984, 1056), other(1984, 1056, 0x102030);
+    for (auto _ : state) {
+        blit(board, 0, 0, 1984, 1056, other, 0, 0, rop::srccopy);
+        benchmark::DoNotOptimize(board.row(0));
+    }
+}
+BENCHMARK(BM_PlainBoardCopy)->Unit(benchmark::kMicrosecond);
+
+void BM_ViewChangeDenseTown(benchmark::State &state)
+{
+    picturestore pics;
+    auto s = densetown();
+    benchscreen screen(*s, pics);
+    gamesetup g;
+    int view = 0;
+    for (auto _ : state) {
+        view = view == 0 ? 1 + (view + 1) % 5 : 0; // alternate access and normal views
+        seer_Click(*s, g, screen, view);
+        benchmark::DoNotOptimize(screen.board.row(0));
+    }
+}
+BENCHMARK(BM_ViewChangeDenseTown)->Unit(benchmark::kMicrosecond);
+
+// The view's own share of a view change: the scan that rebuilds pictures,
+// tall flags and marks, without the drawing passes.
+void BM_ViewRebuildOnly(benchmark::State &state)
+{
+    auto s = densetown();
+    int view = 0;
+    for (auto _ : state) {
+        view = view == 0 ? 1 + (view + 1) % 5 : 0;
+        s->viewmode = view;
+        rebuildpictures(*s);
+        s->redraw.fill(0, 31, 0, 31, 0);
+        benchmark::DoNotOptimize(s->tilepic(3, 3));
+    }
+}
+BENCHMARK(BM_ViewRebuildOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_WalkerTickTenWalkers(benchmark::State &state)
+{
+    picturestore pics;
+    auto s = densetown();
+    benchscreen screen(*s, pics);
+    screen.houselevels();
+    picturewalkercanvas canvas(
+        screen.board, [&](int i) -> const picture & { return pics.first[i]; },
+        [&](int i) -> const picture & { return pics.second[i]; }, nullptr);
+    // Ten walkers on the west-east roads, among tall pieces.
+    auto place = [&] {
+        for (int k = 1; k <= 10; ++k) {
+            s->walkerx(k) = 2 + (k % 5) * 5;
+            s->walkery(k) = 1 + 3 * (k % 9);
+            s->walkerdir(k) = k % 2 ? walkers::east : walkers::west;
+            s->walkeron(k) = 1;
+            s->walkeroffx(k) = s->walkeroffy(k) = s->walkerstepx(k) = s->walkerstepy(k) = 0;
+            s->walkerdone(k) = 0;
+        }
+    };
+    place();
+    int ticks = 0;
+    for (auto _ : state) {
+        Timer6_Timer(*s, canvas);
+        if (++ticks % 8 == 0) {
+            state.PauseTiming();
+            place();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_WalkerTickTenWalkers)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
