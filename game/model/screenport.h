@@ -8,6 +8,16 @@
 
 namespace qv {
 
+// Captions of the game screen that the model writes.
+enum class caption {
+    pop1,        // top bar: "Population:" and the inhabitants
+    para1,       // top bar: "Gold:" and the treasury
+    FoodS,       // top bar: "Food:" and the stored food
+    tarih,       // top bar: "Date: " month " / " year
+    gamespeed,   // PREFERENCES: "Fast", "Normal" or "Slow"
+    showtaxrate, // STATUS REPORT: the tax rate
+};
+
 class screenport {
 public:
     virtual ~screenport() = default;
@@ -30,6 +40,24 @@ public:
 
     // A wave file of the program folder, played only by callers that checked soundon.
     virtual void playeffect(const std::string &file) = 0;
+
+    // --- Captions, the status report and the earthquake ---------------------
+    // These have do-nothing defaults so that a screen can grow into them.
+
+    // The caption of a label the model writes, and its present text.
+    virtual void setcaption(caption which, const std::string &text) { (void)which; (void)text; }
+    virtual std::string captiontext(caption which) const { (void)which; return {}; }
+
+    // The STATUS REPORT frame: whether it is open, and refilling its labels.
+    virtual bool statusvisible() const { return false; }
+    virtual void showstatus() {}
+
+    // The earthquake timer Timer12 (30 ms): enabling a running timer does not
+    // restart it.
+    virtual void setquaketimer(bool enabled) { (void)enabled; }
+    // Moves the board picture picScroll by dx pixels (negative: to the left)
+    // without touching the scroll offset.
+    virtual void shiftboard(int dx) { (void)dx; }
 };
 
 } // namespace qv

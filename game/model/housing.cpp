@@ -1,0 +1,123 @@
+#include "model/housing.h"
+
+#include "model/decimal.h"
+
+namespace qv {
+
+namespace {
+
+// The cells behind a residence anchored at (x, y) that its pictures overlap:
+// the near five for a tent or a house, the far three besides for the taller
+// pieces.
+constexpr int nearfive[5][2] = {{-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+constexpr int farthree[3][2] = {{-2, -1}, {-2, -2}, {-1, -2}};
+// Back, right, left and front cell of the block.
+constexpr int blockcells[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+
+void markbehind(citystate &s, int x, int y, bool far)
+{
+    for (const auto &d : nearfive) s.redraw(x + d[0], y + d[1]) = 1;
+    if (far)
+        for (const auto &d : farthree) s.redraw(x + d[0], y + d[1]) = 1;
+}
+
+void setpieces(citystate &s, int x, int y, const int (&pics)[4], bool tallback)
+{
+    for (int n = 0; n < 4; ++n) {
+        int cx = x + blockcells[n][0], cy = y + blockcells[n][1];
+        s.tilepic(cx, cy) = pics[n];
+        s.talltile(cx, cy) = (n == 0 && tallback) ? 1 : 0;
+        s.redraw(cx, cy) = 1;
+    }
+}
+
+bool ishousepic(int p) { return p == 19 || p == 33 || p == 34 || p == 35; }
+bool isapartmentpic(int p) { return p == 3 || p == 5 || p == 6 || p == 7; }
+
+void changetaxrate(citystate &s, screenport &screen, int step)
+{
+    s.taxrate = s.taxrate + step;
+    if (s.taxrate <= -5) s.taxrate = 0;
+    if (s.taxrate >= 35) s.taxrate = 30;
+    screen.setcaption(caption::showtaxrate, decimaltext(s.taxrate));
+    // The roads and buildings are unchanged, so the access stands as it is.
+    serviceareas(s);
+    housescores(s);
+    houselevels(s);
+    // An access view keeps its overlays on screen: the marks wait for the
+    // next refresh.
+    if (s.viewmode == 0) {
+        screen.DrawTiles32(64, 32, 8, 31);
+        screen.DrawTiles2(64, 64, 16, 31);
+        s.redraw.fill(0, 30, 0, 30, 0);
+    }
+}
+
+} // namespace
+
+void housescores(citystate &s)
+{
+    for (int x = 0; x <= 31; ++x)
+        for (int y = 0; y <= 31; ++y) {
+            s.housescore(x, y) = 0;
+            s.servicecount(x, y) =
+                s.access(1, x, y) + s.access(2, x, y) + s.access(3, x, y) + s.access(4, x, y) + s.access(5, x, y);
+        }
+    // Summed in scan order in double precision and floored only at the end.
+    double capacity = s.maxpopulation;
+    const double taxfactor = 1 + (15 - s.taxrate) / 50;
+    for (int x = 0; x <= 31; ++x)
+        for (int y = 0; y <= 31; ++y) {
+            if (!isresidence(s.kind(x, y))) continue;
+            double score = taxfactor * (2 * s.servicecount(x, y) + 2);
+            // Hungry people do not move into better houses.
+            if (score >= 4 && s.food <= 0) score = 4;
+            s.housescore(x, y) = score;
+            capacity += score;
+        }
+    s.maxpopulation = Int(capacity);
+}
+
+void houselevels(citystate &s)
+{
+    for (int x = 0; x <= 31; ++x)
+        for (int y = 0; y <= 31; ++y) {
+            if (s.kind(x, y) != kinds::residence) continue;
+            const double sc[4] = {s.housescore(x, y), s.housescore(x + 1, y), s.housescore(x, y + 1),
+                                  s.housescore(x + 1, y + 1)};
+            bool anylow = false, allhouse = true, allapartment = true;
+            for (double v : sc) {
+                anylow = anylow || v <= 4;
+                allhouse = allhouse && v > 4;
+                allapartment = allapartment && v > 9;
+            }
+            const int back = s.tilepic(x, y).get();
+            if (anylow && back != 4) {
+                // A tent is lower than what stood there: repaint what it uncovers.
+                if (ishousepic(back)) markbehind(s, x, y, false);
+                if (isapartmentpic(back)) markbehind(s, x, y, true);
+                setpieces(s, x, y, tentpics, false);
+            }
+            if (allhouse) {
+                markbehind(s, x, y, true);
+                setpieces(s, x, y, housepics, false);
+            }
+            if (allapartment) {
+                setpieces(s, x, y, apartmentpics, true);
+                markbehind(s, x, y, false);
+            }
+        }
+}
+
+void developmentchain(citystate &s, accessform form)
+{
+    serviceareas(s);
+    serviceaccess(s, form);
+    housescores(s);
+    houselevels(s);
+}
+
+void taxrateminus(citystate &s, screenport &screen) { changetaxrate(s, screen, -5); }
+void taxrateplus(citystate &s, screenport &screen) { changetaxrate(s, screen, 5); }
+
+} // namespace qv

@@ -1,0 +1,34 @@
+// Housing: residence scores from the services reached and the tax rate, the
+// housing capacity, the residence levels (tent, house, apartment) with their
+// repaint marks, and the tax rate itself. These are the last two steps of the
+// development chain.
+#pragma once
+
+#include "model/citystate.h"
+#include "model/screenport.h"
+#include "model/services.h"
+
+namespace qv {
+
+// Residence pictures, back, right, left, front piece.
+inline constexpr int tentpics[4] = {4, 4, 4, 4};
+inline constexpr int housepics[4] = {19, 35, 33, 34};
+inline constexpr int apartmentpics[4] = {3, 5, 6, 7};
+
+// Scores of the residence cells and the capacity maxpopulation (the floor of
+// their sum). Expects maxpopulation to be 0, as serviceareas leaves it.
+void housescores(citystate &s);
+
+// Pictures, tall flags and repaint marks of every residence from its scores.
+void houselevels(citystate &s);
+
+// The four steps of the development chain in their order.
+void developmentchain(citystate &s, accessform form);
+
+// The tax-rate buttons "<" and ">": five points down or up within 0..30, the
+// caption of showtaxrate, the scores and levels again, and a repaint in the
+// normal view only.
+void taxrateminus(citystate &s, screenport &screen);
+void taxrateplus(citystate &s, screenport &screen);
+
+} // namespace qv

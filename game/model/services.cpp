@@ -1,0 +1,191 @@
+#include "model/services.h"
+
+#include <array>
+#include <cstdint>
+
+namespace qv {
+
+namespace {
+
+// The effect areas are kept on cells -5..35: every building stands in the
+// playable square (cells 1..29 at most), and the widest area reaches six cells
+// beyond it.
+constexpr int arealo = -5, areahi = 35, areaside = areahi - arealo + 1;
+
+// The code as a whole number, or -1 for a code that is not one.
+int wholecode(double code)
+{
+    int c = static_cast<int>(code);
+    return c == code ? c : -1;
+}
+
+// The full pass works on a copy of the board with one cell of margin, its
+// five service flags packed into the bits of a byte (bit k-1 for service k).
+constexpr int passlo = -1, passhi = 31, passside = passhi - passlo + 1;
+inline int at(int x, int y) { return (y - passlo) * passside + (x - passlo); }
+
+constexpr std::uint8_t bit(int k) { return std::uint8_t(1u << (k - 1)); }
+
+// The services whose building faces a road from the cell beside it. From the
+// road, the neighbour on the given side touches the road with those of its
+// cells whose units digit is listed: the block's cells that look toward it.
+// The doctor is one cell and touches a road on every side.
+std::uint8_t facing(double code, int digita, int digitb)
+{
+    int c = wholecode(code);
+    if (c == kinds::doctor) return bit(services::doctor);
+    int k = serviceofkind(c);
+    if (k == 0 || k == services::doctor) return 0;
+    int digit = c % 10;
+    return (digit == digita || digit == digitb) ? bit(k) : 0;
+}
+
+enum cellclass : std::uint8_t { other, roadcell, residencecell };
+
+void fullpass(citystate &s)
+{
+    std::array<std::uint8_t, passside * passside> cls{}, reach{}, acc{}, area{};
+    std::array<double, passside * passside> id{};
+
+    for (int y = passlo; y <= passhi; ++y)
+        for (int x = passlo; x <= passhi; ++x) {
+            int i = at(x, y);
+            double code = s.kind(x, y);
+            cls[i] = code == kinds::road ? roadcell : isresidence(code) ? residencecell : other;
+            id[i] = s.bldid(x, y);
+            for (const auto &svc : serviceinfos) {
+                if (s.roadreach(svc.index, x, y) == 1) reach[i] |= bit(svc.index);
+                if (s.access(svc.index, x, y) == 1) acc[i] |= bit(svc.index);
+                if ((s.*svc.area)(x, y) == 1) area[i] |= bit(svc.index);
+            }
+        }
+    const auto loaded = reach;
+    const auto loadedacc = acc;
+
+    // Seeding: a road cell beside a side of a service building.
+    for (int y = 0; y <= 30; ++y)
+        for (int x = 0; x <= 30; ++x) {
+            if (cls[at(x, y)] != roadcell) continue;
+            reach[at(x, y)] |= facing(s.kind(x - 1, y), 2, 4) | facing(s.kind(x, y - 1), 3, 4) |
+                               facing(s.kind(x + 1, y), 1, 3) | facing(s.kind(x, y + 1), 1, 2);
+        }
+
+    // Twelve sweeps in place, always twelve. A cell sees its W and N
+    // neighbours as this sweep left them and its E and S neighbours as the
+    // previous sweep did, so reach travels any distance toward higher x and y
+    // in one sweep but only one cell per sweep toward lower x and y.
+    constexpr int W = -1, E = 1, N = -passside, S = passside;
+    for (int sweep = 0; sweep < 12; ++sweep)
+        for (int y = 0; y <= 30; ++y)
+            for (int x = 0; x <= 30; ++x) {
+                int i = at(x, y);
+                std::uint8_t beside = reach[i + W] | reach[i + E] | reach[i + N] | reach[i + S];
+                if (cls[i] == roadcell) {
+                    reach[i] |= beside;
+                } else if (cls[i] == residencecell) {
+                    // The cell needs both on itself: its own area flag and a
+                    // reached road on one of its own sides.
+                    acc[i] |= beside & area[i];
+                    if (acc[i] == 0) continue;
+                    // One qualifying cell gives the whole residence access.
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            int n = i + dy * passside + dx;
+                            if ((dx || dy) && cls[n] == residencecell && id[n] == id[i]) acc[n] |= acc[i];
+                        }
+                }
+            }
+
+    // Only flags that the pass raised are written back.
+    for (int y = 0; y <= 30; ++y)
+        for (int x = 0; x <= 30; ++x) {
+            int i = at(x, y);
+            std::uint8_t newreach = reach[i] & ~loaded[i], newacc = acc[i] & ~loadedacc[i];
+            if (!(newreach | newacc)) continue;
+            for (int k = 1; k <= 5; ++k) {
+                if (newreach & bit(k)) s.roadreach(k, x, y) = 1;
+                if (newacc & bit(k)) s.access(k, x, y) = 1;
+            }
+        }
+}
+
+// The residence just placed: the block as a whole needs one cell in the area
+// and a road reached by the last full pass beside any of its cells.
+void newresidence(citystate &s)
+{
+    const int x = whole(s.cellx), y = whole(s.celly);
+    if (x < 0 || x > 29 || y < 0 || y > 29) return; // not a block of the board
+    const int edge[8][2] = {{x - 1, y}, {x - 1, y + 1}, {x, y + 2},     {x + 1, y + 2},
+                            {x + 2, y + 1}, {x + 2, y}, {x, y - 1}, {x + 1, y - 1}};
+    const int block[4][2] = {{x, y}, {x, y + 1}, {x + 1, y}, {x + 1, y + 1}};
+    for (const auto &svc : serviceinfos) {
+        bool road = false, inarea = false;
+        for (const auto &c : edge) road = road || s.roadreach(svc.index, c[0], c[1]) == 1;
+        for (const auto &c : block) inarea = inarea || (s.*svc.area)(c[0], c[1]) == 1;
+        if (road && inarea)
+            for (const auto &c : block) s.access(svc.index, c[0], c[1]) = 1;
+    }
+}
+
+} // namespace
+
+int serviceofkind(double code)
+{
+    int c = wholecode(code);
+    if (c == kinds::doctor) return services::doctor;
+    if (c >= 21 && c <= 54 && c % 10 >= 1 && c % 10 <= 4) return c / 10 - 1;
+    return 0;
+}
+
+void serviceareas(citystate &s)
+{
+    for (int x = arealo; x <= areahi; ++x)
+        for (int y = arealo; y <= areahi; ++y) {
+            s.housescore(x, y) = 0;
+            s.servicecount(x, y) = 0;
+        }
+    s.maxpopulation = 0;
+
+    // Which service building stands on each cell of -5..35.
+    std::array<std::uint8_t, areaside * areaside> building{};
+    for (int x = arealo; x <= areahi; ++x)
+        for (int y = arealo; y <= areahi; ++y)
+            building[(x - arealo) * areaside + (y - arealo)] = std::uint8_t(serviceofkind(s.kind(x, y)));
+
+    // The area is a square of radius r around every cell of every building:
+    // a cell is in it when some building cell lies within r along x and within
+    // r along y. Counting the building cells of each row window, then of each
+    // column window of those, gives the same squares as stamping each one.
+    for (const auto &svc : serviceinfos) {
+        const int r = svc.radius;
+        std::array<int, areaside * areaside> rowwin{};
+        for (int y = 0; y < areaside; ++y) {
+            int prefix[areaside + 1] = {0};
+            for (int x = 0; x < areaside; ++x)
+                prefix[x + 1] = prefix[x] + (building[x * areaside + y] == svc.index);
+            for (int x = 0; x < areaside; ++x) {
+                int lo = x - r < 0 ? 0 : x - r, hi = x + r >= areaside ? areaside - 1 : x + r;
+                rowwin[x * areaside + y] = prefix[hi + 1] - prefix[lo];
+            }
+        }
+        auto &grid = s.*svc.area;
+        for (int x = 0; x < areaside; ++x) {
+            int prefix[areaside + 1] = {0};
+            for (int y = 0; y < areaside; ++y) prefix[y + 1] = prefix[y] + (rowwin[x * areaside + y] > 0);
+            for (int y = 0; y < areaside; ++y) {
+                int lo = y - r < 0 ? 0 : y - r, hi = y + r >= areaside ? areaside - 1 : y + r;
+                grid(x + arealo, y + arealo) = (prefix[hi + 1] - prefix[lo]) > 0 ? 1 : 0;
+            }
+        }
+    }
+}
+
+void serviceaccess(citystate &s, accessform form)
+{
+    if (form == accessform::newresidence)
+        newresidence(s);
+    else
+        fullpass(s);
+}
+
+} // namespace qv

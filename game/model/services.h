@@ -1,0 +1,46 @@
+// Service areas and road access: which cells lie in the effect area of each of
+// the five services, which road cells a service reaches along the roads, and
+// which residences have access to it. These are the first two steps of the
+// development chain (serviceareas, serviceaccess, housescores, houselevels).
+#pragma once
+
+#include "model/citystate.h"
+
+namespace qv {
+
+// One service: its kind codes, its effect radius and its area grid.
+struct serviceinfo {
+    int index;  // service index k, first index of roadreach and access
+    int anchor; // kind code of the building's first cell (21, 31, 41, 51; 6 for the doctor)
+    int radius; // the area reaches this many cells beyond each building cell
+    cellgrid<double> citystate::*area;
+};
+
+inline constexpr serviceinfo serviceinfos[5] = {
+    {services::market, kinds::market, 5, &citystate::marketarea},
+    {services::school, kinds::school, 6, &citystate::schoolarea},
+    {services::tavern, kinds::tavern, 4, &citystate::tavernarea},
+    {services::church, kinds::church, 5, &citystate::churcharea},
+    {services::doctor, kinds::doctor, 4, &citystate::doctorarea},
+};
+
+// The service index of a building code: 1..5, or 0 for any other code.
+int serviceofkind(double code);
+
+// True for the codes 11..14.
+inline bool isresidence(double code) { return code >= 11 && code <= 14 && code == static_cast<int>(code); }
+
+// Rebuilds the five effect areas from the service buildings and clears
+// housescore, servicecount and maxpopulation for housescores.
+void serviceareas(citystate &s);
+
+// How serviceaccess is to work this time. The caller says which: the
+// new-residence evaluation only right after the player placed a residence
+// with the residence tool (the block anchored at cellx, celly), the full pass
+// in every other run.
+enum class accessform { fullpass, newresidence };
+
+// Road reach and access. Expects the areas to be current. Only ever sets flags.
+void serviceaccess(citystate &s, accessform form);
+
+} // namespace qv
