@@ -78,7 +78,9 @@ TEST(StatusReport, AfterThe42ndMonthEndTheColumnsCycleAndKeepShowingTheLatestMon
         clocktick(*s, g, screen);
         ASSERT_GE(s->historycol, 1);
         ASSERT_LE(s->historycol, 43);
-        if (s->month != before && ++ends == 42) EXPECT_EQ(s->historycol, 43);
+        if (s->month != before && ++ends == 42) {
+            EXPECT_EQ(s->historycol, 43);
+        }
     }
     // 46 month ends after 1/1715: month 11 of 1718.
     EXPECT_EQ(s->month, 11);
