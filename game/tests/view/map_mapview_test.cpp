@@ -1,0 +1,112 @@
+#include "view/mapview.h"
+
+#include "platform/fakes.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+struct screenfixture {
+    std::unique_ptr<citystate> s = std::make_unique<citystate>();
+    gamesetup g;
+    fakeplatform platform{"/nonexistent"};
+    scriptedrandom rnd;
+    timerset timers{platform.clock};
+    std::vector<std::string> passes;
+    bool statusopen = false;
+    picture boardpicture{1984, 1056};
+    picture blank{64, 64, 0xffffff};
+    QWidget screen;
+    QWidget *sidepanel = new QWidget(&screen);
+    QWidget *board = new QWidget(&screen);
+    QWidget *banner = new QWidget(&screen);
+    QPushButton *sprites = new QPushButton("On", &screen);
+    mapview map{*s, g, platform.services(), rnd, timers, hooks()};
+
+    mapviewhooks hooks()
+    {
+        mapviewhooks h;
+        h.houselevels = [this] { passes.push_back("houselevels"); };
+        h.DrawTiles32 = [this](int, int, int, int) { passes.push_back("flat"); };
+        h.DrawTiles2 = [this](int, int, int, int) { passes.push_back("tall"); };
+        h.statusframevisible = [this] { return statusopen; };
+        h.first = h.second = [this](int) -> const picture & { return blank; };
+        return h;
+    }
+
+    screenfixture()
+    {
+        screen.resize(800, 600);
+        sidepanel->setGeometry(624, 0, 176, 600);
+        board->setGeometry(-592, -228, 1984, 1056);
+        map.createcontrols(&screen, sidepanel, board, boardpicture);
+        map.setbanner(banner);
+        map.setspritebutton(sprites);
+        s->tool = tools::road;
+        s->footprint = 1;
+        s->spriteson = 1;
+        g.gamemode = modes::openplay;
+        screen.show();
+    }
+};
+
+} // namespace
+
+TEST(MapView, TheViewButtonsRebuildAndShowTheLegend)
+{
+    screenfixture f;
+    QTest::mouseClick(f.map.Frame17->seer[2], Qt::LeftButton);
+    EXPECT_EQ(f.s->viewmode, 2);
+    EXPECT_EQ(f.map.Frame17->currentview->text(), "School access");
+    EXPECT_EQ(f.passes, (std::vector<std::string>{"flat", "tall"}));
+    EXPECT_TRUE(f.map.Frame13->isVisible());
+    EXPECT_EQ(f.map.Frame13->pos(), QPoint(100, 520));
+    EXPECT_FALSE(f.banner->isVisible());
+    EXPECT_EQ(f.platform.sound.calls.size(), 0u) << "the sound flag is off";
+    QTest::mouseClick(f.map.Frame17->seer[0], Qt::LeftButton);
+    EXPECT_EQ(f.map.Frame17->currentview->text(), "Normal view");
+    EXPECT_FALSE(f.map.Frame13->isVisible());
+}
+
+TEST(MapView, ThePointerTickRunsEveryTwentyFiveMilliseconds)
+{
+    screenfixture f;
+    f.platform.pointer.moveto(5, 300);
+    f.platform.clock.advance(24);
+    EXPECT_EQ(f.board->x(), -592);
+    f.platform.clock.advance(1);
+    EXPECT_EQ(f.board->x(), -528);
+    f.platform.pointer.moveto(400, 300);
+    f.platform.clock.advance(25);
+    EXPECT_TRUE(f.map.Line1->linevisible(0));
+}
+
+TEST(MapView, TheSpritesSwitchDrivesBothWalkerTimers)
+{
+    screenfixture f;
+    EXPECT_TRUE(f.timers["Timer7"].enabled());
+    EXPECT_FALSE(f.timers["Timer6"].enabled());
+    f.map.spriteonoff_Click();
+    EXPECT_EQ(f.sprites->text(), "Off");
+    EXPECT_FALSE(f.timers["Timer7"].enabled());
+    f.map.spriteonoff_Click();
+    EXPECT_EQ(f.sprites->text(), "On");
+    EXPECT_TRUE(f.timers["Timer6"].enabled());
+    EXPECT_TRUE(f.timers["Timer7"].enabled());
+}
+
+TEST(MapView, TheSpawnerStartsTheWalkerClock)
+{
+    screenfixture f;
+    f.s->population = 50;
+    for (int y = 9; y <= 11; ++y) f.s->tilepic(12, y) = walkers::roadns;
+    f.platform.clock.advance(3000);
+    EXPECT_EQ(f.s->walkeron(1), 1);
+    EXPECT_TRUE(f.timers["Timer6"].enabled());
+    f.platform.clock.advance(150);
+    EXPECT_EQ(f.s->walkeroffx(1), f.s->walkerdir(1) == walkers::north ? 2 : -2);
+}

@@ -1,0 +1,140 @@
+#include "view/mapview.h"
+
+namespace qv {
+
+class mapview::screenadapter final : public viewscreen {
+public:
+    explicit screenadapter(mapview &m) : m_(m) {}
+    void houselevels() override
+    {
+        if (m_.hooks_.houselevels) m_.hooks_.houselevels();
+    }
+    void DrawTiles32(int w, int h, int o, int n) override
+    {
+        if (m_.hooks_.DrawTiles32) m_.hooks_.DrawTiles32(w, h, o, n);
+    }
+    void DrawTiles2(int w, int h, int o, int n) override
+    {
+        if (m_.hooks_.DrawTiles2) m_.hooks_.DrawTiles2(w, h, o, n);
+    }
+    void setcurrentview(const std::string &caption) override
+    {
+        if (m_.Frame17) m_.Frame17->currentview->setText(QString::fromStdString(caption));
+    }
+    void playeffect(const std::string &file) override
+    {
+        m_.services_.sound.sndPlaySound(m_.services_.folder.file(file), snd_async);
+    }
+    bool statusframevisible() const override
+    {
+        return m_.hooks_.statusframevisible && m_.hooks_.statusframevisible();
+    }
+    void placelegend(int left, int top) override
+    {
+        if (m_.Frame13) m_.Frame13->move(left, top);
+    }
+    void setlegendvisible(bool visible) override
+    {
+        if (!m_.Frame13) return;
+        m_.Frame13->setVisible(visible);
+        if (visible) m_.Frame13->raise();
+    }
+    bool bannervisible() const override { return m_.banner_ && m_.banner_->isVisible(); }
+    void setbannervisible(bool visible) override
+    {
+        if (m_.banner_) m_.banner_->setVisible(visible);
+    }
+
+private:
+    mapview &m_;
+};
+
+class mapview::controlsadapter final : public walkercontrols {
+public:
+    explicit controlsadapter(mapview &m) : m_(m) {}
+    bool walkclockrunning() const override { return m_.timers_["Timer6"].enabled(); }
+    void setwalkclock(bool running) override { m_.timers_["Timer6"].setenabled(running); }
+    void setspawner(bool running) override { m_.timers_["Timer7"].setenabled(running); }
+    void setspritecaption(const std::string &caption) override
+    {
+        if (m_.spritebutton_) m_.spritebutton_->setText(QString::fromStdString(caption));
+    }
+
+private:
+    mapview &m_;
+};
+
+mapview::mapview(citystate &s, gamesetup &g, platform &services, randomsource &rnd, timerset &timers,
+                 mapviewhooks hooks)
+    : s_(s), g_(g), services_(services), rnd_(rnd), timers_(timers), hooks_(std::move(hooks)),
+      screen_(std::make_unique<screenadapter>(*this)), controls_(std::make_unique<controlsadapter>(*this))
+{
+    // The pointer tick runs from the creation of the screen, the spawner too;
+    // the walker clock waits for the first walker.
+    timers_.add("Timer5", 25, [this] { Timer5_Timer(); }, true);
+    timers_.add("Timer6", walkers::walkintervalms, [this] { Timer6_Timer(); }, false);
+    timers_.add("Timer7", walkers::spawnintervalms, [this] { Timer7_Timer(); }, true);
+}
+
+mapview::~mapview() = default;
+
+void mapview::createcontrols(QWidget *screen, QWidget *sidepanel, QWidget *board, picture &boardpicture)
+{
+    const QString folder = QString::fromStdString(services_.folder.file("pictures"));
+    Frame17 = new viewmodebox(folder + "/frmMain-Image11.png", sidepanel ? sidepanel : screen);
+    Frame17->move(16, 96);
+    Frame17->onseer = [this](int i) { seer_Click(i); };
+    Frame13 = new legendframe(screen);
+    Frame13->raise();
+    Line1 = new outlineoverlay(board);
+    pointer_ = std::make_unique<widgetpointerscreen>(board, Line1);
+    for (int i = 0; i < views::count; ++i) pointer_->setlabel(i + 1, Frame17->seer[i]);
+    const auto store = [this](bool firstset) {
+        return [this, firstset](int i) -> const picture & {
+            static const picture none;
+            const auto &f = firstset ? hooks_.first : hooks_.second;
+            return f ? f(i) : none;
+        };
+    };
+    canvas_ = std::make_unique<picturewalkercanvas>(boardpicture, store(true), store(false), [this] {
+        if (hooks_.refreshboard) hooks_.refreshboard();
+    });
+}
+
+void mapview::sethoverlabel(int number, QWidget *label)
+{
+    if (pointer_ && number >= 1 && number <= pointer::hoverlabels) pointer_->setlabel(number, label);
+}
+
+void mapview::seer_Click(int index) { qv::seer_Click(s_, g_, *screen_, index); }
+void mapview::showview() { qv::showview(s_, *screen_); }
+
+void mapview::removewalkers()
+{
+    if (canvas_) qv::removewalkers(s_, *canvas_);
+}
+
+void mapview::spriteonoff_Click()
+{
+    if (canvas_) qv::spriteonoff_Click(s_, *canvas_, *controls_);
+}
+
+void mapview::Timer5_Timer()
+{
+    if (pointer_) qv::Timer5_Timer(s_, g_, services_.pointer, *pointer_);
+}
+
+void mapview::Timer6_Timer()
+{
+    if (canvas_) qv::Timer6_Timer(s_, *canvas_);
+}
+
+void mapview::Timer7_Timer() { qv::Timer7_Timer(s_, rnd_, *controls_); }
+
+void mapview::hideoutline()
+{
+    if (!Line1) return;
+    for (int i = 0; i < pointer::outlinelines; ++i) Line1->setlinevisible(i, false);
+}
+
+} // namespace qv

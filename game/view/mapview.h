@@ -1,0 +1,82 @@
+// The map view's part of the game screen, ready to be composed into it: the
+// view-mode box, the legend, the footprint outline, the walkers and the 25 ms
+// pointer tick, with their three timers. The game screen hands over what it
+// owns (the board picture and its box, the picture store, the drawing passes,
+// the residence levels, the status report and the puzzle banner) and forwards
+// the handlers.
+#pragma once
+
+#include "model/citystate.h"
+#include "model/random.h"
+#include "platform/platform.h"
+#include "view/scrolling.h"
+#include "view/viewmodes.h"
+#include "view/viewpanels.h"
+#include "view/walkerdrawing.h"
+#include "view/walkers.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+namespace qv {
+
+struct mapviewhooks {
+    std::function<void()> houselevels;                       // residences' pictures from their levels
+    std::function<void(int, int, int, int)> DrawTiles32;     // the flat pass
+    std::function<void(int, int, int, int)> DrawTiles2;      // the scenery and tall pass
+    std::function<bool()> statusframevisible;                // the status report is open
+    std::function<void()> refreshboard;                      // present the board picture
+    std::function<const picture &(int)> first, second;       // the picture store's two sets
+};
+
+class mapview {
+public:
+    mapview(citystate &s, gamesetup &g, platform &services, randomsource &rnd, timerset &timers,
+            mapviewhooks hooks);
+    ~mapview();
+    mapview(const mapview &) = delete;
+    mapview &operator=(const mapview &) = delete;
+
+    // The controls: the view box inside the side panel at (16, 96), the legend
+    // on the game screen (out of sight), the outline over the board box.
+    void createcontrols(QWidget *screen, QWidget *sidepanel, QWidget *board, picture &boardpicture);
+    // Controls of the game screen that the map view acts on.
+    void setbanner(QWidget *Frame21) { banner_ = Frame21; }
+    void sethoverlabel(int number, QWidget *label);
+    void setspritebutton(QAbstractButton *spriteonoff) { spritebutton_ = spriteonoff; }
+
+    // Handlers.
+    void seer_Click(int index);
+    void showview();
+    void removewalkers();
+    void spriteonoff_Click();
+    void Timer5_Timer();
+    void Timer6_Timer();
+    void Timer7_Timer();
+
+    viewmodebox *Frame17 = nullptr;
+    legendframe *Frame13 = nullptr;
+    outlineoverlay *Line1 = nullptr;
+    // Hides the eight outline lines (the info tool, the load code).
+    void hideoutline();
+
+private:
+    class screenadapter;
+    class controlsadapter;
+    citystate &s_;
+    gamesetup &g_;
+    platform &services_;
+    randomsource &rnd_;
+    timerset &timers_;
+    mapviewhooks hooks_;
+    QPointer<QWidget> banner_;
+    QPointer<QAbstractButton> spritebutton_;
+    std::unique_ptr<screenadapter> screen_;
+    std::unique_ptr<controlsadapter> controls_;
+    std::unique_ptr<picturewalkercanvas> canvas_;
+    std::unique_ptr<widgetpointerscreen> pointer_;
+};
+
+} // namespace qv
