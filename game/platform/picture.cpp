@@ -11,24 +11,72 @@ namespace {
 
 constexpr std::uint32_t opaque = 0xFF000000u;
 
-// One row of a transfer. The rows never overlap here (overlapping transfers
-// go through a copy of the source block first), so the loops vectorise.
-void combinerow(std::uint32_t *__restrict d, const std::uint32_t *__restrict s, int n, rop op)
+// The rows of a transfer, one plain loop per operation that the compiler
+// turns into vector code. Source and destination rows never overlap here: an
+// overlapping transfer goes through a copy of its block first.
+template <rop Op>
+[[gnu::always_inline]] inline void rows(std::uint32_t *__restrict d, std::ptrdiff_t dstride,
+                                        const std::uint32_t *__restrict s, std::ptrdiff_t sstride,
+                                        int w, int h)
 {
-    switch (op) {
-    case rop::srccopy:
-        std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
-        break;
-    case rop::srcand:
-        for (int i = 0; i < n; ++i)
-            d[i] &= s[i];
-        break;
-    case rop::srcpaint:
-        for (int i = 0; i < n; ++i)
-            d[i] |= s[i];
-        break;
+    for (int r = 0; r < h; ++r, d += dstride, s += sstride) {
+        if constexpr (Op == rop::srccopy) {
+            std::memcpy(d, s, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
+        } else {
+            for (int i = 0; i < w; ++i) {
+                if constexpr (Op == rop::srcand)
+                    d[i] &= s[i];
+                else
+                    d[i] |= s[i];
+            }
+        }
     }
 }
+
+[[gnu::always_inline]] inline void rowsbyop(std::uint32_t *d, std::ptrdiff_t dstride,
+                                            const std::uint32_t *s, std::ptrdiff_t sstride, int w,
+                                            int h, rop op)
+{
+    switch (op) {
+    case rop::srccopy: rows<rop::srccopy>(d, dstride, s, sstride, w, h); break;
+    case rop::srcand: rows<rop::srcand>(d, dstride, s, sstride, w, h); break;
+    case rop::srcpaint: rows<rop::srcpaint>(d, dstride, s, sstride, w, h); break;
+    }
+}
+
+void rowsbaseline(std::uint32_t *d, std::ptrdiff_t dstride, const std::uint32_t *s,
+                  std::ptrdiff_t sstride, int w, int h, rop op)
+{
+    rowsbyop(d, dstride, s, sstride, w, h, op);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QV_PICTURE_AVX2 1
+// The same loops in AVX2. Besides the wider words this matters because the
+// baseline's SSE code runs several times slower whenever other code (the
+// toolkit's own fills, the C library) has left the upper halves of the
+// vector registers in use; AVX code does not pay that penalty.
+[[gnu::target("avx2")]] void rowsavx2(std::uint32_t *d, std::ptrdiff_t dstride,
+                                      const std::uint32_t *s, std::ptrdiff_t sstride, int w, int h,
+                                      rop op)
+{
+    rowsbyop(d, dstride, s, sstride, w, h, op);
+}
+#endif
+
+void combinerows(std::uint32_t *d, std::ptrdiff_t dstride, const std::uint32_t *s,
+                 std::ptrdiff_t sstride, int w, int h, rop op)
+{
+#ifdef QV_PICTURE_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return rowsavx2(d, dstride, s, sstride, w, h, op);
+#endif
+    rowsbaseline(d, dstride, s, sstride, w, h, op);
+}
+
+// Words per row of a Format_RGB32 image.
+std::ptrdiff_t stride(const QImage &image) { return image.bytesPerLine() / 4; }
 
 } // namespace
 
@@ -97,18 +145,18 @@ int blit(picture &dst, int dx, int dy, int w, int h, const picture &src, int sx,
     if (w <= 0 || h <= 0)
         return 1;
 
+    const std::ptrdiff_t dstride = stride(dst.image());
+    std::uint32_t *d = dst.bits() + dy * dstride + dx;
     if (&dst == &src) {
         // The block may overlap itself: read it whole before writing.
         std::vector<std::uint32_t> copy(static_cast<std::size_t>(w) * h);
-        for (int r = 0; r < h; ++r)
-            std::memcpy(&copy[static_cast<std::size_t>(r) * w], src.row(sy + r) + sx,
-                        static_cast<std::size_t>(w) * sizeof(std::uint32_t));
-        for (int r = 0; r < h; ++r)
-            combinerow(dst.row(dy + r) + dx, &copy[static_cast<std::size_t>(r) * w], w, op);
+        const std::uint32_t *s = dst.bits() + sy * dstride + sx;
+        combinerows(copy.data(), w, s, dstride, w, h, rop::srccopy);
+        combinerows(d, dstride, copy.data(), w, w, h, op);
         return 1;
     }
-    for (int r = 0; r < h; ++r)
-        combinerow(dst.row(dy + r) + dx, src.row(sy + r) + sx, w, op);
+    const std::ptrdiff_t sstride = stride(src.image());
+    combinerows(d, dstride, src.bits() + sy * sstride + sx, sstride, w, h, op);
     return 1;
 }
 

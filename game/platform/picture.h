@@ -59,7 +59,14 @@ public:
     // The image for presenting on screen (always Format_RGB32).
     const QImage &image() const { return image_; }
 
-    // Raw rows for the transfers; each word is 0xFFRRGGBB.
+    // Raw pixels for the transfers; each word is 0xFFRRGGBB, rows are
+    // image().bytesPerLine() / 4 words apart.
+    std::uint32_t *bits() { return reinterpret_cast<std::uint32_t *>(image_.bits()); }
+    const std::uint32_t *bits() const
+    {
+        return reinterpret_cast<const std::uint32_t *>(image_.constBits());
+    }
+    // One row of raw pixels.
     std::uint32_t *row(int y) { return reinterpret_cast<std::uint32_t *>(image_.scanLine(y)); }
     const std::uint32_t *row(int y) const
     {
