@@ -38,5 +38,10 @@ bench: setup $(BENCH_DIR)/build.ninja
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	cd $(BENCH_DIR) && for b in bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen ./$$b || exit 1; done
 
+# Every generated picture and sample towns composed like the board, on one PNG.
+contact-sheet: build
+	$(RUN_DIR)/game/assets/qv_contactsheet $(RUN_DIR)/game build/contact-sheet.png
+	@echo "Contact sheet written to build/contact-sheet.png"
+
 clean:
 	rm -rf build

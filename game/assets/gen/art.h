@@ -1,0 +1,29 @@
+// The painters of every picture: board pieces, walkers, scenery, panels.
+#pragma once
+
+#include <QImage>
+
+#include <map>
+
+namespace qv::gen {
+
+// Board pieces by picture index, as ARGB images with hard alpha: flat pieces
+// 64 x 32 (apartment sides 63 x 33), tall pieces 64 x 64.
+std::map<int, QImage> paintBoardPieces();
+
+// Walker frames (first set) and the two road patches, opaque 12 x 17.
+std::map<int, QImage> paintWalkers();
+
+// Scenery in board coordinates, black where nothing is drawn.
+struct Scenery {
+    QImage hills, riverhills, pier, rivermouth, sea, citywall;
+};
+Scenery paintScenery(const std::map<int, QImage> &pieces);
+
+// Panel and menu pictures by file name.
+std::map<QString, QImage> paintPanels(const std::map<int, QImage> &pieces);
+
+// Lane colour of the straight roads as a QRgb.
+QRgb lane();
+
+}  // namespace qv::gen

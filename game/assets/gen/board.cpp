@@ -1,0 +1,946 @@
+// The board pieces: grass, roads, fields, overlays, residences, services and
+// the castle wall. Every piece is painted with hard edges; 2 by 2 buildings
+// are painted whole on their lot and then cut into their four pieces, so the
+// pieces meet without a gap whatever draws them.
+#include "assets/picturefiles.h"
+#include "gen/art.h"
+#include "gen/canvas.h"
+
+#include <cmath>
+#include <functional>
+
+namespace qv::gen {
+
+using namespace palette;
+
+QRgb lane() { return 0xff000000 | assets::laneColour; }
+
+namespace {
+
+double frac(double v) { return v - std::floor(v); }
+
+// ---- flat ground pieces -------------------------------------------------------
+
+QImage flatPiece(const std::function<QRgb(double, double, int, int)> &f)
+{
+    QImage img = transparentImage(64, 32);
+    fillDiamond(img, 0, 0, f);
+    return img;
+}
+
+QRgb grassPlain(double gx, double gy, int px, int py) { return grassAt(gx, gy, px, py); }
+
+// Small decorations that sit well inside the diamond, so the three grass
+// textures meet each other without a seam.
+QImage grassWithFlowers()
+{
+    QImage img = flatPiece(grassPlain);
+    const QRgb petals[] = {0xfff2e6a0, 0xffffffff, 0xffe8a0c0, 0xfff4d04c};
+    for (int i = 0; i < 9; ++i) {
+        const double gx = 0.15 + 0.7 * hashUnit(i, 1, 5), gy = 0.15 + 0.7 * hashUnit(i, 2, 5);
+        const QPointF p = Iso{{32, 0}}.at(gx, gy);
+        const int x = int(p.x()), y = int(p.y());
+        img.setPixel(x, y, petals[i % 4]);
+        if (i % 3 == 0)
+            img.setPixel(x + 1, y, scale(petals[i % 4], 0.85));
+    }
+    // a few taller tufts
+    for (int i = 0; i < 6; ++i) {
+        const QPointF p = Iso{{32, 0}}.at(0.2 + 0.6 * hashUnit(i, 3, 6), 0.2 + 0.6 * hashUnit(i, 4, 6));
+        img.setPixel(int(p.x()), int(p.y()), grassDark);
+        img.setPixel(int(p.x()), int(p.y()) - 1, scale(grassLight, 1.05));
+    }
+    return img;
+}
+
+QImage grassWithShrubs()
+{
+    QImage img = flatPiece(grassPlain);
+    QImage obj = transparentImage(64, 32);
+    QPainter p;
+    beginHard(p, obj);
+    const Iso iso{{32, 0}};
+    // two shrubs and a stone, set well inside the diamond
+    struct Blob { double gx, gy, r; QRgb c; };
+    const Blob blobs[] = {{0.62, 0.42, 4.5, 0xff3f6a2a}, {0.38, 0.72, 3.5, 0xff4a7a30}, {0.74, 0.76, 2.5, 0xffa8a294}};
+    for (const Blob &b : blobs) {
+        const QPointF c = iso.at(b.gx, b.gy);
+        p.setBrush(col(scale(b.c, 0.7)));
+        p.drawEllipse(QPointF(c.x() + 1, c.y()), b.r + 1, b.r * 0.55);
+        p.setBrush(col(b.c));
+        p.drawEllipse(QPointF(c.x(), c.y() - b.r * 0.5), b.r, b.r * 0.75);
+        p.setBrush(col(scale(b.c, 1.25)));
+        p.drawEllipse(QPointF(c.x() - b.r * 0.35, c.y() - b.r * 0.8), b.r * 0.45, b.r * 0.35);
+    }
+    p.end();
+    grainAndRim(obj, 31, 0.08, 0.8);
+    over(img, obj);
+    clipToDiamond(img, 0);
+    return img;
+}
+
+// ---- roads --------------------------------------------------------------------
+//
+// Every road piece is paved to its edges on the sides it joins; a stone kerb
+// lines the sides that face the viewer (the lower edges) where the road stops.
+// Across a straight road the kerb starts at 0.78 of the width, beyond the lane
+// a walker's frame sweeps, so walkers only ever cover plain lane colour.
+
+enum class Road { ns, we, cross, nw, ne, sw, se };
+constexpr double kerbStart = 0.78;
+
+QRgb kerbColour(double k)  // 0 road side .. 1 outer edge
+{
+    if (k < 0.3)
+        return gutter;
+    if (k < 0.68)
+        return kerbTop;
+    return kerbFace;
+}
+
+QRgb bend(double gx, double gy, int px, int py, double cx, double cy)
+{
+    const double dx = gx - cx, dy = gy - cy, d = std::hypot(dx, dy);
+    if (d > 1.0)
+        return grassAt(gx, gy, px, py);
+    const bool pivotAtTop = cx == 0 && cy == 0;  // no kerb ends at the top corner
+    if (!pivotAtTop && d <= 1 - kerbStart)
+        return kerbColour(1 - d / (1 - kerbStart));
+    // The outer curb shows only where the curve faces the viewer.
+    const double facing = d > 0 ? (dx + dy) / d : 0;
+    const double f = std::clamp(facing * 2.0, 0.0, 1.0);
+    const double width = (1 - kerbStart) * f;
+    if (width > 0.02 && d >= 1 - width)
+        return kerbColour((d - (1 - width)) / width);
+    return lane();
+}
+
+QRgb roadAt(Road r, double gx, double gy, int px, int py)
+{
+    switch (r) {
+    case Road::ns:
+        return gx >= kerbStart ? kerbColour((gx - kerbStart) / (1 - kerbStart)) : lane();
+    case Road::we:
+        return gy >= kerbStart ? kerbColour((gy - kerbStart) / (1 - kerbStart)) : lane();
+    case Road::cross: {
+        const double corners[3][2] = {{1, 0}, {1, 1}, {0, 1}};
+        for (auto &c : corners) {
+            const double d = std::hypot(gx - c[0], gy - c[1]);
+            if (d <= 1 - kerbStart)
+                return kerbColour(1 - d / (1 - kerbStart));
+        }
+        const double dc = std::hypot(gx - 0.5, gy - 0.5);
+        if (dc > 0.2 && dc < 0.25)
+            return gutter;
+        if (dc <= 0.09)
+            return kerbTop;
+        return lane();
+    }
+    case Road::nw: return bend(gx, gy, px, py, 0, 0);
+    case Road::ne: return bend(gx, gy, px, py, 1, 0);
+    case Road::sw: return bend(gx, gy, px, py, 0, 1);
+    case Road::se: return bend(gx, gy, px, py, 1, 1);
+    }
+    return lane();
+}
+
+QImage roadPiece(Road r)
+{
+    return flatPiece([r](double gx, double gy, int px, int py) { return roadAt(r, gx, gy, px, py); });
+}
+
+// ---- fields -------------------------------------------------------------------
+
+QImage fieldPiece(int stage)
+{
+    return flatPiece([stage](double gx, double gy, int px, int py) -> QRgb {
+        const double row = frac(gy * 5);  // furrows run along x and repeat with the cell
+        const double grain = hashUnit(px, py, 40 + stage);
+        const double mottle = periodicNoise(gx, gy, 3, 9);
+        if (stage == 0) {
+            QRgb c = row < 0.4 ? soilDark : soil;
+            if (row > 0.4 && row < 0.55)
+                c = scale(soil, 1.12);
+            return scale(c, 0.94 + 0.12 * mottle + (grain < 0.1 ? -0.08 : 0));
+        }
+        if (stage == 1) {
+            if (row < 0.5) {
+                QRgb g = mix(0xff4f8a2c, 0xff78aa3a, mottle);
+                return grain < 0.15 ? scale(g, 0.8) : (grain > 0.9 ? scale(g, 1.15) : g);
+            }
+            return scale(row < 0.65 ? soilDark : soil, 0.96 + 0.08 * mottle);
+        }
+        QRgb w = mix(0xffd8a83a, 0xffecc85a, mottle);
+        if (row > 0.72)
+            w = scale(0xffb88a2c, 0.95 + 0.1 * mottle);
+        if (grain < 0.12)
+            w = scale(w, 0.82);
+        else if (grain > 0.92)
+            w = scale(w, 1.12);
+        return w;
+    });
+}
+
+// ---- overlays -----------------------------------------------------------------
+
+QImage overlayPiece(QRgb fill)
+{
+    return flatPiece([fill](double gx, double gy, int px, int py) -> QRgb {
+        const int s = px + 2 * py, t = px - 2 * py;
+        const int upper = std::min(s - 31, 32 - t);  // upper-left and upper-right edges
+        const int lower = std::min(94 - s, t + 31);  // lower-left and lower-right edges
+        const int e = std::min(upper, lower);
+        if (e < 3)
+            return scale(fill, 0.42);
+        if (e < 8)
+            return upper <= lower ? mix(fill, 0xffffffff, 0.45) : scale(fill, 0.7);
+        const double sheen = 0.92 + 0.16 * (1 - (gx + gy) / 2);
+        QRgb c = scale(fill, sheen);
+        if (hashUnit(px, py, 3) < 0.04)
+            c = scale(c, 1.06);
+        return c;
+    });
+}
+
+QImage offmapPiece()
+{
+    return flatPiece([](double, double, int, int) { return qRgb(0, 0, 0); });
+}
+
+// ---- lots: buildings painted whole -----------------------------------------------
+
+// A 2 by 2 lot: 128 x 96 canvas, footprint top corner at (64, 32).
+struct Lot {
+    QImage ground = transparentImage(128, 96);
+    QImage objects = transparentImage(128, 96);
+    Iso iso{{64, 32}};
+    QPainter p;
+
+    explicit Lot(const std::function<QRgb(double, double, int, int)> &g = {})
+    {
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i) {
+                const int ox = 32 + 32 * (i - j), oy = 32 + 16 * (i + j);
+                fillDiamond(ground, ox, oy, [&, i, j](double gx, double gy, int px, int py) {
+                    return g ? g(gx + i, gy + j, px + ox, py + oy) : grassAt(gx, gy, px, py);
+                });
+            }
+    }
+    QPainter &paint()
+    {
+        if (!p.isActive())
+            beginHard(p, objects);
+        return p;
+    }
+    QImage finish(int seed)
+    {
+        if (p.isActive())
+            p.end();
+        grainAndRim(objects, seed);
+        QImage out = ground;
+        over(out, objects);
+        return out;
+    }
+};
+
+// Which piece of a 2 by 2 lot a canvas pixel belongs to: 0 back, 1 right,
+// 2 left, 3 front, -1 none. Pixels on a cell's own diamond belong to that
+// cell; pixels above the footprint go to a tall piece whose block holds them.
+int lotOwner(int x, int y, bool sidesTall)
+{
+    const int tl[4][2] = {{32, 32}, {64, 48}, {0, 48}, {32, 64}};
+    for (int c = 0; c < 4; ++c)
+        if (assets::insideDiamond(x - tl[c][0], y - tl[c][1]))
+            return c;
+    if (x >= 32 && x < 96 && y >= 0 && y < 64)
+        return 0;
+    if (sidesTall && y >= 16 && y < 80)
+        return x < 64 ? 2 : 1;
+    return -1;
+}
+
+struct LotPieces {
+    QImage back, right, left, front;
+};
+
+LotPieces cutLot(const QImage &big, bool sidesTall)
+{
+    auto cut = [&](int owner, int x0, int y0, int w, int h) {
+        QImage piece = transparentImage(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int bx = x0 + x, by = y0 + y;
+                if (bx < big.width() && by < big.height() && lotOwner(bx, by, sidesTall) == owner)
+                    piece.setPixel(x, y, big.pixel(bx, by));
+            }
+        return piece;
+    };
+    LotPieces out;
+    out.back = cut(0, 32, 0, 64, 64);
+    out.front = cut(3, 32, 64, 64, 32);
+    if (sidesTall) {
+        out.right = cut(1, 64, 16, 64, 64);
+        out.left = cut(2, 0, 16, 64, 64);
+    } else {
+        // apartment sides: flat, 63 x 33, the last row and column never drawn
+        out.right = cut(1, 64, 48, 63, 33);
+        out.left = cut(2, 0, 48, 63, 33);
+    }
+    return out;
+}
+
+// ---- small props -----------------------------------------------------------------
+
+void tree(QPainter &p, const Iso &iso, double gx, double gy, double h, QRgb leaf)
+{
+    const QPointF base = iso.at(gx, gy);
+    p.setBrush(col(timber));
+    p.drawRect(QRectF(base.x() - 1, base.y() - h * 0.45, 2, h * 0.45));
+    const double r = h * 0.33;
+    p.setBrush(col(scale(leaf, 0.78)));
+    p.drawEllipse(QPointF(base.x() + 1, base.y() - h * 0.62), r, r * 0.9);
+    p.setBrush(col(leaf));
+    p.drawEllipse(QPointF(base.x(), base.y() - h * 0.68), r * 0.92, r * 0.82);
+    p.setBrush(col(scale(leaf, 1.22)));
+    p.drawEllipse(QPointF(base.x() - r * 0.35, base.y() - h * 0.8), r * 0.42, r * 0.36);
+}
+
+void barrel(QPainter &p, const Iso &iso, double gx, double gy)
+{
+    const QPointF b = iso.at(gx, gy);
+    p.setBrush(col(0xff7a5030));
+    p.drawRect(QRectF(b.x() - 2, b.y() - 5, 4, 5));
+    p.setBrush(col(0xff4a3020));
+    p.drawRect(QRectF(b.x() - 2, b.y() - 3, 4, 1));
+    p.setBrush(col(0xff9a6a40));
+    p.drawRect(QRectF(b.x() - 2, b.y() - 6, 4, 1));
+}
+
+void fenceAlongX(QPainter &p, const Iso &iso, double y, double x0, double x1, QRgb c)
+{
+    p.setPen(QPen(col(c), 1));
+    p.drawLine(iso.at(x0, y, 3), iso.at(x1, y, 3));
+    for (double x = x0; x <= x1 + 1e-6; x += 0.2)
+        p.drawLine(iso.at(x, y, 0), iso.at(x, y, 4));
+    p.setPen(Qt::NoPen);
+}
+
+void fenceAlongY(QPainter &p, const Iso &iso, double x, double y0, double y1, QRgb c)
+{
+    p.setPen(QPen(col(c), 1));
+    p.drawLine(iso.at(x, y0, 3), iso.at(x, y1, 3));
+    for (double y = y0; y <= y1 + 1e-6; y += 0.2)
+        p.drawLine(iso.at(x, y, 0), iso.at(x, y, 4));
+    p.setPen(Qt::NoPen);
+}
+
+// Windows in a row on the lit wall (facing +y) and the shaded wall (facing +x).
+void windowsLeft(QPainter &p, const Iso &iso, double wallY, double x0, double x1, int n, double z0,
+                 double z1, QRgb c = window)
+{
+    const double step = (x1 - x0) / n;
+    for (int i = 0; i < n; ++i) {
+        const double a = x0 + step * (i + 0.32), b = x0 + step * (i + 0.68);
+        windowOnLeftWall(p, iso, wallY, a, b, z0, z1, c);
+    }
+}
+void windowsRight(QPainter &p, const Iso &iso, double wallX, double y0, double y1, int n, double z0,
+                  double z1, QRgb c = window)
+{
+    const double step = (y1 - y0) / n;
+    for (int i = 0; i < n; ++i) {
+        const double a = y0 + step * (i + 0.32), b = y0 + step * (i + 0.68);
+        windowOnRightWall(p, iso, wallX, a, b, z0, z1, c);
+    }
+}
+
+QRgb cobbles(double gx, double gy, int px, int py)
+{
+    const double n = periodicNoise(gx, gy, 6, 51);
+    QRgb c = mix(0xffb8ab92, 0xffcabda2, n);
+    const double u = frac(gx * 6), v = frac(gy * 6);
+    if (u < 0.12 || v < 0.12)
+        c = scale(c, 0.86);
+    if (hashUnit(px, py, 8) < 0.05)
+        c = scale(c, 0.9);
+    return c;
+}
+
+QRgb yardEarth(double gx, double gy, int px, int py)
+{
+    const double n = periodicNoise(gx, gy, 4, 61);
+    QRgb c = mix(0xffae9468, 0xffc0a87a, n);
+    if (hashUnit(px, py, 9) < 0.06)
+        c = scale(c, 0.88);
+    return c;
+}
+
+// ---- residences ------------------------------------------------------------------
+
+QImage tentPiece()
+{
+    QImage ground = flatPiece(grassPlain);
+    const Iso iso{{32, 0}};
+    // trampled earth around the tent
+    {
+        QPainter p;
+        beginHard(p, ground);
+        groundRect(p, iso, 0.3, 0.28, 0.95, 0.9, 0xff9a8a5a);
+        p.end();
+        fillDiamond(ground, 0, 0, [&](double gx, double gy, int px, int py) {
+            const QRgb c = ground.pixel(px, py);
+            return c == 0xff9a8a5a ? yardEarth(gx, gy, px, py) : c;
+        });
+    }
+    castShadow(ground, iso, 0.45, 0.38, 0.9, 0.82, 12);
+    QImage obj = transparentImage(64, 32);
+    QPainter p;
+    beginHard(p, obj);
+    const double x0 = 0.45, x1 = 0.9, y0 = 0.38, y1 = 0.82, ym = 0.6, h = 12;
+    const QRgb cloth = canvasCloth;
+    // back slope, then the open end facing +x, then the front slope
+    fillPoly(p, quad(iso.at(x0, y0), iso.at(x1, y0), iso.at(x1, ym, h), iso.at(x0, ym, h)), scale(cloth, 0.9));
+    fillPoly(p, QPolygonF({iso.at(x1, y0), iso.at(x1, y1), iso.at(x1, ym, h)}), scale(cloth, rightWallLight()));
+    fillPoly(p, QPolygonF({iso.at(x1, ym - 0.1), iso.at(x1, ym + 0.1), iso.at(x1, ym, h * 0.7)}), 0xff3a2c20);
+    fillPoly(p, quad(iso.at(x0, ym, h), iso.at(x1, ym, h), iso.at(x1, y1), iso.at(x0, y1)), scale(cloth, 1.0));
+    p.setPen(QPen(col(scale(cloth, 0.72)), 1));
+    p.drawLine(iso.at(x0, ym, h), iso.at(x1, ym, h));
+    p.drawLine(iso.at(x0 + 0.15, ym, h), iso.at(x0 + 0.15, y1));
+    p.drawLine(iso.at(x0 + 0.3, ym, h), iso.at(x0 + 0.3, y1));
+    p.setPen(QPen(col(timber), 1));
+    p.drawLine(iso.at(x1 + 0.02, ym, h), iso.at(x1 + 0.02, ym, h + 3));
+    p.setPen(Qt::NoPen);
+    // a small fire ring in front
+    const QPointF f = iso.at(0.3, 0.78);
+    p.setBrush(col(0xff8a8478));
+    p.drawEllipse(f, 3.0, 1.6);
+    p.setBrush(col(0xffe07828));
+    p.drawRect(QRectF(f.x() - 1, f.y() - 2, 2, 2));
+    p.setBrush(col(0xfff4c040));
+    p.drawRect(QRectF(f.x(), f.y() - 3, 1, 1));
+    p.end();
+    grainAndRim(obj, 4, 0.05, 0.8);
+    over(ground, obj);
+    clipToDiamond(ground, 0);
+    return ground;
+}
+
+LotPieces housePieces()
+{
+    Lot lot;
+    // garden: a path to the door and a little hedge
+    fillDiamond(lot.ground, 32, 64, [&](double gx, double gy, int px, int py) {
+        const double ax = gx + 1, ay = gy + 1;
+        if (ax > 1.15 && ax < 1.35)
+            return yardEarth(ax, ay, px, py);
+        return grassAt(gx, gy, px, py);
+    });
+    castShadow(lot.ground, lot.iso, 0.8, 0.75, 1.75, 1.45, 22);
+    QPainter &p = lot.paint();
+    const Iso &iso = lot.iso;
+    // main cottage along x, a low wing toward +y
+    box(p, iso, 0.8, 0.75, 1.75, 1.4, 0, 11, plaster, plaster);
+    // timber framing
+    p.setPen(QPen(col(scale(timber, leftWallLight())), 1));
+    for (double x : {0.8, 1.12, 1.44, 1.75}) p.drawLine(iso.at(x, 1.4, 0), iso.at(x, 1.4, 11));
+    p.drawLine(iso.at(0.8, 1.4, 6), iso.at(1.75, 1.4, 6));
+    p.setPen(QPen(col(scale(timber, rightWallLight())), 1));
+    p.drawLine(iso.at(1.75, 1.07, 0), iso.at(1.75, 1.07, 11));
+    p.setPen(Qt::NoPen);
+    windowsLeft(p, iso, 1.4, 0.8, 1.12, 1, 3, 8);
+    windowsLeft(p, iso, 1.4, 1.44, 1.75, 1, 3, 8);
+    windowOnLeftWall(p, iso, 1.4, 1.19, 1.36, 0, 8, door);
+    windowsRight(p, iso, 1.75, 0.75, 1.4, 2, 3, 8);
+    gableRoof(p, iso, 0.8, 0.75, 1.75, 1.4, 11, 10, true, roofRed, plaster);
+    // chimney
+    box(p, iso, 1.0, 0.9, 1.1, 1.0, 16, 24, brick, scale(brick, 1.1));
+    // hedge and flowers by the path
+    box(p, iso, 1.45, 1.72, 1.9, 1.85, 0, 3, 0xff4a7a30, 0xff5c8c3a);
+    box(p, iso, 0.55, 1.55, 1.1, 1.68, 0, 3, 0xff4a7a30, 0xff5c8c3a);
+    p.setBrush(col(0xffe8a0c0));
+    for (double x : {0.62, 0.8, 0.98}) {
+        const QPointF f = iso.at(x, 1.62, 4);
+        p.drawRect(QRectF(f.x(), f.y(), 1, 1));
+    }
+    const QImage big = lot.finish(19);
+    return cutLot(big, true);
+}
+
+LotPieces apartmentPieces()
+{
+    Lot lot([](double gx, double gy, int px, int py) {
+        if (gx > 0.2 && gy > 0.2)
+            return cobbles(gx, gy, px, py);
+        return grassAt(gx, gy, px, py);
+    });
+    castShadow(lot.ground, lot.iso, 0.32, 0.32, 1.25, 1.18, 40);
+    QPainter &p = lot.paint();
+    const Iso &iso = lot.iso;
+    const double x0 = 0.32, y0 = 0.32, x1 = 1.25, y1 = 1.18;
+    box(p, iso, x0, y0, x1, y1, 0, 31, 0xffe2d2b0, 0xffe2d2b0);
+    // storey bands and windows
+    p.setPen(QPen(col(scale(stoneDark, leftWallLight())), 1));
+    p.drawLine(iso.at(x0, y1, 10.5), iso.at(x1, y1, 10.5));
+    p.drawLine(iso.at(x0, y1, 20.5), iso.at(x1, y1, 20.5));
+    p.setPen(QPen(col(scale(stoneDark, rightWallLight())), 1));
+    p.drawLine(iso.at(x1, y1, 10.5), iso.at(x1, y0, 10.5));
+    p.drawLine(iso.at(x1, y1, 20.5), iso.at(x1, y0, 20.5));
+    p.setPen(Qt::NoPen);
+    for (double z : {12.5, 22.5}) {
+        windowsLeft(p, iso, y1, x0, x1, 4, z, z + 5);
+        windowsRight(p, iso, x1, y0, y1, 3, z, z + 5);
+    }
+    windowsLeft(p, iso, y1, x0, x1, 4, 2.5, 7.5);
+    windowOnLeftWall(p, iso, y1, 0.7, 0.86, 0, 8, door);
+    windowsRight(p, iso, x1, y0, y1, 3, 2.5, 7.5);
+    gableRoof(p, iso, x0, y0, x1, y1, 31, 10, false, roofSlate, 0xffe2d2b0);
+    box(p, iso, 0.5, 0.4, 0.6, 0.5, 36, 43, brick, scale(brick, 1.1));
+    box(p, iso, 0.5, 0.95, 0.6, 1.05, 36, 43, brick, scale(brick, 1.1));
+    // courtyard: a well and a bench
+    const QPointF w = iso.at(1.62, 1.55);
+    p.setBrush(col(scale(stone, 0.85)));
+    p.drawEllipse(QPointF(w.x(), w.y() - 2), 5, 3);
+    p.setBrush(col(water));
+    p.drawEllipse(QPointF(w.x(), w.y() - 3), 3, 1.6);
+    p.setPen(QPen(col(timber), 1));
+    p.drawLine(QPointF(w.x() - 4, w.y() - 3), QPointF(w.x() - 4, w.y() - 10));
+    p.drawLine(QPointF(w.x() + 4, w.y() - 3), QPointF(w.x() + 4, w.y() - 10));
+    p.drawLine(QPointF(w.x() - 4, w.y() - 10), QPointF(w.x() + 4, w.y() - 10));
+    p.setPen(Qt::NoPen);
+    tree(p, iso, 1.75, 0.45, 14, 0xff4f8a36);
+    tree(p, iso, 0.45, 1.72, 13, 0xff5a9038);
+    barrel(p, iso, 1.4, 1.85);
+    const QImage big = lot.finish(3);
+    return cutLot(big, false);
+}
+
+// ---- services ----------------------------------------------------------------------
+
+void stall(QPainter &p, const Iso &iso, double x, double y, QRgb awning, QRgb goods)
+{
+    // counter, goods, posts and a striped awning
+    box(p, iso, x, y, x + 0.32, y + 0.22, 0, 5, 0xff8a6040, 0xffa07850);
+    const QPointF g = iso.at(x + 0.16, y + 0.11, 5);
+    p.setBrush(col(goods));
+    p.drawEllipse(QPointF(g.x(), g.y()), 4, 1.6);
+    p.setBrush(col(scale(goods, 1.2)));
+    p.drawRect(QRectF(g.x() - 2, g.y() - 1, 2, 1));
+    p.setPen(QPen(col(timber), 1));
+    p.drawLine(iso.at(x, y + 0.22, 0), iso.at(x, y + 0.22, 12));
+    p.drawLine(iso.at(x + 0.32, y + 0.22, 0), iso.at(x + 0.32, y + 0.22, 12));
+    p.setPen(Qt::NoPen);
+    const double ax0 = x - 0.05, ax1 = x + 0.37, ay0 = y - 0.05, ay1 = y + 0.3;
+    for (int i = 0; i < 4; ++i) {
+        const double a = ax0 + (ax1 - ax0) * i / 4, b = ax0 + (ax1 - ax0) * (i + 1) / 4;
+        const QRgb c = i % 2 ? 0xfff4ecd8 : awning;
+        fillPoly(p, quad(iso.at(a, ay0, 15), iso.at(b, ay0, 15), iso.at(b, ay1, 11), iso.at(a, ay1, 11)), c);
+        fillPoly(p, quad(iso.at(a, ay1, 11), iso.at(b, ay1, 11), iso.at(b, ay1, 9), iso.at(a, ay1, 9)), scale(c, 0.85));
+    }
+}
+
+LotPieces marketPieces()
+{
+    Lot lot([](double gx, double gy, int px, int py) {
+        const double e = std::min({gx, gy, 2 - gx, 2 - gy});
+        return e < 0.12 ? grassAt(gx - std::floor(gx), gy - std::floor(gy), px, py) : cobbles(gx, gy, px, py);
+    });
+    QPainter &p = lot.paint();
+    const Iso &iso = lot.iso;
+    // a small open market hall at the back
+    const double hx0 = 0.3, hy0 = 0.3, hx1 = 1.15, hy1 = 0.75;
+    for (double x : {hx0, hx1})
+        for (double y : {hy0, hy1})
+            box(p, iso, x, y, x + 0.07, y + 0.07, 0, 16, stone, stone);
+    box(p, iso, 0.45, hy0 + 0.05, 1.0, hy0 + 0.25, 0, 5, 0xff8a6040, 0xffb08050);
+    for (int i = 0; i < 4; ++i) {
+        const QPointF g = iso.at(0.52 + 0.13 * i, hy0 + 0.15, 5);
+        p.setBrush(col(i % 2 ? 0xffd04030 : 0xffe0b040));
+        p.drawEllipse(g, 2.2, 1.2);
+    }
+    gableRoof(p, iso, hx0, hy0, hx1 + 0.07, hy1 + 0.07, 16, 9, true, roofRed, stone);
+    // stalls around the square
+    stall(p, iso, 1.45, 0.35, 0xffc03a30, 0xff6aa040);
+    stall(p, iso, 0.3, 1.2, 0xff3a64b8, 0xffe0a030);
+    stall(p, iso, 1.4, 1.0, 0xff3a9050, 0xffd04a3a);
+    // the market cross in the middle
+    box(p, iso, 0.92, 0.98, 1.08, 1.14, 0, 3, stone, scale(stone, 1.08));
+    box(p, iso, 0.97, 1.03, 1.03, 1.09, 3, 17, stone, scale(stone, 1.08));
+    box(p, iso, 0.9, 1.03, 1.1, 1.09, 13, 15, stone, scale(stone, 1.08));
+    // crates and baskets
+    box(p, iso, 0.8, 1.55, 0.98, 1.72, 0, 5, 0xff9a7048, 0xffb88a5a);
+    box(p, iso, 1.0, 1.6, 1.14, 1.74, 0, 4, 0xff9a7048, 0xffb88a5a);
+    const QPointF a = iso.at(0.89, 1.63, 5);
+    p.setBrush(col(0xffe05a3a));
+    p.drawEllipse(a, 3, 1.2);
+    barrel(p, iso, 1.75, 1.55);
+    barrel(p, iso, 1.85, 1.4);
+    const QImage big = lot.finish(8);
+    return cutLot(big, true);
+}
+
+LotPieces schoolPieces()
+{
+    Lot lot([](double gx, double gy, int px, int py) {
+        if (gy > 1.35 && gx > 0.25 && gx < 1.85 && gy < 1.85)
+            return yardEarth(gx, gy, px, py);
+        return grassAt(gx - std::floor(gx), gy - std::floor(gy), px, py);
+    });
+    castShadow(lot.ground, lot.iso, 0.3, 0.4, 1.7, 1.2, 34);
+    QPainter &p = lot.paint();
+    const Iso &iso = lot.iso;
+    const double x0 = 0.3, y0 = 0.4, x1 = 1.7, y1 = 1.2;
+    box(p, iso, x0, y0, x1, y1, 0, 22, brick, brick);
+    // white quoins and string course
+    p.setPen(QPen(col(0xffeee6d6), 1));
+    p.drawLine(iso.at(x0, y1, 11), iso.at(x1, y1, 11));
+    p.drawLine(iso.at(x1, y1, 11), iso.at(x1, y0, 11));
+    p.drawLine(iso.at(x1, y1, 0), iso.at(x1, y1, 22));
+    p.setPen(Qt::NoPen);
+    windowsLeft(p, iso, y1, x0, x1, 6, 13, 19, 0xffdfe8f0);
+    windowsLeft(p, iso, y1, x0, x1, 6, 2.5, 8.5, 0xffdfe8f0);
+    windowsRight(p, iso, x1, y0, y1, 3, 13, 19, 0xffdfe8f0);
+    windowsRight(p, iso, x1, y0, y1, 3, 2.5, 8.5, 0xffdfe8f0);
+    // inner panes
+    windowsLeft(p, iso, y1, x0, x1, 6, 14, 18, window);
+    windowsLeft(p, iso, y1, x0, x1, 6, 3.5, 7.5, window);
+    windowsRight(p, iso, x1, y0, y1, 3, 14, 18, window);
+    windowsRight(p, iso, x1, y0, y1, 3, 3.5, 7.5, window);
+    windowOnLeftWall(p, iso, y1, 0.93, 1.07, 0, 9, door);
+    gableRoof(p, iso, x0, y0, x1, y1, 22, 11, true, roofSlate, brick);
+    // bell cupola on the ridge
+    const double cx = 1.0, cy = 0.8;
+    box(p, iso, cx - 0.1, cy - 0.1, cx + 0.1, cy + 0.1, 30, 39, 0xfff0ead8, 0xfff0ead8);
+    windowOnLeftWall(p, iso, cy + 0.1, cx - 0.05, cx + 0.05, 32, 37, 0xff3a3024);
+    const QPointF bell = iso.at(cx, cy + 0.1, 33);
+    p.setBrush(col(gold));
+    p.drawRect(QRectF(bell.x() - 1, bell.y() - 1, 2, 2));
+    pyramidRoof(p, iso, cx - 0.12, cy - 0.12, cx + 0.12, cy + 0.12, 39, 9, roofSlate);
+    // yard: a slate board and a tree
+    tree(p, iso, 1.82, 1.35, 18, 0xff4f8a36);
+    fenceAlongX(p, iso, 1.9, 0.3, 1.8, 0xffeee6d6);
+    const QImage big = lot.finish(25);
+    return cutLot(big, true);
+}
+
+LotPieces tavernPieces()
+{
+    Lot lot([](double gx, double gy, int px, int py) {
+        if (gx > 1.15 && gy > 0.2 && gy < 1.85)
+            return yardEarth(gx, gy, px, py);
+        return grassAt(gx - std::floor(gx), gy - std::floor(gy), px, py);
+    });
+    castShadow(lot.ground, lot.iso, 0.3, 0.3, 1.15, 1.7, 32);
+    QPainter &p = lot.paint();
+    const Iso &iso = lot.iso;
+    const double x0 = 0.3, y0 = 0.3, x1 = 1.15, y1 = 1.7;
+    // stone ground floor, jettied timber upper floor
+    box(p, iso, x0, y0, x1, y1, 0, 11, stone, stone);
+    box(p, iso, x0 - 0.03, y0 - 0.03, x1 + 0.05, y1 + 0.05, 11, 22, plasterWarm, plasterWarm);
+    p.setPen(QPen(col(scale(timber, leftWallLight())), 1));
+    for (int i = 0; i <= 4; ++i) {
+        const double x = x0 - 0.03 + (x1 + 0.08 - x0) * i / 4;
+        p.drawLine(iso.at(x, y1 + 0.05, 11), iso.at(x, y1 + 0.05, 22));
+    }
+    p.drawLine(iso.at(x0 - 0.03, y1 + 0.05, 11), iso.at(x0 + 0.18, y1 + 0.05, 22));
+    p.setPen(QPen(col(scale(timber, rightWallLight())), 1));
+    for (int i = 0; i <= 6; ++i) {
+        const double y = y0 - 0.03 + (y1 + 0.08 - y0) * i / 6;
+        p.drawLine(iso.at(x1 + 0.05, y, 11), iso.at(x1 + 0.05, y, 22));
+    }
+    p.drawLine(iso.at(x1 + 0.05, y0, 11), iso.at(x1 + 0.05, y1 + 0.05, 11));
+    p.setPen(Qt::NoPen);
+    windowsLeft(p, iso, y1 + 0.05, x0, x1, 2, 14, 19, 0xffe8c070);
+    windowsRight(p, iso, x1 + 0.05, y0, y1, 3, 14, 19, 0xffe8c070);
+    windowsRight(p, iso, x1, y0, y1, 3, 3, 7, 0xffe8c070);
+    windowOnRightWall(p, iso, x1, 1.3, 1.48, 0, 8, door);
+    gableRoof(p, iso, x0 - 0.03, y0 - 0.03, x1 + 0.05, y1 + 0.05, 22, 12, false, 0xff8c4a34, plasterWarm);
+    box(p, iso, 0.55, 0.5, 0.67, 0.62, 28, 38, stone, scale(stone, 1.1));
+    // hanging sign with a golden tankard
+    p.setPen(QPen(col(timber), 1));
+    p.drawLine(iso.at(x1 + 0.05, 1.05, 17), iso.at(x1 + 0.35, 1.05, 17));
+    p.setPen(Qt::NoPen);
+    const QPointF s = iso.at(x1 + 0.3, 1.05, 16);
+    p.setBrush(col(0xff5a3420));
+    p.drawRect(QRectF(s.x() - 4, s.y(), 8, 7));
+    p.setBrush(col(gold));
+    p.drawRect(QRectF(s.x() - 2, s.y() + 2, 3, 4));
+    p.drawRect(QRectF(s.x() + 1, s.y() + 3, 1, 2));
+    // barrels, a bench and a cart in the yard
+    barrel(p, iso, 1.35, 0.45);
+    barrel(p, iso, 1.5, 0.4);
+    barrel(p, iso, 1.42, 0.6);
+    box(p, iso, 1.45, 1.25, 1.9, 1.35, 2, 4, 0xff8a6040, 0xffa07850);
+    box(p, iso, 1.5, 1.45, 1.85, 1.6, 0, 4, 0xff8a6040, 0xffa07850);
+    tree(p, iso, 1.82, 0.3, 17, 0xff5a9038);
+    const QImage big = lot.finish(44);
+    return cutLot(big, true);
+}
+
+LotPieces churchPieces()
+{
+    Lot lot([](double gx, double gy, int px, int py) {
+        if (gx > 1.2 && gy > 1.25)
+            return yardEarth(gx, gy, px, py);
+        return grassAt(gx - std::floor(gx), gy - std::floor(gy), px, py);
+    });
+    castShadow(lot.ground, lot.iso, 0.3, 0.55, 1.8, 1.2, 34);
+    QPainter &p = lot.paint();
+    const Iso &iso = lot.iso;
+    // tower at the back end of the nave
+    const double tx0 = 0.28, ty0 = 0.62, tx1 = 0.72, ty1 = 1.12;
+    box(p, iso, tx0, ty0, tx1, ty1, 0, 34, stone, stone);
+    windowOnLeftWall(p, iso, ty1, 0.43, 0.57, 22, 30, 0xff2c2a30);
+    windowOnRightWall(p, iso, tx1, 0.8, 0.94, 22, 30, 0xff2c2a30);
+    const QPointF clock = iso.at(0.5, ty1, 16);
+    p.setBrush(col(0xfff4f0e0));
+    p.drawEllipse(clock, 2.6, 2.6);
+    p.setBrush(col(0xff2c2a30));
+    p.drawRect(QRectF(clock.x(), clock.y() - 2, 1, 2));
+    pyramidRoof(p, iso, tx0, ty0, tx1, ty1, 34, 18, roofGreen);
+    const QPointF top = iso.at(0.5, 0.87, 52);
+    p.setBrush(col(gold));
+    p.drawRect(QRectF(top.x(), top.y() - 3, 1, 4));
+    p.drawRect(QRectF(top.x() - 1, top.y() - 2, 3, 1));
+    // nave along x
+    const double x0 = 0.72, y0 = 0.6, x1 = 1.8, y1 = 1.15;
+    box(p, iso, x0, y0, x1, y1, 0, 18, stone, stone);
+    // tall arched windows and buttresses
+    for (int i = 0; i < 3; ++i) {
+        const double a = x0 + 0.12 + i * 0.34;
+        windowOnLeftWall(p, iso, y1, a, a + 0.1, 5, 14, 0xff4a5a80);
+        const QPointF t = iso.at(a + 0.05, y1, 14);
+        p.setBrush(col(0xff4a5a80));
+        p.drawRect(QRectF(t.x() - 1, t.y() - 1, 2, 1));
+        box(p, iso, a + 0.2, y1, a + 0.26, y1 + 0.06, 0, 12, stoneDark, stone);
+    }
+    windowOnRightWall(p, iso, x1, 0.78, 0.97, 6, 16, 0xff4a5a80);
+    const QPointF rose = iso.at(x1, 0.875, 20);
+    gableRoof(p, iso, x0, y0, x1, y1, 18, 14, true, roofSlate, stone);
+    p.setBrush(col(0xffc04040));
+    p.drawEllipse(rose, 1.6, 2.0);
+    // a cross on the east gable
+    const QPointF c = iso.at(x1, 0.875, 32);
+    p.setBrush(col(gold));
+    p.drawRect(QRectF(c.x(), c.y() - 4, 1, 5));
+    p.drawRect(QRectF(c.x() - 1, c.y() - 3, 3, 1));
+    // churchyard with a gravestone and a yew
+    for (int i = 0; i < 3; ++i) {
+        const double gx = 1.35 + 0.18 * i, gy = 1.55 + 0.08 * (i % 2);
+        box(p, iso, gx, gy, gx + 0.08, gy + 0.04, 0, 4, 0xffa8a498, 0xffc0bcb0);
+    }
+    tree(p, iso, 0.4, 1.6, 16, 0xff2f5a2a);
+    fenceAlongX(p, iso, 1.9, 1.2, 1.9, stoneDark);
+    fenceAlongY(p, iso, 1.9, 1.25, 1.9, stoneDark);
+    const QImage big = lot.finish(14);
+    return cutLot(big, true);
+}
+
+// A single tall cell: 64 x 64, diamond in the lower half, top corner at (32, 32).
+struct Cell {
+    QImage ground = transparentImage(64, 64);
+    QImage objects = transparentImage(64, 64);
+    Iso iso{{32, 32}};
+    QPainter p;
+    explicit Cell(const std::function<QRgb(double, double, int, int)> &g = {})
+    {
+        fillDiamond(ground, 0, 32, [&](double gx, double gy, int px, int py) {
+            return g ? g(gx, gy, px, py) : grassAt(gx, gy, px, py);
+        });
+    }
+    QPainter &paint()
+    {
+        if (!p.isActive())
+            beginHard(p, objects);
+        return p;
+    }
+    QImage finish(int seed)
+    {
+        if (p.isActive())
+            p.end();
+        grainAndRim(objects, seed);
+        QImage out = ground;
+        over(out, objects);
+        return out;
+    }
+};
+
+QImage doctorPiece()
+{
+    Cell cell([](double gx, double gy, int px, int py) {
+        if (gy > 0.8 && gx > 0.35 && gx < 0.65)
+            return yardEarth(gx, gy, px, py);
+        return grassAt(gx, gy, px, py);
+    });
+    castShadow(cell.ground, cell.iso, 0.2, 0.2, 0.85, 0.8, 28);
+    QPainter &p = cell.paint();
+    const Iso &iso = cell.iso;
+    const double x0 = 0.2, y0 = 0.2, x1 = 0.85, y1 = 0.8;
+    box(p, iso, x0, y0, x1, y1, 0, 20, 0xfff4f0e8, 0xfff4f0e8);
+    p.setPen(QPen(col(scale(0xff7a9ab0, leftWallLight())), 1));
+    p.drawLine(iso.at(x0, y1, 10), iso.at(x1, y1, 10));
+    p.setPen(QPen(col(scale(0xff7a9ab0, rightWallLight())), 1));
+    p.drawLine(iso.at(x1, y1, 10), iso.at(x1, y0, 10));
+    p.setPen(Qt::NoPen);
+    windowsLeft(p, iso, y1, x0, x1, 3, 12.5, 17.5);
+    windowOnLeftWall(p, iso, y1, 0.45, 0.6, 0, 8, 0xff2f5a7a);
+    windowsLeft(p, iso, y1, x0, 0.45, 1, 2.5, 7.5);
+    windowsRight(p, iso, x1, y0, y1, 2, 12.5, 17.5);
+    windowsRight(p, iso, x1, y0, y1, 2, 2.5, 7.5);
+    gableRoof(p, iso, x0, y0, x1, y1, 20, 10, true, 0xff3f7a8a, 0xfff4f0e8);
+    // the physician's sign: a red cross on a white board beside the door
+    const QPointF s = iso.at(0.33, y1 + 0.02, 9);
+    p.setBrush(col(0xfff8f8f8));
+    p.drawRect(QRectF(s.x() - 4, s.y() - 3, 8, 7));
+    p.setBrush(col(0xffd02828));
+    p.drawRect(QRectF(s.x() - 1, s.y() - 2, 2, 5));
+    p.drawRect(QRectF(s.x() - 3, s.y(), 6, 1));
+    // herb garden
+    for (int i = 0; i < 3; ++i) {
+        const QPointF h = iso.at(0.88 + 0.0 * i, 0.25 + 0.18 * i);
+        p.setBrush(col(i % 2 ? 0xff6aa040 : 0xff8a5aa8));
+        p.drawEllipse(QPointF(h.x() + 3, h.y() + 2), 2.5, 1.4);
+    }
+    return cell.finish(12);
+}
+
+// Castle wall pieces: along x, along y, and a tower. Stone with battlements.
+void battlementsAlongX(QPainter &p, const Iso &iso, double x0, double x1, double y0, double y1, double z)
+{
+    const int n = 5;
+    for (int i = 0; i < n; ++i) {
+        const double a = x0 + (x1 - x0) * (i + 0.1) / n, b = x0 + (x1 - x0) * (i + 0.55) / n;
+        box(p, iso, a, y0, b, y1, z, z + 4, stone, scale(stone, 1.1));
+    }
+}
+void battlementsAlongY(QPainter &p, const Iso &iso, double y0, double y1, double x0, double x1, double z)
+{
+    const int n = 5;
+    for (int i = 0; i < n; ++i) {
+        const double a = y0 + (y1 - y0) * (i + 0.1) / n, b = y0 + (y1 - y0) * (i + 0.55) / n;
+        box(p, iso, x0, a, x1, b, z, z + 4, stone, scale(stone, 1.1));
+    }
+}
+
+void stoneCourses(QPainter &p, const Iso &iso, bool alongX, double a0, double a1, double fixed, double z1)
+{
+    p.setPen(QPen(col(scale(stoneDark, alongX ? leftWallLight() : rightWallLight())), 1));
+    for (double z = 5; z < z1 - 1; z += 5)
+        p.drawLine(alongX ? iso.at(a0, fixed, z) : iso.at(fixed, a0, z),
+                   alongX ? iso.at(a1, fixed, z) : iso.at(fixed, a1, z));
+    p.setPen(Qt::NoPen);
+}
+
+QImage wallPiece(bool alongX)
+{
+    Cell cell;
+    QPainter &p = cell.paint();
+    const Iso &iso = cell.iso;
+    const double h = 22;
+    if (alongX) {
+        box(p, iso, 0, 0.34, 1, 0.66, 0, h, stone, scale(stone, 1.08));
+        stoneCourses(p, iso, true, 0, 1, 0.66, h);
+        battlementsAlongX(p, iso, 0, 1, 0.34, 0.42, h);
+        battlementsAlongX(p, iso, 0, 1, 0.58, 0.66, h);
+    } else {
+        box(p, iso, 0.34, 0, 0.66, 1, 0, h, stone, scale(stone, 1.08));
+        stoneCourses(p, iso, false, 0, 1, 0.66, h);
+        battlementsAlongY(p, iso, 0, 1, 0.34, 0.42, h);
+        battlementsAlongY(p, iso, 0, 1, 0.58, 0.66, h);
+    }
+    return cell.finish(alongX ? 59 : 60);
+}
+
+QImage towerPiece()
+{
+    Cell cell;
+    QPainter &p = cell.paint();
+    const Iso &iso = cell.iso;
+    const double a = 0.14, b = 0.86, h = 32;
+    box(p, iso, a, a, b, b, 0, h, stone, scale(stone, 1.06));
+    stoneCourses(p, iso, true, a, b, b, h);
+    stoneCourses(p, iso, false, a, b, b, h);
+    windowOnLeftWall(p, iso, b, 0.45, 0.55, 16, 23, 0xff2a2824);
+    windowOnRightWall(p, iso, b, 0.45, 0.55, 16, 23, 0xff2a2824);
+    battlementsAlongX(p, iso, a, b, a, a + 0.1, h);
+    battlementsAlongY(p, iso, a, b, a, a + 0.1, h);
+    battlementsAlongX(p, iso, a, b, b - 0.1, b, h);
+    battlementsAlongY(p, iso, a, b, b - 0.1, b, h);
+    // the kingdom's banner
+    p.setPen(QPen(col(timber), 1));
+    p.drawLine(iso.at(0.5, 0.5, h), iso.at(0.5, 0.5, h + 13));
+    p.setPen(Qt::NoPen);
+    const QPointF f = iso.at(0.5, 0.5, h + 13);
+    p.setBrush(col(0xff2a4ea8));
+    p.drawRect(QRectF(f.x() + 1, f.y(), 7, 5));
+    p.setBrush(col(gold));
+    p.drawRect(QRectF(f.x() + 3, f.y() + 2, 2, 1));
+    return cell.finish(61);
+}
+
+}  // namespace
+
+std::map<int, QImage> paintBoardPieces()
+{
+    std::map<int, QImage> m;
+    m[0] = flatPiece(grassPlain);
+    m[28] = grassWithFlowers();
+    m[29] = grassWithShrubs();
+    m[1] = roadPiece(Road::ns);
+    m[2] = roadPiece(Road::we);
+    m[37] = roadPiece(Road::cross);
+    m[49] = roadPiece(Road::nw);
+    m[50] = roadPiece(Road::ne);
+    m[51] = roadPiece(Road::sw);
+    m[52] = roadPiece(Road::se);
+    m[13] = fieldPiece(0);
+    m[54] = fieldPiece(1);
+    m[55] = fieldPiece(2);
+    m[16] = overlayPiece(0xff3c6ee0);
+    m[17] = overlayPiece(0xffd63a30);
+    m[58] = overlayPiece(0xff9a9aa2);
+    m[20] = offmapPiece();
+    m[4] = tentPiece();
+    const LotPieces house = housePieces();
+    // houses are flat: only their own diamonds
+    auto flat = [](const QImage &tall) {
+        QImage piece = tall.copy(0, 32, 64, 32);
+        clipToDiamond(piece, 0);
+        return piece;
+    };
+    m[19] = flat(house.back);
+    m[35] = flat(house.right);
+    m[33] = flat(house.left);
+    m[34] = house.front;
+    const LotPieces apt = apartmentPieces();
+    m[3] = apt.back;
+    m[5] = apt.right;
+    m[6] = apt.left;
+    m[7] = apt.front;
+    const LotPieces market = marketPieces();
+    m[8] = market.back;
+    m[9] = market.right;
+    m[10] = market.left;
+    m[11] = market.front;
+    const LotPieces school = schoolPieces();
+    m[25] = school.back;
+    m[31] = school.right;
+    m[26] = school.left;
+    m[30] = school.front;
+    const LotPieces tavern = tavernPieces();
+    m[44] = tavern.back;
+    m[46] = tavern.right;
+    m[45] = tavern.left;
+    m[47] = tavern.front;
+    const LotPieces church = churchPieces();
+    m[14] = church.back;
+    m[32] = church.right;
+    m[18] = church.left;
+    m[15] = church.front;
+    m[12] = doctorPiece();
+    m[59] = wallPiece(true);
+    m[60] = wallPiece(false);
+    m[61] = towerPiece();
+    return m;
+}
+
+}  // namespace qv::gen

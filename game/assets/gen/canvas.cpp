@@ -1,0 +1,309 @@
+#include "gen/canvas.h"
+
+#include "assets/picturefiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::gen {
+
+QRgb mix(QRgb a, QRgb b, double t)
+{
+    auto m = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
+    return qRgba(m(qRed(a), qRed(b)), m(qGreen(a), qGreen(b)), m(qBlue(a), qBlue(b)),
+                 m(qAlpha(a), qAlpha(b)));
+}
+
+QRgb scale(QRgb c, double f)
+{
+    auto s = [f](int x) { return std::clamp(int(std::lround(x * f)), 0, 255); };
+    return qRgba(s(qRed(c)), s(qGreen(c)), s(qBlue(c)), qAlpha(c));
+}
+
+double lightFactor(double nx, double ny, double nz)
+{
+    // Light from the screen's left (ground direction -x +y) and from above.
+    const double lx = -0.5, ly = 0.5, lz = 1.0;
+    const double ln = std::sqrt(lx * lx + ly * ly + lz * lz);
+    const double nn = std::sqrt(nx * nx + ny * ny + nz * nz);
+    const double d = (nx * lx + ny * ly + nz * lz) / (ln * nn);
+    return 0.62 + 0.466 * std::max(0.0, d);
+}
+double leftWallLight() { return lightFactor(0, 1, 0); }
+double rightWallLight() { return lightFactor(1, 0, 0); }
+
+unsigned hash3(int x, int y, int seed)
+{
+    unsigned h = unsigned(x) * 374761393u + unsigned(y) * 668265263u + unsigned(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+double hashUnit(int x, int y, int seed) { return (hash3(x, y, seed) & 0xffffff) / double(0x1000000); }
+
+double periodicNoise(double u, double v, int period, int seed)
+{
+    const double fu = u * period, fv = v * period;
+    const int iu = int(std::floor(fu)), iv = int(std::floor(fv));
+    const double tu = fu - iu, tv = fv - iv;
+    auto wrap = [period](int i) { return ((i % period) + period) % period; };
+    auto at = [&](int a, int b) { return hashUnit(wrap(a), wrap(b), seed); };
+    auto smooth = [](double t) { return t * t * (3 - 2 * t); };
+    const double su = smooth(tu), sv = smooth(tv);
+    const double top = at(iu, iv) + (at(iu + 1, iv) - at(iu, iv)) * su;
+    const double bot = at(iu, iv + 1) + (at(iu + 1, iv + 1) - at(iu, iv + 1)) * su;
+    return top + (bot - top) * sv;
+}
+
+QImage transparentImage(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+void beginHard(QPainter &p, QImage &img)
+{
+    p.begin(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+}
+
+void fillPoly(QPainter &p, const QPolygonF &poly, QRgb c)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(col(c));
+    p.drawPolygon(poly);
+}
+
+QPolygonF quad(QPointF a, QPointF b, QPointF c, QPointF d) { return QPolygonF({a, b, c, d}); }
+
+void box(QPainter &p, const Iso &iso, double x0, double y0, double x1, double y1, double z0,
+         double z1, QRgb wall, QRgb top)
+{
+    // wall facing +y (lit)
+    fillPoly(p, quad(iso.at(x0, y1, z0), iso.at(x1, y1, z0), iso.at(x1, y1, z1), iso.at(x0, y1, z1)),
+             scale(wall, leftWallLight()));
+    // wall facing +x (shade)
+    fillPoly(p, quad(iso.at(x1, y1, z0), iso.at(x1, y0, z0), iso.at(x1, y0, z1), iso.at(x1, y1, z1)),
+             scale(wall, rightWallLight()));
+    fillPoly(p, quad(iso.at(x0, y0, z1), iso.at(x1, y0, z1), iso.at(x1, y1, z1), iso.at(x0, y1, z1)),
+             top);
+}
+
+void gableRoof(QPainter &p, const Iso &iso, double x0, double y0, double x1, double y1, double z,
+               double rise, bool alongX, QRgb roof, QRgb gableWall, bool courses)
+{
+    const double o = 0.06;  // overhang
+    if (alongX) {
+        const double ym = (y0 + y1) / 2;
+        const double run = (y1 - y0) / 2 + o;
+        // back slope (faces -y) first, then the gable end (faces +x), then the front slope (faces +y)
+        const double nz = run * 32, ny = rise;
+        fillPoly(p, quad(iso.at(x0 - o, y0 - o, z - o * rise / run), iso.at(x1 + o, y0 - o, z - o * rise / run),
+                         iso.at(x1 + o, ym, z + rise), iso.at(x0 - o, ym, z + rise)),
+                 scale(roof, lightFactor(0, -ny, nz)));
+        fillPoly(p, QPolygonF({iso.at(x1, y0, z), iso.at(x1, y1, z), iso.at(x1, ym, z + rise)}),
+                 scale(gableWall, rightWallLight()));
+        const QRgb front = scale(roof, lightFactor(0, ny, nz));
+        fillPoly(p, quad(iso.at(x0 - o, ym, z + rise), iso.at(x1 + o, ym, z + rise),
+                         iso.at(x1 + o, y1 + o, z - o * rise / run), iso.at(x0 - o, y1 + o, z - o * rise / run)),
+                 front);
+        if (courses) {
+            p.setPen(QPen(col(scale(front, 0.86)), 1));
+            for (int i = 1; i < 4; ++i) {
+                const double t = i / 4.0;
+                const double yy = ym + (y1 + o - ym) * t, zz = z + rise - (rise + o * rise / run) * t;
+                p.drawLine(iso.at(x0 - o, yy, zz), iso.at(x1 + o, yy, zz));
+            }
+            p.setPen(QPen(col(scale(front, 1.12)), 1));
+            p.drawLine(iso.at(x0 - o, ym, z + rise), iso.at(x1 + o, ym, z + rise));
+            p.setPen(Qt::NoPen);
+        }
+    } else {
+        const double xm = (x0 + x1) / 2;
+        const double run = (x1 - x0) / 2 + o;
+        const double nz = run * 32, nx = rise;
+        fillPoly(p, quad(iso.at(x0 - o, y0 - o, z - o * rise / run), iso.at(x0 - o, y1 + o, z - o * rise / run),
+                         iso.at(xm, y1 + o, z + rise), iso.at(xm, y0 - o, z + rise)),
+                 scale(roof, lightFactor(-nx, 0, nz)));
+        fillPoly(p, QPolygonF({iso.at(x0, y1, z), iso.at(x1, y1, z), iso.at(xm, y1, z + rise)}),
+                 scale(gableWall, leftWallLight()));
+        const QRgb front = scale(roof, lightFactor(nx, 0, nz));
+        fillPoly(p, quad(iso.at(xm, y0 - o, z + rise), iso.at(xm, y1 + o, z + rise),
+                         iso.at(x1 + o, y1 + o, z - o * rise / run), iso.at(x1 + o, y0 - o, z - o * rise / run)),
+                 front);
+        if (courses) {
+            p.setPen(QPen(col(scale(front, 0.86)), 1));
+            for (int i = 1; i < 4; ++i) {
+                const double t = i / 4.0;
+                const double xx = xm + (x1 + o - xm) * t, zz = z + rise - (rise + o * rise / run) * t;
+                p.drawLine(iso.at(xx, y0 - o, zz), iso.at(xx, y1 + o, zz));
+            }
+            p.setPen(QPen(col(scale(front, 1.15)), 1));
+            p.drawLine(iso.at(xm, y0 - o, z + rise), iso.at(xm, y1 + o, z + rise));
+            p.setPen(Qt::NoPen);
+        }
+    }
+}
+
+void pyramidRoof(QPainter &p, const Iso &iso, double x0, double y0, double x1, double y1, double z,
+                 double rise, QRgb roof)
+{
+    const double o = 0.05;
+    const QPointF apex = iso.at((x0 + x1) / 2, (y0 + y1) / 2, z + rise);
+    const double hx = (x1 - x0) / 2 * 32, hy = (y1 - y0) / 2 * 32;
+    // faces toward +y and +x are the visible ones; draw back faces first for tall spires
+    fillPoly(p, QPolygonF({iso.at(x0 - o, y0 - o, z), iso.at(x1 + o, y0 - o, z), apex}), scale(roof, lightFactor(0, -rise, hy)));
+    fillPoly(p, QPolygonF({iso.at(x0 - o, y0 - o, z), iso.at(x0 - o, y1 + o, z), apex}), scale(roof, lightFactor(-rise, 0, hx)));
+    fillPoly(p, QPolygonF({iso.at(x0 - o, y1 + o, z), iso.at(x1 + o, y1 + o, z), apex}), scale(roof, lightFactor(0, rise, hy)));
+    fillPoly(p, QPolygonF({iso.at(x1 + o, y1 + o, z), iso.at(x1 + o, y0 - o, z), apex}), scale(roof, lightFactor(rise, 0, hx)));
+}
+
+void windowOnLeftWall(QPainter &p, const Iso &iso, double wallY, double a, double b, double c,
+                      double d, QRgb colour)
+{
+    fillPoly(p, quad(iso.at(a, wallY, c), iso.at(b, wallY, c), iso.at(b, wallY, d), iso.at(a, wallY, d)),
+             colour);
+}
+
+void windowOnRightWall(QPainter &p, const Iso &iso, double wallX, double a, double b, double c,
+                       double d, QRgb colour)
+{
+    fillPoly(p, quad(iso.at(wallX, a, c), iso.at(wallX, b, c), iso.at(wallX, b, d), iso.at(wallX, a, d)),
+             scale(colour, 0.85));
+}
+
+void groundRect(QPainter &p, const Iso &iso, double x0, double y0, double x1, double y1, QRgb c,
+                double h)
+{
+    fillPoly(p, quad(iso.at(x0, y0, h), iso.at(x1, y0, h), iso.at(x1, y1, h), iso.at(x0, y1, h)), c);
+}
+
+void castShadow(QImage &ground, const Iso &iso, double x0, double y0, double x1, double y1,
+                double h)
+{
+    // The shadow falls away from the light: toward +x -y on the ground.
+    const double len = std::min(0.9, h / 40.0);
+    QImage mask = transparentImage(ground.width(), ground.height());
+    QPainter p;
+    beginHard(p, mask);
+    QPolygonF poly({iso.at(x0, y1), iso.at(x1, y1), iso.at(x1 + len, y1 - len), iso.at(x1 + len, y0 - len),
+                    iso.at(x0 + len, y0 - len), iso.at(x0, y0)});
+    fillPoly(p, poly, 0xff000000);
+    p.end();
+    for (int y = 0; y < ground.height(); ++y)
+        for (int x = 0; x < ground.width(); ++x)
+            if (qAlpha(mask.pixel(x, y)) && qAlpha(ground.pixel(x, y)))
+                ground.setPixel(x, y, scale(ground.pixel(x, y), 0.74));
+}
+
+void grainAndRim(QImage &layer, int seed, double grain, double rim)
+{
+    const QImage src = layer;
+    const int w = layer.width(), h = layer.height();
+    auto opaque = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && qAlpha(src.pixel(x, y)) > 0;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!opaque(x, y))
+                continue;
+            double f = 1.0 + grain * (hashUnit(x, y, seed) * 2 - 1);
+            if (!opaque(x - 1, y) || !opaque(x + 1, y) || !opaque(x, y - 1) || !opaque(x, y + 1))
+                f *= rim;
+            layer.setPixel(x, y, scale(src.pixel(x, y), f));
+        }
+}
+
+void over(QImage &bottom, const QImage &top, int dx, int dy)
+{
+    for (int y = 0; y < top.height(); ++y)
+        for (int x = 0; x < top.width(); ++x) {
+            const QRgb c = top.pixel(x, y);
+            const int bx = x + dx, by = y + dy;
+            if (qAlpha(c) && bx >= 0 && by >= 0 && bx < bottom.width() && by < bottom.height())
+                bottom.setPixel(bx, by, c | 0xff000000);
+        }
+}
+
+QRgb grassAt(double gx, double gy, int px, int py, int seed)
+{
+    // Cell-periodic clumps and a finer mottle, plus pixel grain and blades.
+    const double n1 = periodicNoise(gx, gy, 2, 11 + seed * 0);
+    const double n2 = periodicNoise(gx, gy, 5, 23);
+    const double t = 0.55 * n1 + 0.45 * n2;
+    QRgb c = t < 0.5 ? mix(palette::grassDark, palette::grass, t * 2)
+                     : mix(palette::grass, palette::grassLight, (t - 0.5) * 1.2);
+    const double g = hashUnit(px, py, 77 + seed);
+    if (g < 0.06)
+        c = scale(c, 0.82);
+    else if (g > 0.95)
+        c = scale(c, 1.12);
+    return c;
+}
+
+void fillDiamond(QImage &img, int ox, int oy,
+                 const std::function<QRgb(double, double, int, int)> &f)
+{
+    for (int py = 0; py < 32; ++py)
+        for (int px = 0; px < 64; ++px) {
+            if (!assets::insideDiamond(px, py))
+                continue;
+            const int x = ox + px, y = oy + py;
+            if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
+                continue;
+            double gx, gy;
+            groundOf(px, py, gx, gy);
+            img.setPixel(x, y, f(gx, gy, px, py) | 0xff000000);
+        }
+}
+
+static QRgb nudge(QRgb c)
+{
+    // A piece pixel may not equal either background, or the silhouette of one
+    // of the two pictures would lose it.
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+    if (r == 255 && g == 255 && b == 255)
+        return qRgb(254, 254, 254);
+    if (r == 0 && g == 0 && b == 0)
+        return qRgb(1, 1, 1);
+    return qRgb(r, g, b);
+}
+
+bool writePair(const QImage &piece, const QString &firstPath, const QString &secondPath)
+{
+    QImage a(piece.size(), QImage::Format_RGB32), b(piece.size(), QImage::Format_RGB32);
+    for (int y = 0; y < piece.height(); ++y)
+        for (int x = 0; x < piece.width(); ++x) {
+            const QRgb c = piece.pixel(x, y);
+            if (qAlpha(c) >= 128) {
+                a.setPixel(x, y, nudge(c));
+                b.setPixel(x, y, nudge(c));
+            } else {
+                a.setPixel(x, y, qRgb(255, 255, 255));
+                b.setPixel(x, y, qRgb(0, 0, 0));
+            }
+        }
+    bool ok = true;
+    if (!firstPath.isEmpty())
+        ok = a.save(firstPath, "PNG") && ok;
+    if (!secondPath.isEmpty())
+        ok = b.save(secondPath, "PNG") && ok;
+    return ok;
+}
+
+bool writeOpaque(const QImage &img, const QString &path)
+{
+    return img.convertToFormat(QImage::Format_RGB32).save(path, "PNG");
+}
+
+void clipToDiamond(QImage &piece, int oy)
+{
+    for (int y = 0; y < piece.height(); ++y)
+        for (int x = 0; x < piece.width(); ++x)
+            if (!assets::insideDiamond(x, y - oy))
+                piece.setPixel(x, y, 0);
+}
+
+}  // namespace qv::gen

@@ -1,0 +1,108 @@
+// The asset generator: paints every picture, synthesises the sound effects,
+// composes the five themes and writes the shipped progress file into the
+// folder given on the command line (the folder of the game's executable).
+#include "assets/picturefiles.h"
+#include "gen/art.h"
+#include "gen/audio.h"
+#include "gen/canvas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace qv;
+
+namespace {
+
+bool fail(const QString &what)
+{
+    std::fprintf(stderr, "asset generator: %s\n", qPrintable(what));
+    return false;
+}
+
+bool writePictures(const QString &dir)
+{
+    const QString pics = dir + "/" + assets::pictureFolder;
+    if (!QDir().mkpath(pics))
+        return fail("cannot create " + pics);
+    auto path = [&](const char *file) { return file ? pics + "/" + file : QString(); };
+
+    const std::map<int, QImage> pieces = gen::paintBoardPieces();
+    const std::map<int, QImage> walkers = gen::paintWalkers();
+    const gen::Scenery scenery = gen::paintScenery(pieces);
+    bool ok = true;
+    for (const assets::BoardPicture &bp : assets::boardPictures) {
+        switch (bp.role) {
+        case assets::PictureRole::flat:
+        case assets::PictureRole::tall:
+        case assets::PictureRole::side:
+        case assets::PictureRole::overlay:
+            ok = gen::writePair(pieces.at(bp.index), path(bp.first), path(bp.second)) && ok;
+            break;
+        case assets::PictureRole::offmap: {
+            // first: a black diamond on white; second: all black
+            QImage a(64, 32, QImage::Format_RGB32), b(64, 32, QImage::Format_RGB32);
+            b.fill(Qt::black);
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 64; ++x)
+                    a.setPixel(x, y, assets::insideDiamond(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            ok = a.save(path(bp.first), "PNG") && b.save(path(bp.second), "PNG") && ok;
+            break;
+        }
+        case assets::PictureRole::walker:
+            ok = gen::writeOpaque(walkers.at(bp.index), path(bp.first)) && ok;
+            break;
+        case assets::PictureRole::patch:
+            ok = gen::writeOpaque(walkers.at(bp.index), path(bp.first)) && ok;
+            ok = gen::writeOpaque(walkers.at(bp.index), path(bp.second)) && ok;
+            break;
+        case assets::PictureRole::scenery:
+            break;
+        }
+    }
+    // Scenery: 48 riverhills / hills, 53 rivermouth / sea, 22 second = pier, 62 citywall.
+    ok = gen::writeOpaque(scenery.riverhills, pics + "/48a.png") && ok;
+    ok = gen::writeOpaque(scenery.hills, pics + "/48b.png") && ok;
+    ok = gen::writeOpaque(scenery.rivermouth, pics + "/53a.png") && ok;
+    ok = gen::writeOpaque(scenery.sea, pics + "/53b.png") && ok;
+    ok = gen::writeOpaque(scenery.pier, pics + "/22b.png") && ok;
+    ok = gen::writeOpaque(scenery.citywall, pics + "/62a.png") && ok;
+
+    const std::map<QString, QImage> panels = gen::paintPanels(pieces);
+    for (const assets::PanelPicture &pp : assets::panelPictures)
+        ok = gen::writeOpaque(panels.at(pp.file), pics + "/" + pp.file) && ok;
+    return ok ? true : fail("cannot write the pictures into " + pics);
+}
+
+bool writeConfig(const QString &dir)
+{
+    QFile f(dir + "/" + assets::configFile);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail("cannot write " + f.fileName());
+    const QByteArray content(assets::configContent);
+    return f.write(content) == content.size();
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder of the game's executable>\n", argv[0]);
+        return 2;
+    }
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(dir))
+        return fail("cannot create " + dir), 1;
+    bool ok = writePictures(dir);
+    ok = gen::writeSounds(dir) && ok;
+    ok = gen::writeThemes(dir) && ok;
+    ok = writeConfig(dir) && ok;
+    return ok ? 0 : 1;
+}

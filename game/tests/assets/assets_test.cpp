@@ -1,0 +1,377 @@
+// The generated assets beside the executable: every picture at its size and
+// on its background, walkers that leave road behind them, scenery that stays
+// off the playable square, short clean sounds and themes that end in time.
+#include "assets/picturefiles.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+
+using namespace qv::assets;
+
+namespace {
+
+QString assetPath(const char *file) { return QString(QV_ASSET_DIR) + "/" + file; }
+QString picturePath(const char *file) { return QString(QV_ASSET_DIR) + "/" + pictureFolder + "/" + file; }
+
+QImage load(const char *file)
+{
+    QImage img(picturePath(file));
+    return img.isNull() ? img : img.convertToFormat(QImage::Format_RGB32);
+}
+
+constexpr QRgb white = 0xffffffff, black = 0xff000000;
+QRgb rgb(QRgb c) { return c | 0xff000000; }
+
+// Counts the pixels where the two pictures of a pair disagree about the
+// silhouette (first: not white, second: not black) or about the colour.
+struct PairCheck {
+    int silhouetteMismatch = 0, colourMismatch = 0, inside = 0;
+};
+
+PairCheck comparePair(const QImage &a, const QImage &b)
+{
+    PairCheck r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb pa = rgb(a.pixel(x, y)), pb = rgb(b.pixel(x, y));
+            const bool inA = pa != white, inB = pb != black;
+            if (inA != inB)
+                ++r.silhouetteMismatch;
+            else if (inA && pa != pb)
+                ++r.colourMismatch;
+            r.inside += inA;
+        }
+    return r;
+}
+
+// Pixels of the cell diamond (rows `top` to `top` + 31) that the piece leaves empty.
+int holesInDiamond(const QImage &a, int top)
+{
+    int holes = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (insideDiamond(x, y) && x < a.width() && rgb(a.pixel(x, y + top)) == white)
+                ++holes;
+    return holes;
+}
+
+int paintedOutsideDiamond(const QImage &a)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!insideDiamond(x, y) && rgb(a.pixel(x, y)) != white)
+                ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(Assets, EveryBoardPictureHasItsSizeBackgroundAndSilhouette)
+{
+    for (const BoardPicture &bp : boardPictures) {
+        SCOPED_TRACE(std::string(bp.name) + " (" + std::to_string(bp.index) + ")");
+        QImage a, b;
+        if (bp.first) {
+            a = load(bp.first);
+            ASSERT_FALSE(a.isNull()) << bp.first;
+            EXPECT_EQ(a.size(), QSize(bp.width, bp.height));
+        }
+        if (bp.second) {
+            b = load(bp.second);
+            ASSERT_FALSE(b.isNull()) << bp.second;
+            EXPECT_EQ(b.size(), QSize(bp.secondWidth, bp.secondHeight));
+        }
+        switch (bp.role) {
+        case PictureRole::flat:
+        case PictureRole::overlay:
+        case PictureRole::side: {
+            const PairCheck c = comparePair(a, b);
+            EXPECT_EQ(c.silhouetteMismatch, 0);
+            EXPECT_EQ(c.colourMismatch, 0);
+            EXPECT_EQ(holesInDiamond(a, 0), 0) << "a flat piece fills its diamond";
+            EXPECT_EQ(paintedOutsideDiamond(a), 0) << "a flat piece stays inside its diamond";
+            break;
+        }
+        case PictureRole::tall: {
+            const PairCheck c = comparePair(a, b);
+            EXPECT_EQ(c.silhouetteMismatch, 0);
+            EXPECT_EQ(c.colourMismatch, 0);
+            EXPECT_EQ(holesInDiamond(a, 32), 0) << "the lower half covers the cell's own diamond";
+            EXPECT_GT(c.inside, 1024) << "a tall piece rises above its diamond";
+            break;
+        }
+        case PictureRole::offmap:
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    ASSERT_EQ(rgb(a.pixel(x, y)), insideDiamond(x, y) ? black : white) << x << "," << y;
+                    ASSERT_EQ(rgb(b.pixel(x, y)), black) << x << "," << y;
+                }
+            break;
+        case PictureRole::walker:
+        case PictureRole::patch: {
+            // What a moving walker leaves behind (its two outer columns and
+            // its outer rows) is plain lane.
+            for (int y = 0; y < 17; ++y)
+                for (int x = 0; x < 12; ++x)
+                    if (x < 2 || x > 9 || y == 0 || y == 16 || bp.role == PictureRole::patch)
+                        ASSERT_EQ(rgb(a.pixel(x, y)), rgb(laneColour)) << x << "," << y;
+            if (bp.role == PictureRole::patch) {
+                EXPECT_EQ(a, b);
+            } else {
+                int figure = 0;
+                for (int y = 0; y < 17; ++y)
+                    for (int x = 0; x < 12; ++x)
+                        figure += rgb(a.pixel(x, y)) != rgb(laneColour);
+                EXPECT_GT(figure, 25) << "a walker shows a figure";
+            }
+            break;
+        }
+        case PictureRole::scenery:
+            break;  // checked against the board below
+        }
+    }
+}
+
+TEST(Assets, WalkersOnAStraightRoadOnlyEverCoverLane)
+{
+    // A walker's block starts 20 across and 6 down (north-south) or 24 across
+    // and 2 down (west-east) from the piece's corner and moves 2 across and 1
+    // along per tick: every pixel it covers on its own cell must be lane.
+    struct Lane { const char *file; int x0, y0, dy; };
+    for (const Lane &l : {Lane{"1a.png", 20, 6, -1}, Lane{"2a.png", 24, 2, 1}}) {
+        SCOPED_TRACE(l.file);
+        const QImage road = load(l.file);
+        ASSERT_FALSE(road.isNull());
+        int covered = 0;
+        for (int t = -20; t <= 20; ++t)
+            for (int y = 0; y < 17; ++y)
+                for (int x = 0; x < 12; ++x) {
+                    const int px = l.x0 + 2 * t + x, py = l.y0 + l.dy * t + y;
+                    if (px < 0 || py < 0 || px >= 64 || py >= 32 || !insideDiamond(px, py))
+                        continue;
+                    ASSERT_EQ(rgb(road.pixel(px, py)), rgb(laneColour)) << px << "," << py;
+                    ++covered;
+                }
+        EXPECT_GT(covered, 300);
+    }
+}
+
+TEST(Assets, SceneryIsBlackOverThePlayableSquareOfItsMap)
+{
+    // (file, left, top on the board, map size it is drawn with)
+    struct Placed { const char *file; int left, top, size; };
+    const Placed placed[] = {
+        {"48b.png", 73, 29, 18},  {"48a.png", 983, 67, 22}, {"22b.png", 455, 202, 22},
+        {"53a.png", 821, 19, 22}, {"53b.png", 699, 80, 22}, {"53b.png", 577, 141, 22},
+        {"53b.png", 333, 263, 22}, {"53b.png", 211, 324, 22}, {"53b.png", 89, 385, 22},
+        {"62a.png", 508, 254, 12},
+    };
+    for (const Placed &p : placed) {
+        SCOPED_TRACE(std::string(p.file) + " at " + std::to_string(p.left) + "," + std::to_string(p.top));
+        const QImage img = load(p.file);
+        ASSERT_FALSE(img.isNull());
+        const int m = (30 - p.size) / 2, e = m + p.size;
+        int onSquare = 0, lit = 0;
+        for (int cy = m; cy <= e; ++cy)
+            for (int cx = m; cx <= e; ++cx) {
+                const int left = 32 * (cx - cy) + 960, top = 16 * (cx + cy) + 32;
+                for (int y = 0; y < 32; ++y)
+                    for (int x = 0; x < 64; ++x) {
+                        const int ix = left + x - p.left, iy = top + y - p.top;
+                        if (!insideDiamond(x, y) || ix < 0 || iy < 0 || ix >= img.width() || iy >= img.height())
+                            continue;
+                        ++onSquare;
+                        if (rgb(img.pixel(ix, iy)) != black)
+                            ++lit;
+                    }
+            }
+        EXPECT_EQ(lit, 0) << "of " << onSquare << " pixels over the square";
+    }
+}
+
+TEST(Assets, PanelPicturesHaveTheirSizes)
+{
+    for (const PanelPicture &pp : panelPictures) {
+        SCOPED_TRACE(pp.file);
+        const QImage img = load(pp.file);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(pp.width, pp.height));
+    }
+}
+
+namespace {
+
+uint32_t le32(const QByteArray &d, int at)
+{
+    return uint8_t(d[at]) | uint8_t(d[at + 1]) << 8 | uint8_t(d[at + 2]) << 16 | uint32_t(uint8_t(d[at + 3])) << 24;
+}
+uint16_t le16(const QByteArray &d, int at) { return uint16_t(uint8_t(d[at]) | uint8_t(d[at + 1]) << 8); }
+uint32_t be32(const QByteArray &d, int at)
+{
+    return uint32_t(uint8_t(d[at])) << 24 | uint8_t(d[at + 1]) << 16 | uint8_t(d[at + 2]) << 8 | uint8_t(d[at + 3]);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(Assets, SoundEffectsAreShortCleanSixteenBitWaves)
+{
+    for (const char *file : soundFiles) {
+        SCOPED_TRACE(file);
+        const QByteArray d = readAll(assetPath(file));
+        ASSERT_GE(d.size(), 44);
+        ASSERT_EQ(d.left(4), "RIFF");
+        ASSERT_EQ(d.mid(8, 4), "WAVE");
+        ASSERT_EQ(int(le32(d, 4)), d.size() - 8);
+        // walk the chunks for fmt and data
+        int at = 12, rate = 0, channels = 0, bits = 0, format = 0;
+        QByteArray samples;
+        while (at + 8 <= d.size()) {
+            const QByteArray id = d.mid(at, 4);
+            const int len = int(le32(d, at + 4));
+            ASSERT_LE(at + 8 + len, d.size());
+            if (id == "fmt ") {
+                format = le16(d, at + 8);
+                channels = le16(d, at + 10);
+                rate = int(le32(d, at + 12));
+                bits = le16(d, at + 22);
+            } else if (id == "data")
+                samples = d.mid(at + 8, len);
+            at += 8 + len + (len & 1);
+        }
+        EXPECT_EQ(format, 1);
+        EXPECT_EQ(bits, 16);
+        ASSERT_GT(rate, 0);
+        ASSERT_GT(channels, 0);
+        const double seconds = samples.size() / 2.0 / channels / rate;
+        EXPECT_GT(seconds, 0.02);
+        EXPECT_LT(seconds, 1.0);
+        int peak = 0;
+        for (int i = 0; i + 1 < samples.size(); i += 2)
+            peak = std::max(peak, std::abs(int(int16_t(le16(samples, i)))));
+        EXPECT_LT(peak, 32000) << "not clipped";
+        EXPECT_GT(peak, 3000) << "audible";
+    }
+}
+
+namespace {
+
+// Reads a Standard MIDI File: its length in seconds (following the tempo
+// map), the channels that play notes and the number of notes.
+struct MidiSummary {
+    bool ok = false;
+    double seconds = 0;
+    int notes = 0;
+    std::map<int, int> notesPerChannel;
+};
+
+MidiSummary readMidi(const QByteArray &d)
+{
+    MidiSummary s;
+    if (d.size() < 14 || d.left(4) != "MThd" || be32(d, 4) != 6)
+        return s;
+    const int tracks = uint8_t(d[10]) << 8 | uint8_t(d[11]);
+    const int division = uint8_t(d[12]) << 8 | uint8_t(d[13]);
+    if (division <= 0 || division & 0x8000)
+        return s;
+    std::map<long, double> tempo{{0, 500000}};  // tick -> microseconds per quarter
+    long lastTick = 0;
+    int at = 14;
+    for (int t = 0; t < tracks; ++t) {
+        if (at + 8 > d.size() || d.mid(at, 4) != "MTrk")
+            return s;
+        const int end = at + 8 + int(be32(d, at + 4));
+        if (end > d.size())
+            return s;
+        int p = at + 8;
+        long tick = 0;
+        int status = 0;
+        bool ended = false;
+        while (p < end && !ended) {
+            long delta = 0;
+            for (int i = 0; i < 4; ++i) {
+                const int c = uint8_t(d[p++]);
+                delta = (delta << 7) | (c & 0x7f);
+                if (!(c & 0x80))
+                    break;
+            }
+            tick += delta;
+            int c = uint8_t(d[p]);
+            if (c & 0x80) {
+                status = c;
+                ++p;
+            }
+            if (status == 0xff) {
+                const int type = uint8_t(d[p++]);
+                const int len = uint8_t(d[p++]);
+                if (type == 0x51 && len == 3)
+                    tempo[tick] = uint8_t(d[p]) << 16 | uint8_t(d[p + 1]) << 8 | uint8_t(d[p + 2]);
+                if (type == 0x2f)
+                    ended = true;
+                p += len;
+            } else if ((status & 0xf0) == 0xc0 || (status & 0xf0) == 0xd0) {
+                p += 1;
+            } else {
+                if ((status & 0xf0) == 0x90 && uint8_t(d[p + 1]) > 0) {
+                    ++s.notes;
+                    ++s.notesPerChannel[status & 0x0f];
+                }
+                p += 2;
+            }
+            lastTick = std::max(lastTick, tick);
+        }
+        if (!ended)
+            return s;
+        at = end;
+    }
+    // seconds up to the last event, through the tempo map
+    double us = 0;
+    long prev = 0;
+    double cur = tempo.begin()->second;
+    for (auto [tk, tp] : tempo) {
+        if (tk >= lastTick)
+            break;
+        us += (tk - prev) * cur / division;
+        prev = tk;
+        cur = tp;
+    }
+    us += (lastTick - prev) * cur / division;
+    s.seconds = us / 1e6;
+    s.ok = true;
+    return s;
+}
+
+}  // namespace
+
+TEST(Assets, ThemesAreMidiFilesThatEndBeforeTheScheduleRestartsThem)
+{
+    for (size_t i = 0; i < themeFiles.size(); ++i) {
+        SCOPED_TRACE(themeFiles[i]);
+        const MidiSummary m = readMidi(readAll(assetPath(themeFiles[i])));
+        ASSERT_TRUE(m.ok);
+        EXPECT_LT(m.seconds, themeEndSeconds[i]);
+        EXPECT_GT(m.seconds, themeEndSeconds[i] * 0.6) << "a full piece, not a fragment";
+        EXPECT_GE(m.notesPerChannel.size(), 3u) << "melody, harmony and bass";
+        EXPECT_GT(m.notes, 300);
+    }
+}
+
+TEST(Assets, TheShippedProgressFileIsAPlayerWhoHasWonNothing)
+{
+    EXPECT_EQ(readAll(assetPath(configFile)), QByteArray("1,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+}
