@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
-using namespace qvtest;
+using namespace modeltest;
 
 namespace {
 

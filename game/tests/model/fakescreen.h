@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace qvtest {
+namespace modeltest {
 
 struct fakescreen : qv::screenport {
     std::vector<std::string> news, messages, effects;
@@ -64,4 +64,4 @@ private:
     }
 };
 
-} // namespace qvtest
+} // namespace modeltest

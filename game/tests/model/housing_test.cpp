@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
-using namespace qvtest;
+using namespace modeltest;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <random>
 
 using namespace qv;
-using namespace qvtest;
+using namespace modeltest;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 using namespace qv;
-using namespace qvtest;
+using namespace modeltest;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace qvtest {
+namespace modeltest {
 
 // A state as the new-game set-up leaves it (the members the model reads).
 inline std::unique_ptr<qv::citystate> newtown()
@@ -127,4 +127,4 @@ inline void givefirst(qv::citystate &s, int x, int y, int n)
     for (int k = 1; k <= n; ++k) giveaccess(s, x, y, {k});
 }
 
-} // namespace qvtest
+} // namespace modeltest
