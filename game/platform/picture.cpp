@@ -135,10 +135,19 @@ int blit(picture &dst, int dx, int dy, int w, int h, const picture &src, int sx,
         return 0;
     // Clip the block to the source picture, then to the destination, moving
     // both corners together so source and destination stay aligned.
+    // In 64 bits, so that no offset or size a caller passes can overflow.
     auto clip = [](int &d, int &s, int &n, int slimit, int dlimit) {
-        if (s < 0) { d -= s; n += s; s = 0; }
-        if (d < 0) { s -= d; n += d; d = 0; }
-        n = std::min({n, slimit - s, dlimit - d});
+        long long dd = d, ss = s, nn = n;
+        if (ss < 0) { dd -= ss; nn += ss; ss = 0; }
+        if (dd < 0) { ss -= dd; nn += dd; dd = 0; }
+        nn = std::min({nn, slimit - ss, dlimit - dd});
+        if (nn <= 0) {
+            n = 0;
+            return;
+        }
+        d = static_cast<int>(dd);
+        s = static_cast<int>(ss);
+        n = static_cast<int>(nn);
     };
     clip(dx, sx, w, src.width(), dst.width());
     clip(dy, sy, h, src.height(), dst.height());
@@ -178,23 +187,26 @@ int stretchblit(picture &dst, int dx, int dy, int dw, int dh, const picture &src
         snapshot = src; // implicit sharing: the copy detaches on the first write to dst
         from = &snapshot;
     }
-    std::vector<std::uint32_t> line(static_cast<std::size_t>(dw));
-    for (int r = 0; r < dh; ++r) {
-        const int y = dy + r;
-        const int ys = sy + static_cast<int>(static_cast<long long>(r) * sh / dh);
-        if (y < 0 || y >= dst.height() || ys < 0 || ys >= from->height())
+    // Only the destination pixels inside the destination picture are visited.
+    const long long rfirst = std::max(0LL, -static_cast<long long>(dy));
+    const long long rend = std::min<long long>(dh, static_cast<long long>(dst.height()) - dy);
+    const long long cfirst = std::max(0LL, -static_cast<long long>(dx));
+    const long long cend = std::min<long long>(dw, static_cast<long long>(dst.width()) - dx);
+    for (long long r = rfirst; r < rend; ++r) {
+        const long long ys = sy + r * sh / dh;
+        if (ys < 0 || ys >= from->height())
             continue;
-        const std::uint32_t *srow = from->row(ys);
-        std::uint32_t *drow = dst.row(y);
-        for (int c = 0; c < dw; ++c) {
-            const int x = dx + c;
-            const int xs = sx + static_cast<int>(static_cast<long long>(c) * sw / dw);
-            if (x < 0 || x >= dst.width() || xs < 0 || xs >= from->width())
+        const std::uint32_t *srow = from->row(static_cast<int>(ys));
+        std::uint32_t *drow = dst.row(static_cast<int>(dy + r));
+        for (long long c = cfirst; c < cend; ++c) {
+            const long long xs = sx + c * sw / dw;
+            if (xs < 0 || xs >= from->width())
                 continue;
+            std::uint32_t &px = drow[dx + c];
             switch (op) {
-            case rop::srccopy: drow[x] = srow[xs]; break;
-            case rop::srcand: drow[x] &= srow[xs]; break;
-            case rop::srcpaint: drow[x] |= srow[xs]; break;
+            case rop::srccopy: px = srow[xs]; break;
+            case rop::srcand: px &= srow[xs]; break;
+            case rop::srcpaint: px |= srow[xs]; break;
             }
         }
     }

@@ -35,7 +35,7 @@ public:
     picture() = default;
     // A picture of the given size filled with one colour.
     picture(int width, int height, rgb fill = rgbblack);
-    // Takes any QImage; it is converted to Format_RGB32 once here.
+    // Takes any QImage; it is converted to Format_RGB32 once here (alpha dropped).
     explicit picture(const QImage &image);
 
     int width() const { return image_.width(); }
@@ -50,7 +50,9 @@ public:
     // New size, every pixel set to `colour` (the old content is dropped).
     void resize(int width, int height, rgb colour = rgbblack);
 
-    // Reads a picture file (PNG or any format Qt reads). When the file is
+    // Reads a picture file (PNG or any format Qt reads), converted once to
+    // 24-bit colour: an alpha channel is dropped and the colours are kept as
+    // they stand (not blended with any background). When the file is
     // missing or unreadable the picture becomes `blankwidth` by `blankheight`
     // filled with `blankfill`, and the result is false; nothing is thrown.
     bool load(const std::string &path, int blankwidth = 0, int blankheight = 0,

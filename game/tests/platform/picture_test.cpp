@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include <QTemporaryDir>
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -22,13 +23,14 @@ picture numbered(int w, int h, rgb tag = 0)
 void expectcopied(const picture &dst, rgb fill, int dx, int dy, int w, int h, int sx, int sy,
                   int srcw, int srch, rgb tag)
 {
-    for (int y = 0; y < dst.height(); ++y)
-        for (int x = 0; x < dst.width(); ++x) {
-            const int u = x - dx + sx, v = y - dy + sy;
-            const bool inblock = x >= dx && x < dx + w && y >= dy && y < dy + h;
+    for (long long y = 0; y < dst.height(); ++y)
+        for (long long x = 0; x < dst.width(); ++x) {
+            const long long u = x - dx + sx, v = y - dy + sy;
+            const bool inblock = x >= dx && x < dx + static_cast<long long>(w) && y >= dy &&
+                                 y < dy + static_cast<long long>(h);
             const bool insource = u >= 0 && u < srcw && v >= 0 && v < srch;
             const rgb want = inblock && insource ? (tag | static_cast<rgb>(v << 8 | u)) : fill;
-            ASSERT_EQ(dst.pixel(x, y), want) << "at " << x << "," << y;
+            ASSERT_EQ(dst.pixel(static_cast<int>(x), static_cast<int>(y)), want) << "at " << x << "," << y;
         }
 }
 
@@ -54,6 +56,8 @@ TEST(Blit, CopiesOnlyWhatLiesInsideBothPictures)
         {"entirely outside the destination", 8, 0, 3, 3, 0, 0},
         {"empty block", 1, 1, 0, 3, 0, 0},
         {"negative size", 1, 1, -3, 3, 0, 0},
+        {"far out", INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MIN},
+        {"huge block from far left", INT_MIN + 1, 0, INT_MAX, 3, 0, 0},
     };
     const picture src = numbered(6, 5, 0x100000);
     for (const ClipCase &c : cases) {
@@ -148,6 +152,11 @@ TEST(StretchBlit, ScalesByNearestPixelAndClips)
             const rgb want = (c < 4 && r < 4) ? static_cast<rgb>((r / 2) << 8 | (c / 2)) : 0x777777;
             EXPECT_EQ(dst.pixel(x, y), want) << x << "," << y;
         }
+    // Extreme places and sizes neither overflow nor take forever.
+    picture far(4, 4, 0x777777);
+    EXPECT_NE(stretchblit(far, INT_MIN, INT_MIN, INT_MAX, INT_MAX, src, 0, 0, 2, 2, rop::srccopy), 0);
+    EXPECT_NE(stretchblit(far, 1, 1, 3, 3, src, INT_MAX, INT_MIN, INT_MAX, INT_MAX, rop::srcand), 0);
+
     picture shrunk(2, 2, 0);
     stretchblit(shrunk, 0, 0, 2, 2, numbered(4, 4), 0, 0, 4, 4, rop::srcpaint);
     EXPECT_EQ(shrunk.pixel(1, 1), 0x0202u);
