@@ -47,18 +47,27 @@ void fullpass(citystate &s)
     std::array<std::uint8_t, passside * passside> cls{}, reach{}, acc{}, area{};
     std::array<double, passside * passside> id{};
 
-    for (int y = passlo; y <= passhi; ++y)
-        for (int x = passlo; x <= passhi; ++x) {
+    // Grid by grid, along the way they are stored.
+    for (int x = passlo; x <= passhi; ++x)
+        for (int y = passlo; y <= passhi; ++y) {
             int i = at(x, y);
             double code = s.kind(x, y);
             cls[i] = code == kinds::road ? roadcell : isresidence(code) ? residencecell : other;
             id[i] = s.bldid(x, y);
-            for (const auto &svc : serviceinfos) {
-                if (s.roadreach(svc.index, x, y) == 1) reach[i] |= bit(svc.index);
-                if (s.access(svc.index, x, y) == 1) acc[i] |= bit(svc.index);
-                if ((s.*svc.area)(x, y) == 1) area[i] |= bit(svc.index);
-            }
         }
+    for (const auto &svc : serviceinfos) {
+        const auto &reachplane = s.roadreach.plane(svc.index);
+        const auto &accessplane = s.access.plane(svc.index);
+        const auto &areagrid = s.*svc.area;
+        const std::uint8_t b = bit(svc.index);
+        for (int x = passlo; x <= passhi; ++x)
+            for (int y = passlo; y <= passhi; ++y) {
+                int i = at(x, y);
+                if (reachplane(x, y) == 1) reach[i] |= b;
+                if (accessplane(x, y) == 1) acc[i] |= b;
+                if (areagrid(x, y) == 1) area[i] |= b;
+            }
+    }
     const auto loaded = reach;
     const auto loadedacc = acc;
 
@@ -97,8 +106,8 @@ void fullpass(citystate &s)
             }
 
     // Only flags that the pass raised are written back.
-    for (int y = 0; y <= 30; ++y)
-        for (int x = 0; x <= 30; ++x) {
+    for (int x = 0; x <= 30; ++x)
+        for (int y = 0; y <= 30; ++y) {
             int i = at(x, y);
             std::uint8_t newreach = reach[i] & ~loaded[i], newacc = acc[i] & ~loadedacc[i];
             if (!(newreach | newacc)) continue;
@@ -146,37 +155,31 @@ void serviceareas(citystate &s)
         }
     s.maxpopulation = 0;
 
-    // Which service building stands on each cell of -5..35.
-    std::array<std::uint8_t, areaside * areaside> building{};
+    // One bit per cell of a row, x = -5..35 as bits 0..40, for each service.
+    std::array<std::array<std::uint64_t, areaside>, 6> rows{};
     for (int x = arealo; x <= areahi; ++x)
         for (int y = arealo; y <= areahi; ++y)
-            building[(x - arealo) * areaside + (y - arealo)] = std::uint8_t(serviceofkind(s.kind(x, y)));
+            if (int k = serviceofkind(s.kind(x, y))) rows[k][y - arealo] |= std::uint64_t(1) << (x - arealo);
 
     // The area is a square of radius r around every cell of every building:
     // a cell is in it when some building cell lies within r along x and within
-    // r along y. Counting the building cells of each row window, then of each
-    // column window of those, gives the same squares as stamping each one.
+    // r along y. Widening each row by r, then joining the rows r above and
+    // below, gives the same squares as stamping each one.
+    constexpr std::uint64_t inside = (std::uint64_t(1) << areaside) - 1;
     for (const auto &svc : serviceinfos) {
         const int r = svc.radius;
-        std::array<int, areaside * areaside> rowwin{};
-        for (int y = 0; y < areaside; ++y) {
-            int prefix[areaside + 1] = {0};
-            for (int x = 0; x < areaside; ++x)
-                prefix[x + 1] = prefix[x] + (building[x * areaside + y] == svc.index);
-            for (int x = 0; x < areaside; ++x) {
-                int lo = x - r < 0 ? 0 : x - r, hi = x + r >= areaside ? areaside - 1 : x + r;
-                rowwin[x * areaside + y] = prefix[hi + 1] - prefix[lo];
-            }
+        std::array<std::uint64_t, areaside> wide{}, area{};
+        for (int yi = 0; yi < areaside; ++yi) {
+            std::uint64_t m = rows[svc.index][yi], w = m;
+            for (int d = 1; d <= r; ++d) w |= (m << d) | (m >> d);
+            wide[yi] = w & inside;
         }
+        for (int yi = 0; yi < areaside; ++yi)
+            for (int d = -r; d <= r; ++d)
+                if (yi + d >= 0 && yi + d < areaside) area[yi] |= wide[yi + d];
         auto &grid = s.*svc.area;
-        for (int x = 0; x < areaside; ++x) {
-            int prefix[areaside + 1] = {0};
-            for (int y = 0; y < areaside; ++y) prefix[y + 1] = prefix[y] + (rowwin[x * areaside + y] > 0);
-            for (int y = 0; y < areaside; ++y) {
-                int lo = y - r < 0 ? 0 : y - r, hi = y + r >= areaside ? areaside - 1 : y + r;
-                grid(x + arealo, y + arealo) = (prefix[hi + 1] - prefix[lo]) > 0 ? 1 : 0;
-            }
-        }
+        for (int x = arealo; x <= areahi; ++x)
+            for (int y = arealo; y <= areahi; ++y) grid(x, y) = (area[y - arealo] >> (x - arealo)) & 1 ? 1 : 0;
     }
 }
 
