@@ -1,5 +1,7 @@
 #include "view/mapview.h"
 
+#include "model/housing.h"
+
 namespace qv {
 
 class mapview::screenadapter final : public viewscreen {
@@ -69,11 +71,15 @@ mapview::mapview(citystate &s, gamesetup &g, platform &services, randomsource &r
     : s_(s), g_(g), services_(services), rnd_(rnd), timers_(timers), hooks_(std::move(hooks)),
       screen_(std::make_unique<screenadapter>(*this)), controls_(std::make_unique<controlsadapter>(*this))
 {
+    if (!hooks_.houselevels) hooks_.houselevels = [this] { qv::houselevels(s_); };
     // The pointer tick runs from the creation of the screen, the spawner too;
     // the walker clock waits for the first walker.
-    timers_.add("Timer5", 25, [this] { Timer5_Timer(); }, true);
-    timers_.add("Timer6", walkers::walkintervalms, [this] { Timer6_Timer(); }, false);
-    timers_.add("Timer7", walkers::spawnintervalms, [this] { Timer7_Timer(); }, true);
+    // A game screen that made these timers itself forwards their ticks here.
+    if (!timers_.contains("Timer5")) timers_.add("Timer5", 25, [this] { Timer5_Timer(); }, true);
+    if (!timers_.contains("Timer6"))
+        timers_.add("Timer6", walkers::walkintervalms, [this] { Timer6_Timer(); }, false);
+    if (!timers_.contains("Timer7"))
+        timers_.add("Timer7", walkers::spawnintervalms, [this] { Timer7_Timer(); }, true);
 }
 
 mapview::~mapview() = default;

@@ -23,7 +23,7 @@
 namespace qv {
 
 struct mapviewhooks {
-    std::function<void()> houselevels;                       // residences' pictures from their levels
+    std::function<void()> houselevels;                       // residences' pictures (the model's by default)
     std::function<void(int, int, int, int)> DrawTiles32;     // the flat pass
     std::function<void(int, int, int, int)> DrawTiles2;      // the scenery and tall pass
     std::function<bool()> statusframevisible;                // the status report is open
