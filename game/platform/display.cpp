@@ -78,6 +78,25 @@ screensize rootsize(Display *dpy)
     return {static_cast<int>(w), static_cast<int>(h)};
 }
 
+// The size of the screen's current configuration, freshly asked of the
+// server: the mode of the main output, the size that change() switches. On
+// one monitor it is the whole screen; with several it is the main monitor's
+// size rather than the desktop spanning them all, so that restoring it works.
+screensize configsize(Display *dpy)
+{
+    XRRScreenConfiguration *conf = XRRGetScreenInfo(dpy, DefaultRootWindow(dpy));
+    if (!conf)
+        return rootsize(dpy);
+    Rotation rotation;
+    const SizeID current = XRRConfigCurrentConfiguration(conf, &rotation);
+    int count = 0;
+    XRRScreenSize *sizes = XRRConfigSizes(conf, &count);
+    screensize s = current < count ? screensize{sizes[current].width, sizes[current].height}
+                                   : rootsize(dpy);
+    XRRFreeScreenConfigInfo(conf);
+    return s;
+}
+
 // Index of the size in the screen's size list, or -1.
 int sizeindex(XRRScreenConfiguration *conf, int width, int height)
 {
@@ -165,8 +184,10 @@ xrandrdisplay::~xrandrdisplay() = default;
 
 screensize xrandrdisplay::current()
 {
-    if (Display *dpy = x11display())
-        return rootsize(dpy);
+    if (Display *dpy = x11display()) {
+        int eventbase = 0, errorbase = 0;
+        return XRRQueryExtension(dpy, &eventbase, &errorbase) ? configsize(dpy) : rootsize(dpy);
+    }
     if (qGuiApp && QGuiApplication::primaryScreen()) {
         const QSize s = QGuiApplication::primaryScreen()->size();
         return {s.width(), s.height()};
@@ -217,7 +238,7 @@ int xrandrdisplay::change(int width, int height)
     XRRFreeScreenConfigInfo(conf);
     if (status != RRSetConfigSuccess || xerror)
         return dispchange::failed;
-    const screensize now = rootsize(dpy);
+    const screensize now = configsize(dpy);
     return now.width == width && now.height == height ? dispchange::successful : dispchange::failed;
 }
 

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -100,9 +102,24 @@ TEST(RealDisplay, OnXSwitchesTo800By600AndBack)
     }
     EXPECT_EQ(display.change(800, 600), dispchange::successful);
     EXPECT_EQ(display.current(), (screensize{800, 600}));
+    // The toolkit hears of it too, so windows place themselves on the new screen.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::primaryScreen()->size() == QSize(800, 600); }, 2000));
     EXPECT_EQ(display.change(800, 600), dispchange::successful); // again, already there
     EXPECT_EQ(display.change(1234, 567), dispchange::badmode);
     EXPECT_EQ(display.current(), (screensize{800, 600}));
     EXPECT_EQ(display.change(before.width, before.height), dispchange::successful);
     EXPECT_EQ(display.current(), before);
+}
+
+TEST(RealPlatform, BundlesTheRealServicesWithoutADevice)
+{
+    realplatform real; // here: no sound card, no X display on the offscreen platform
+    platform &os = real.services();
+    EXPECT_EQ(os.folder.dir(), QCoreApplication::applicationDirPath().toStdString());
+    std::int32_t x = -1, y = -1;
+    EXPECT_NE(os.pointer.GetCursorPos(x, y), 0);
+    EXPECT_EQ(os.music.mciSendString("close canyon"), mci::ok);
+    EXPECT_EQ(os.sound.sndPlaySound(os.folder.file("no-such-sound.wav"), snd_async), 0);
+    auto t = os.clock.maketimer("Timer100", 1000);
+    EXPECT_FALSE(t->enabled());
 }
