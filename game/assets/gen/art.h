@@ -1,7 +1,10 @@
 // The painters of every picture: board pieces, walkers, scenery, panels.
 #pragma once
 
+#include "gen/town.h"
+
 #include <QImage>
+#include <QString>
 
 #include <map>
 
@@ -21,7 +24,7 @@ struct Scenery {
 Scenery paintScenery(const std::map<int, QImage> &pieces);
 
 // Panel and menu pictures by file name.
-std::map<QString, QImage> paintPanels(const std::map<int, QImage> &pieces);
+std::map<QString, QImage> paintPanels(const PictureSource &pictures);
 
 // Lane colour of the straight roads as a QRgb.
 QRgb lane();

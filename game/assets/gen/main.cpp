@@ -71,7 +71,12 @@ bool writePictures(const QString &dir)
     ok = gen::writeOpaque(scenery.pier, pics + "/22b.png") && ok;
     ok = gen::writeOpaque(scenery.citywall, pics + "/62a.png") && ok;
 
-    const std::map<QString, QImage> panels = gen::paintPanels(pieces);
+    // The menu pictures show the board's own pictures, read back as the game reads them.
+    const gen::PictureSource fromFiles = [&](int index, bool second) {
+        QImage img(pics + "/" + QString::number(index) + (second ? "b.png" : "a.png"));
+        return img.convertToFormat(QImage::Format_RGB32);
+    };
+    const std::map<QString, QImage> panels = gen::paintPanels(fromFiles);
     for (const assets::PanelPicture &pp : assets::panelPictures)
         ok = gen::writeOpaque(panels.at(pp.file), pics + "/" + pp.file) && ok;
     return ok ? true : fail("cannot write the pictures into " + pics);

@@ -123,8 +123,9 @@ TEST(Assets, EveryBoardPictureHasItsSizeBackgroundAndSilhouette)
             // its outer rows) is plain lane.
             for (int y = 0; y < 17; ++y)
                 for (int x = 0; x < 12; ++x)
-                    if (x < 2 || x > 9 || y == 0 || y == 16 || bp.role == PictureRole::patch)
+                    if (x < 2 || x > 9 || y == 0 || y == 16 || bp.role == PictureRole::patch) {
                         ASSERT_EQ(rgb(a.pixel(x, y)), rgb(laneColour)) << x << "," << y;
+                    }
             if (bp.role == PictureRole::patch) {
                 EXPECT_EQ(a, b);
             } else {
@@ -196,6 +197,11 @@ TEST(Assets, SceneryIsBlackOverThePlayableSquareOfItsMap)
                     }
             }
         EXPECT_EQ(lit, 0) << "of " << onSquare << " pixels over the square";
+        int painted = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                painted += rgb(img.pixel(x, y)) != black;
+        EXPECT_GT(painted, img.width() * img.height() / 20) << "the scenery shows something";
     }
 }
 
