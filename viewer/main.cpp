@@ -1,12 +1,12 @@
-// contratos: start-up.
+// contratos: a viewer for a library of Portuguese contract templates.
 #include <QApplication>
-#include <QWidget>
 
-int main(int argc, char **argv)
+#include "platform/plataforma.h"
+#include "windows/inicio.h"
+
+int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget w;
-    w.resize(630, 400);
-    w.show();
-    return app.exec();
+    ct::PlataformaQt plataforma;
+    return ct::IniciaPrograma(plataforma);
 }

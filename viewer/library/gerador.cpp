@@ -1,0 +1,307 @@
+#include "library/gerador.h"
+
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "store/cp1252.h"
+
+namespace ct::gerador {
+namespace {
+
+std::vector<char32_t> Caracteres(const std::string& utf8)
+{
+    std::vector<char32_t> saida;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        int n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+        if (n == 0 || i + n > utf8.size())
+            throw std::runtime_error("UTF-8 inválido");
+        char32_t c = n == 1 ? b : b & (0x7F >> n);
+        for (int k = 1; k < n; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        saida.push_back(c);
+        i += n;
+    }
+    return saida;
+}
+
+std::string Apara(const std::string& s)
+{
+    const auto a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos)
+        return {};
+    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+
+std::vector<std::string> Divide(const std::string& s, char sep)
+{
+    std::vector<std::string> partes;
+    std::string atual;
+    for (char c : s) {
+        if (c == sep) {
+            partes.push_back(Apara(atual));
+            atual.clear();
+        } else {
+            atual.push_back(c);
+        }
+    }
+    partes.push_back(Apara(atual));
+    return partes;
+}
+
+const char* Ordinal(int n)
+{
+    static const char* const ordinais[] = {"",    "1ª",  "2ª",  "3ª",  "4ª",  "5ª",  "6ª",  "7ª",  "8ª",
+                                           "9ª",  "10ª", "11ª", "12ª", "13ª", "14ª", "15ª", "16ª", "17ª",
+                                           "18ª", "19ª", "20ª", "21ª", "22ª", "23ª", "24ª", "25ª"};
+    if (n < 1 || n > 25)
+        throw std::runtime_error("cláusulas demais");
+    return ordinais[n];
+}
+
+// Text with "*bold*" spans, escaped for HTML or rich text.
+enum class Formato { html, rtf };
+
+std::string Escapa(const std::string& utf8, Formato formato)
+{
+    std::string saida;
+    bool negrito = false;
+    for (const char32_t c : Caracteres(utf8)) {
+        if (c == U'*') {
+            negrito = !negrito;
+            if (formato == Formato::html)
+                saida += negrito ? "<b>" : "</b>";
+            else
+                saida += negrito ? "\\b " : "\\b0 ";
+            continue;
+        }
+        if (formato == Formato::html) {
+            if (c == U'&')
+                saida += "&amp;";
+            else if (c == U'<')
+                saida += "&lt;";
+            else if (c == U'>')
+                saida += "&gt;";
+            else if (auto b = ByteCp1252(c))
+                saida.push_back(static_cast<char>(*b));
+            else
+                saida += "&#" + std::to_string(static_cast<unsigned>(c)) + ";";
+        } else {
+            if (c == U'\\' || c == U'{' || c == U'}') {
+                saida.push_back('\\');
+                saida.push_back(static_cast<char>(c));
+            } else if (c < 0x80) {
+                saida.push_back(static_cast<char>(c));
+            } else if (auto b = ByteCp1252(c)) {
+                static const char hex[] = "0123456789abcdef";
+                saida += "\\'";
+                saida.push_back(hex[*b >> 4]);
+                saida.push_back(hex[*b & 15]);
+            } else {
+                saida += "\\u" + std::to_string(static_cast<int>(static_cast<int16_t>(c))) + "?";
+            }
+        }
+    }
+    if (negrito)
+        throw std::runtime_error("negrito sem fim: " + utf8);
+    return saida;
+}
+
+void ConfereTexto(const std::string& texto, int linha)
+{
+    for (const char* proibido : {"[[", "]]", "{{"})
+        if (texto.find(proibido) != std::string::npos)
+            throw std::runtime_error("linha " + std::to_string(linha) + ": o texto não pode conter " + proibido);
+}
+
+}  // namespace
+
+std::string ParaCp1252(const std::string& utf8)
+{
+    std::string saida;
+    for (const char32_t c : Caracteres(utf8)) {
+        const auto b = ByteCp1252(c);
+        if (!b)
+            throw std::runtime_error("caractere fora do código 1252 em: " + utf8);
+        saida.push_back(static_cast<char>(*b));
+    }
+    return saida;
+}
+
+Fonte LeFonte(const std::string& texto)
+{
+    std::vector<std::string> linhas;
+    {
+        std::istringstream entrada(texto);
+        for (std::string l; std::getline(entrada, l);)
+            linhas.push_back(l);
+    }
+    std::map<std::string, std::vector<std::string>> macros;
+    Fonte fonte;
+
+    auto erro = [](int n, const std::string& msg) {
+        return std::runtime_error("linha " + std::to_string(n) + ": " + msg);
+    };
+
+    // Expands macros first, keeping the source line of each expanded line.
+    std::vector<std::pair<int, std::string>> expandidas;
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        const std::string l = Apara(linhas[i]);
+        if (l.rfind("%macro ", 0) == 0) {
+            const std::string nome = Apara(l.substr(7));
+            std::vector<std::string> corpo;
+            for (++i; i < linhas.size() && Apara(linhas[i]) != "%end"; ++i)
+                corpo.push_back(Apara(linhas[i]));
+            if (i == linhas.size())
+                throw erro(n, "%macro sem %end");
+            macros[nome] = corpo;
+        } else if (!l.empty() && l[0] == '@') {
+            const auto espaco = l.find(' ');
+            const std::string nome = l.substr(1, espaco == std::string::npos ? std::string::npos : espaco - 1);
+            const auto it = macros.find(nome);
+            if (it == macros.end())
+                throw erro(n, "macro desconhecida " + nome);
+            const auto args = espaco == std::string::npos ? std::vector<std::string>{} : Divide(l.substr(espaco + 1), '|');
+            for (std::string corpo : it->second) {
+                for (std::size_t a = args.size(); a-- > 0;) {
+                    const std::string marca = "$" + std::to_string(a + 1);
+                    for (auto p = corpo.find(marca); p != std::string::npos; p = corpo.find(marca, p + args[a].size()))
+                        corpo.replace(p, marca.size(), args[a]);
+                }
+                if (corpo.find('$') != std::string::npos)
+                    throw erro(n, "argumento em falta para @" + nome);
+                expandidas.emplace_back(n, corpo);
+            }
+        } else {
+            expandidas.emplace_back(n, l);
+        }
+    }
+
+    for (const auto& [n, l] : expandidas) {
+        if (l.empty() || l[0] == '#')
+            continue;
+        if (l.rfind("==", 0) == 0) {
+            fonte.categorias.push_back({Apara(l.substr(2)), {}});
+            continue;
+        }
+        if (l.size() >= 2 && l[1] != ' ')
+            throw erro(n, "diretiva desconhecida: " + l);
+        const char tipo = l[0];
+        const std::string resto = l.size() > 2 ? Apara(l.substr(2)) : std::string();
+        ConfereTexto(resto, n);
+        if (tipo == '+') {
+            if (fonte.categorias.empty())
+                throw erro(n, "modelo fora de categoria");
+            const auto partes = Divide(resto, '|');
+            Modelo m;
+            m.titulo = partes[0];
+            m.chaveRTF = partes.size() > 1 ? partes[1] : partes[0];
+            fonte.categorias.back().modelos.push_back(m);
+            continue;
+        }
+        if (fonte.categorias.empty() || fonte.categorias.back().modelos.empty())
+            throw erro(n, "texto fora de modelo");
+        TipoBloco t;
+        switch (tipo) {
+        case 'T': t = TipoBloco::titulo; break;
+        case 'S': t = TipoBloco::secao; break;
+        case 'C': t = TipoBloco::clausula; break;
+        case 'P': t = TipoBloco::paragrafo; break;
+        case 'L': t = TipoBloco::linha; break;
+        default: throw erro(n, "diretiva desconhecida: " + l);
+        }
+        fonte.categorias.back().modelos.back().blocos.push_back({t, resto});
+    }
+    return fonte;
+}
+
+std::string CorpoHTML(const Modelo& modelo)
+{
+    std::string html;
+    int clausula = 0;
+    const std::string vazio = "<p class=MsoNormal>&nbsp;</p>\r\n";
+    for (std::size_t i = 0; i < modelo.blocos.size(); ++i) {
+        const Bloco& b = modelo.blocos[i];
+        const std::string texto = Escapa(b.texto, Formato::html);
+        switch (b.tipo) {
+        case TipoBloco::titulo:
+            html += "<p class=MsoNormal align=center style='text-align:center'><b>" + texto + "</b></p>\r\n";
+            break;
+        case TipoBloco::secao:
+            html += "<p class=MsoNormal style='text-align:justify'><b>" + texto + "</b></p>\r\n";
+            break;
+        case TipoBloco::clausula:
+            html += "<p class=MsoNormal style='text-align:justify'><b>" + Escapa(std::string("CLÁUSULA ") + Ordinal(++clausula) + " –", Formato::html) +
+                    "</b> " + texto + "</p>\r\n";
+            break;
+        case TipoBloco::paragrafo:
+            html += "<p class=MsoNormal style='text-align:justify'>" + texto + "</p>\r\n";
+            break;
+        case TipoBloco::linha:
+            html += "<p class=MsoNormal>" + (texto.empty() ? std::string("&nbsp;") : texto) + "</p>\r\n";
+            break;
+        }
+        const bool juntaProxima = b.tipo == TipoBloco::linha && i + 1 < modelo.blocos.size() &&
+                                  modelo.blocos[i + 1].tipo == TipoBloco::linha;
+        if (!juntaProxima && i + 1 < modelo.blocos.size())
+            html += vazio;
+    }
+    return html;
+}
+
+std::string CorpoRTF(const Modelo& modelo)
+{
+    std::string rtf;
+    int clausula = 0;
+    for (std::size_t i = 0; i < modelo.blocos.size(); ++i) {
+        const Bloco& b = modelo.blocos[i];
+        const std::string texto = Escapa(b.texto, Formato::rtf);
+        switch (b.tipo) {
+        case TipoBloco::titulo:
+            rtf += "\\pard\\qc\\b " + texto + "\\b0\\par\r\n";
+            break;
+        case TipoBloco::secao:
+            rtf += "\\pard\\qj\\b " + texto + "\\b0\\par\r\n";
+            break;
+        case TipoBloco::clausula:
+            rtf += "\\pard\\qj\\b " + Escapa(std::string("CLÁUSULA ") + Ordinal(++clausula) + " –", Formato::rtf) +
+                   "\\b0  " + texto + "\\par\r\n";
+            break;
+        case TipoBloco::paragrafo:
+            rtf += "\\pard\\qj " + texto + "\\par\r\n";
+            break;
+        case TipoBloco::linha:
+            rtf += "\\pard\\ql " + texto + "\\par\r\n";
+            break;
+        }
+        const bool juntaProxima = b.tipo == TipoBloco::linha && i + 1 < modelo.blocos.size() &&
+                                  modelo.blocos[i + 1].tipo == TipoBloco::linha;
+        if (!juntaProxima && i + 1 < modelo.blocos.size())
+            rtf += "\\par\r\n";
+    }
+    return rtf;
+}
+
+Arquivos GeraArquivos(const Fonte& fonte)
+{
+    Arquivos a;
+    a.contratosH = "Biblioteca de modelos de contratos: corpos em HTML.\r\n";
+    a.contratosR = "Biblioteca de modelos de contratos: corpos em RTF.\r\n";
+    for (const Categoria& c : fonte.categorias) {
+        a.indice += "==" + ParaCp1252(c.nome) + "\r\n";
+        a.indicer += "==" + ParaCp1252(c.nome) + "\r\n";
+        for (const Modelo& m : c.modelos) {
+            const std::string titulo = ParaCp1252(m.titulo);
+            const std::string chave = ParaCp1252(m.chaveRTF);
+            a.indice += titulo + "\r\n";
+            a.indicer += chave + "\r\n";
+            a.contratosH += "[[" + titulo + "]]" + CorpoHTML(m) + "{{\r\n";
+            a.contratosR += "[[" + chave + "]]" + CorpoRTF(m) + "\\{\\{\r\n";
+        }
+    }
+    return a;
+}
+
+}  // namespace ct::gerador

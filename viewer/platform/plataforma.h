@@ -1,0 +1,47 @@
+// What the viewer asks of the desktop: message boxes, the save and print
+// dialogs, and opening a file or a web address with the user's program.
+// The windows talk to this interface only, so tests hand them a fake.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace ct {
+
+class Plataforma {
+public:
+    virtual ~Plataforma() = default;
+
+    // A modal box with an error icon and an OK button, captioned with the
+    // application's title.
+    virtual void MensagemErro(QWidget* dono, const QString& texto) = 0;
+
+    // The save dialog for a rich-text file; empty when cancelled.
+    virtual QString EscolheArquivoRTF(QWidget* dono) = 0;
+
+    // The print dialog; false when cancelled. The printer and settings chosen
+    // in it are left in impressora.
+    virtual bool EscolheImpressora(QWidget* dono, QPrinter& impressora) = 0;
+
+    // Opens a file or a web address with the program the desktop associates
+    // with it. resultado runs once, when it is known whether that worked.
+    virtual void Abre(const QString& alvo, std::function<void(bool)> resultado) = 0;
+};
+
+// The real desktop: Qt's dialogs and xdg-open.
+class PlataformaQt : public Plataforma {
+public:
+    void MensagemErro(QWidget* dono, const QString& texto) override;
+    QString EscolheArquivoRTF(QWidget* dono) override;
+    bool EscolheImpressora(QWidget* dono, QPrinter& impressora) override;
+    void Abre(const QString& alvo, std::function<void(bool)> resultado) override;
+};
+
+// The application's title: the caption of every window and message box.
+QString TituloAplicacao();
+void DefineTituloAplicacao(const QString& titulo);
+
+}  // namespace ct

@@ -1,0 +1,34 @@
+// The small stay-on-top window that shows a one-line wait message while the
+// library loads, a template prints or a search runs.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <memory>
+
+namespace ct {
+
+class TformStatus : public QWidget {
+    Q_OBJECT
+public:
+    TformStatus();
+    QLabel* lStatus;
+
+private:
+    void FormCreate();
+};
+
+class Status {
+public:
+    // Shows the message in a new status window and lets the pending window
+    // messages run once so that it paints. User input stays queued: nothing
+    // typed or clicked meanwhile can start another operation inside this one.
+    void MostraStatus(const QString& mensagem);
+    void FechaStatus();
+    TformStatus* formStatus() const { return formStatus_.get(); }
+
+private:
+    std::unique_ptr<TformStatus> formStatus_;
+};
+
+}  // namespace ct
