@@ -375,6 +375,8 @@ QRgb yardEarth(double gx, double gy, int px, int py)
     return c;
 }
 
+void stoneCourses(QPainter &p, const Iso &iso, bool alongX, double a0, double a1, double fixed, double z1);
+
 // ---- residences ------------------------------------------------------------------
 
 QImage tentPiece()
@@ -683,43 +685,47 @@ LotPieces churchPieces()
             return yardEarth(gx, gy, px, py);
         return grassAt(gx - std::floor(gx), gy - std::floor(gy), px, py);
     });
-    castShadow(lot.ground, lot.iso, 0.3, 0.55, 1.8, 1.2, 34);
+    castShadow(lot.ground, lot.iso, 0.22, 0.5, 1.85, 1.22, 34);
     QPainter &p = lot.paint();
     const Iso &iso = lot.iso;
     // tower at the back end of the nave
-    const double tx0 = 0.28, ty0 = 0.62, tx1 = 0.72, ty1 = 1.12;
-    box(p, iso, tx0, ty0, tx1, ty1, 0, 34, stone, stone);
-    windowOnLeftWall(p, iso, ty1, 0.43, 0.57, 22, 30, 0xff2c2a30);
-    windowOnRightWall(p, iso, tx1, 0.8, 0.94, 22, 30, 0xff2c2a30);
-    const QPointF clock = iso.at(0.5, ty1, 16);
+    const double tx0 = 0.22, ty0 = 0.55, tx1 = 0.74, ty1 = 1.15;
+    box(p, iso, tx0, ty0, tx1, ty1, 0, 36, stone, stone);
+    stoneCourses(p, iso, true, tx0, tx1, ty1, 36);
+    windowOnLeftWall(p, iso, ty1, 0.41, 0.55, 24, 32, 0xff2c2a30);
+    windowOnRightWall(p, iso, tx1, 0.78, 0.92, 24, 32, 0xff2c2a30);
+    windowOnLeftWall(p, iso, ty1, 0.42, 0.54, 0, 9, door);
+    const QPointF clock = iso.at(0.48, ty1, 17);
     p.setBrush(col(0xfff4f0e0));
-    p.drawEllipse(clock, 2.6, 2.6);
+    p.drawEllipse(clock, 3, 3);
     p.setBrush(col(0xff2c2a30));
     p.drawRect(QRectF(clock.x(), clock.y() - 2, 1, 2));
-    pyramidRoof(p, iso, tx0, ty0, tx1, ty1, 34, 18, roofGreen);
-    const QPointF top = iso.at(0.5, 0.87, 52);
+    p.drawRect(QRectF(clock.x(), clock.y(), 2, 1));
+    pyramidRoof(p, iso, tx0, ty0, tx1, ty1, 36, 16, roofGreen);
+    const QPointF top = iso.at(0.48, 0.85, 52);
     p.setBrush(col(gold));
     p.drawRect(QRectF(top.x(), top.y() - 3, 1, 4));
     p.drawRect(QRectF(top.x() - 1, top.y() - 2, 3, 1));
     // nave along x
-    const double x0 = 0.72, y0 = 0.6, x1 = 1.8, y1 = 1.15;
-    box(p, iso, x0, y0, x1, y1, 0, 18, stone, stone);
+    const double x0 = 0.74, y0 = 0.5, x1 = 1.85, y1 = 1.22;
+    box(p, iso, x0, y0, x1, y1, 0, 19, stone, stone);
+    stoneCourses(p, iso, true, x0, x1, y1, 19);
     // tall arched windows and buttresses
     for (int i = 0; i < 3; ++i) {
         const double a = x0 + 0.12 + i * 0.34;
-        windowOnLeftWall(p, iso, y1, a, a + 0.1, 5, 14, 0xff4a5a80);
-        const QPointF t = iso.at(a + 0.05, y1, 14);
+        windowOnLeftWall(p, iso, y1, a, a + 0.1, 5, 15, 0xff4a5a80);
+        const QPointF t = iso.at(a + 0.05, y1, 15);
         p.setBrush(col(0xff4a5a80));
         p.drawRect(QRectF(t.x() - 1, t.y() - 1, 2, 1));
-        box(p, iso, a + 0.2, y1, a + 0.26, y1 + 0.06, 0, 12, stoneDark, stone);
+        box(p, iso, a + 0.2, y1, a + 0.26, y1 + 0.06, 0, 13, stoneDark, stone);
     }
-    windowOnRightWall(p, iso, x1, 0.78, 0.97, 6, 16, 0xff4a5a80);
-    const QPointF rose = iso.at(x1, 0.875, 20);
-    gableRoof(p, iso, x0, y0, x1, y1, 18, 14, true, roofSlate, stone);
+    windowOnRightWall(p, iso, x1, 0.76, 0.96, 6, 17, 0xff4a5a80);
+    const QPointF rose = iso.at(x1, 0.86, 22);
+    gableRoof(p, iso, x0, y0, x1, y1, 19, 15, true, roofSlate, stone);
     p.setBrush(col(0xffc04040));
     p.drawEllipse(rose, 1.6, 2.0);
     // a cross on the east gable
-    const QPointF c = iso.at(x1, 0.875, 32);
+    const QPointF c = iso.at(x1, 0.86, 34);
     p.setBrush(col(gold));
     p.drawRect(QRectF(c.x(), c.y() - 4, 1, 5));
     p.drawRect(QRectF(c.x() - 1, c.y() - 3, 3, 1));

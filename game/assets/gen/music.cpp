@@ -158,7 +158,7 @@ std::vector<std::vector<MelodyNote>> composeSection(const std::vector<Bar> &bars
             } else if (last && bar.cadence == Cadence::half) {
                 d = nearestChordTone(Chord{4}, cur, st, rng);
             } else if (strong) {
-                d = nearestChordTone(c, cur + dir0, st, rng, i == 0 && rng() % 2 ? cur : -99);
+                d = nearestChordTone(c, cur + dir0, st, rng, rng() % 4 ? cur : -99);
             } else {
                 int step = (rng() % 5 == 0) ? -dir0 : dir0;
                 d = cur + step;

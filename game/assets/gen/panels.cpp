@@ -253,9 +253,6 @@ QImage menuBackground(const PictureSource &pics)
         const int b = 150 + int(hashUnit(i, 3, 301) * 100);
         img.setPixel(x, y, qRgb(b, b, std::min(255, b + 20)));
     }
-    p.setPen(QColor(goldLine.red(), goldLine.green(), goldLine.blue(), 180));
-    p.drawLine(120, 138, 680, 138);
-    diamond(p, QPointF(400, 138.5), 6, 4, goldLight);
     return img;
 }
 
