@@ -1,0 +1,219 @@
+#include "model/newgame.h"
+
+#include "model/terrain.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace qv {
+
+namespace {
+
+// Open play's three money levels, Low, Normal and High.
+constexpr std::array<int, 3> moneylevels = {300, 600, 1000};
+
+struct puzzleentry {
+    int gamemode;
+    int gold;
+    const char *goal;
+};
+constexpr std::array<puzzleentry, 10> puzzles = {{
+    {20, 2000, "Goal: 60 people"},
+    {21, 2000, "Goal: Place 22 residences on the map"},
+    {22, 300, "Goal: 1600 golds in one year"},
+    {23, 2000, "Goal: 200 people"},
+    {24, 2000, "Goal: Place 23 residences on the map"},
+    {25, 300, "Goal: 1050 golds in one year"},
+    {26, 2000, "Goal: 450 people"},
+    {27, 2000, "Goal: 900 people"},
+    {28, 2000, "Goal: Place 24 residences on the map"},
+    {29, 300, "Goal: 2000 golds in one year"},
+}};
+
+struct missionentry {
+    int gamemode;
+    int gold;
+};
+// Missions that start on a new map bring their own treasury; mission 9 keeps
+// the open-play money level.
+constexpr std::array<missionentry, 3> missiongold = {{{1, 400}, {4, 800}, {7, 600}}};
+
+constexpr int demonstrationgold = 1000;
+
+const puzzleentry *findpuzzle(double gamemode)
+{
+    for (const auto &p : puzzles)
+        if (p.gamemode == gamemode) return &p;
+    return nullptr;
+}
+
+bool startsfresh(double gamemode)
+{
+    return gamemode == 1 || gamemode == 4 || gamemode == 7 || gamemode == 9;
+}
+
+void clearboard(citystate &cs)
+{
+    for (int x = 0; x <= 35; ++x)
+        for (int y = 0; y <= 35; ++y) {
+            cs.kind(x, y) = 0;
+            cs.housescore(x, y) = 0;
+            cs.marketarea(x, y) = 0;
+            cs.schoolarea(x, y) = 0;
+            cs.tavernarea(x, y) = 0;
+            cs.churcharea(x, y) = 0;
+            cs.doctorarea(x, y) = 0;
+            cs.servicecount(x, y) = 0;
+            cs.talltile(x, y) = 0;
+            cs.redraw(x, y) = 0;
+            cs.bldid(x, y) = 0;
+        }
+}
+
+void clearwalkers(citystate &cs)
+{
+    for (int i = 1; i <= 10; ++i) {
+        cs.walkerx(i) = 0;
+        cs.walkery(i) = 0;
+        cs.walkerdir(i) = 0;
+        cs.walkerframe(i) = 0;
+        cs.walkeroffx(i) = 0;
+        cs.walkeroffy(i) = 0;
+        cs.walkerstepx(i) = 0;
+        cs.walkerstepy(i) = 0;
+        cs.walkeron(i) = 0;
+        cs.walkerdone(i) = 0;
+        cs.unlocked(i) = 0;
+    }
+}
+
+void clearaccess(citystate &cs)
+{
+    for (int k = 1; k <= 5; ++k)
+        for (int x = 0; x <= 30; ++x)
+            for (int y = 0; y <= 30; ++y) {
+                cs.roadreach(k, x, y) = 0;
+                cs.access(k, x, y) = 0;
+            }
+}
+
+void setscalars(citystate &cs)
+{
+    cs.farmanimation = 1;
+    cs.spriteson = 1;
+    cs.speed = speeds::normal;
+    cs.footprint = 1;
+    cs.tool = tools::road;
+    cs.month = 1;
+    cs.nextid = 1;
+    cs.taxrate = 15;
+    cs.historycol = 1;
+    cs.monthlength = 30;
+    // Makes the first month end run the residences' development chain again.
+    cs.faminestate = 1;
+
+    for (num *m : {&cs.hoverid, &cs.walkerslot, &cs.churchmsg, &cs.schoolmsg, &cs.doctormsg,
+                   &cs.tavernmsg, &cs.taxpertick, &cs.maintpertick, &cs.menukind, &cs.outlineoff,
+                   &cs.outlinered, &cs.outlinegreen, &cs.scrollx, &cs.scrolly, &cs.lastcursorx,
+                   &cs.lastcursory, &cs.lastoutlinex, &cs.lastoutliney, &cs.roadcount1,
+                   &cs.walkercount, &cs.drawcount, &cs.roadlinks, &cs.pickx, &cs.picky,
+                   &cs.housingsum, &cs.constcost, &cs.taxcollected, &cs.maintpaid,
+                   &cs.maxpopulation, &cs.population, &cs.newsticks, &cs.farmcount, &cs.food,
+                   &cs.viewmode, &cs.tally, &cs.pickcellx, &cs.pickcelly, &cs.monthtick,
+                   &cs.marketrating, &cs.educationrating, &cs.recreationrating,
+                   &cs.religionrating, &cs.healthrating, &cs.reserved1, &cs.reserved2,
+                   &cs.reserved3, &cs.reserved4, &cs.reserved5, &cs.reserved6, &cs.reserved7,
+                   &cs.reserved8, &cs.reserved9, &cs.reserved10, &cs.reserved11, &cs.reserved12,
+                   &cs.reserved15})
+        *m = 0;
+    cs.roadremoved = 0;
+}
+
+void setredraw(citystate &cs, double flag)
+{
+    for (int x = 0; x <= 31; ++x)
+        for (int y = 0; y <= 31; ++y) cs.redraw(x, y) = flag;
+}
+
+} // namespace
+
+num startgold(const gamesetup &gs)
+{
+    const double level = gs.startmoney;
+    for (int i = 0; i < 3; ++i)
+        if (level == i + 1) return moneylevels[i];
+    return num();
+}
+
+num campaigngold(int gamemode)
+{
+    for (const auto &m : missiongold)
+        if (m.gamemode == gamemode) return m.gold;
+    return num();
+}
+
+std::string puzzlebanner(int gamemode)
+{
+    const puzzleentry *p = findpuzzle(gamemode);
+    return p ? p->goal : std::string();
+}
+
+std::string numbertext(double v)
+{
+    char buf[64];
+    if (v == std::floor(v) && std::fabs(v) < 1e15)
+        std::snprintf(buf, sizeof buf, "%.0f", v);
+    else
+        std::snprintf(buf, sizeof buf, "%.15g", v);
+    std::string s = buf;
+    return s == "-0" ? "0" : s;
+}
+
+std::string goldcaption(double gold) { return "Gold:" + numbertext(gold); }
+
+std::string datecaption(double month, double year)
+{
+    return "Date: " + numbertext(month) + " / " + numbertext(year);
+}
+
+void newgame(citystate &cs, gamesetup &gs, randomsource &rnd, newgamescreen &screen)
+{
+    if (startsfresh(gs.gamemode)) gs.newmap = 1;
+    if (gs.newmap != 1) return;
+
+    for (int col = -4; col <= 50; ++col)
+        for (int row = 1; row <= 18; ++row) cs.statushistory(col, row) = 0;
+    clearboard(cs);
+    clearwalkers(cs);
+    clearaccess(cs);
+    // Sound effects come back on with every new game, whatever the last one chose.
+    gs.soundon = 1;
+    setscalars(cs);
+
+    if (num g = startgold(gs); g.hasvalue()) cs.gold = g;
+    if (const puzzleentry *p = findpuzzle(gs.gamemode)) {
+        cs.gold = p->gold;
+        screen.startpuzzletest(p->goal);
+    }
+    screen.settopbar(goldcaption(cs.gold), datecaption(cs.month, gs.year));
+    screen.resetboardcontrols();
+
+    readmap(cs, gs, rnd);
+    setredraw(cs, 1);
+    screen.DrawTiles(64, 64, 16, 31);
+    screen.DrawTiles32(64, 32, 8, 31);
+    setredraw(cs, 0);
+    gs.newmap = 0;
+
+    // The top bar shows these amounts from its next tick.
+    if (num g = campaigngold(whole(gs.gamemode)); g.hasvalue()) cs.gold = g;
+    if (gs.gamemode == modes::demonstration) {
+        cs.gold = demonstrationgold;
+        cs.demostep = 0;
+        cs.tool = tools::info;
+        screen.startdemonstration();
+    }
+}
+
+} // namespace qv
