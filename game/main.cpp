@@ -1,17 +1,24 @@
 // Quorvale: start-up.
+#include "platform/platform.h"
+#include "view/application.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QFont>
+
+#include <chrono>
 #include <cstdlib>
 
 int main(int argc, char **argv)
 {
     // The game needs X11 for the display mode and the global pointer.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
     QApplication app(argc, argv);
-    QWidget w;
-    w.setWindowFlags(Qt::FramelessWindowHint);
-    w.setGeometry(0, 0, 800, 600);
-    w.show();
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    qv::realplatform platform;
+    qv::seededrandom rnd(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                         std::chrono::system_clock::now().time_since_epoch().count());
+    qv::application game(platform.services(), rnd);
+    game.openplaylaunch();
     return app.exec();
 }

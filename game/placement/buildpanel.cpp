@@ -1,0 +1,53 @@
+#include "placement/buildpanel.h"
+
+namespace qv {
+
+namespace {
+
+struct toolbutton {
+    const char *caption;
+    int left, top, width;
+    bool bigfont;
+};
+// By index: residence, market, school, tavern, church, doctor, demolish, road, farm.
+constexpr toolbutton toolbuttons[9] = {
+    {"Residence", 77, 103, 65, false}, {"Market", 80, 134, 57, true}, {"School", 80, 166, 57, true},
+    {"Tavern", 80, 198, 57, true},     {"Church", 9, 166, 57, true},  {"Doctor", 9, 198, 57, true},
+    {"Demolish", 8, 229, 129, true},   {"Road", 8, 102, 57, true},    {"Farm", 8, 134, 57, true},
+};
+
+} // namespace
+
+buildpanel::buildpanel(QFrame *frame, QWidget *window) : Frame1(frame)
+{
+    const QFont big = ui::gamefont(ui::pt::p1125), form = ui::gamefont(ui::pt::p975);
+    QFont twelve = ui::gamefont(ui::pt::p1125);
+    twelve.setPixelSize(16);
+    inform = ui::makelabel(Frame1, QStringLiteral("INFO"), QRect(8, 4, 57, 19), big);
+    inform->setObjectName(QStringLiteral("inform"));
+    building = ui::makelabel(Frame1, QStringLiteral("BUILD"), QRect(80, 4, 57, 19), big);
+    building->setObjectName(QStringLiteral("building"));
+    Label4 = ui::makelabel(Frame1, QStringLiteral("BUILD MODE"), QRect(8, 32, 129, 25), twelve);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    buildcurrent = ui::makelabel(Frame1, QStringLiteral("Current:Road    "), QRect(16, 56, 113, 17), form,
+                                 Qt::AlignLeft | Qt::AlignVCenter);
+    buildcurrent->setObjectName(QStringLiteral("buildcurrent"));
+    namlbl = ui::makelabel(Frame1, QString(), QRect(8, 64, 129, 25), form);
+    namlbl->setObjectName(QStringLiteral("namlbl"));
+    buildprice = ui::makelabel(Frame1, QStringLiteral("Price:5"), QRect(16, 72, 113, 17), form,
+                               Qt::AlignLeft | Qt::AlignVCenter);
+    buildprice->setObjectName(QStringLiteral("buildprice"));
+    for (int i = 0; i < 9; ++i) {
+        const auto &t = toolbuttons[i];
+        command1[i] = ui::makelabel(Frame1, QString::fromLatin1(t.caption),
+                                    QRect(t.left, t.top, t.width, 21), t.bigfont ? big : form);
+        command1[i]->setObjectName(QStringLiteral("command1_%1").arg(i));
+        command1[i]->setCursor(Qt::PointingHandCursor);
+    }
+
+    // Laid out beyond the right edge of the screen; INFO brings it to (642, 347).
+    tileinfo = ui::makeplainframe(window, QRect(808, 348, 141, 157), ui::bgr(0x00F2B38C));
+    tileinfo->setObjectName(QStringLiteral("tileinfo"));
+}
+
+} // namespace qv

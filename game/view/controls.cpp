@@ -1,0 +1,148 @@
+#include "view/controls.h"
+
+#include <QMouseEvent>
+
+namespace qv::ui {
+
+QFont gamefont(pt size, bool bold, const char *family)
+{
+    QFont f(QString::fromLatin1(family));
+    // 9, 9.75, 11.25 and 14.25 points at 96 dots per inch.
+    switch (size) {
+    case pt::p9: f.setPixelSize(12); break;
+    case pt::p975: f.setPixelSize(13); break;
+    case pt::p1125: f.setPixelSize(15); break;
+    case pt::p1425: f.setPixelSize(19); break;
+    }
+    f.setBold(bold);
+    return f;
+}
+
+clicklabel::clicklabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    settextcolour(Qt::black);
+}
+
+void clicklabel::settextcolour(QColor c)
+{
+    colour_ = c;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, c);
+    setPalette(p);
+}
+
+void clicklabel::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onclick)
+        onclick();
+}
+
+flatbutton::flatbutton(const QString &text, QWidget *parent, QRgb face, const QFont &font)
+    : QPushButton(text, parent)
+{
+    setFont(font);
+    setFocusPolicy(Qt::NoFocus);
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                 " border: 1px solid black; padding: 0px; }"
+                                 "QPushButton:pressed { background-color: %2; }")
+                      .arg(QColor(face).name(), QColor(face).darker(115).name()));
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onclick) onclick();
+    });
+}
+
+clicklabel *makelabel(QWidget *parent, const QString &text, QRect place, const QFont &font,
+                      Qt::Alignment align)
+{
+    auto *l = new clicklabel(text, parent);
+    l->setGeometry(place);
+    l->setFont(font);
+    l->setAlignment(align);
+    return l;
+}
+
+QFrame *makecaptionframe(QWidget *parent, const QString &caption, QRect place, QRgb back,
+                         const QFont &font)
+{
+    auto *f = new QFrame(parent);
+    f->setGeometry(place);
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, QColor(back));
+    f->setPalette(p);
+    f->setFont(font);
+    // The caption sits on the top edge of the border, over a gap in the line.
+    auto *border = new QFrame(f);
+    const int half = QFontMetrics(font).height() / 2;
+    border->setGeometry(0, half, place.width(), place.height() - half);
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    border->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(128,128,128); }"));
+    auto *title = new QLabel(QStringLiteral(" %1 ").arg(caption), f);
+    title->setFont(font);
+    title->setAutoFillBackground(true);
+    title->setPalette(p);
+    title->adjustSize();
+    title->move(8, 0);
+    return f;
+}
+
+QFrame *makeplainframe(QWidget *parent, QRect place, QRgb back)
+{
+    auto *f = new QFrame(parent);
+    f->setGeometry(place);
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, QColor(back));
+    f->setPalette(p);
+    return f;
+}
+
+QWidget *makebuttonface(QWidget *parent, QRect place)
+{
+    auto *b = new QFrame(parent);
+    b->setGeometry(place);
+    b->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    b->setLineWidth(2);
+    b->setEnabled(false);
+    b->setAutoFillBackground(true);
+    QPalette p = b->palette();
+    p.setColor(QPalette::Window, QColor(212, 208, 200));
+    b->setPalette(p);
+    return b;
+}
+
+QWidget *makefield(QWidget *parent, QRect place, QRgb colour)
+{
+    auto *t = new QFrame(parent);
+    t->setGeometry(place);
+    t->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    t->setLineWidth(2);
+    t->setEnabled(false);
+    t->setAutoFillBackground(true);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Window, QColor(colour));
+    t->setPalette(p);
+    return t;
+}
+
+} // namespace qv::ui
+
+#include <QPixmap>
+
+namespace qv::ui {
+QLabel *makepicture(QWidget *parent, const QString &path, QRect place, QRgb fallback)
+{
+    auto *l = new QLabel(parent);
+    l->setGeometry(place);
+    QPixmap pm(path);
+    if (pm.isNull()) {
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, QColor(fallback));
+        l->setPalette(p);
+    } else {
+        l->setPixmap(pm);
+    }
+    return l;
+}
+} // namespace qv::ui

@@ -1,0 +1,80 @@
+// The small kit of controls the game screen is built from: fonts at the pixel
+// sizes the screen was laid out for, colours, clickable labels, flat buttons,
+// framed boxes with a caption and the decorative panels behind them.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+namespace qv::ui {
+
+// Point sizes of the layout at 96 dots per inch, as pixel sizes so that the
+// screen looks the same whatever the display reports.
+enum class pt { p9, p975, p1125, p1425 };
+QFont gamefont(pt size, bool bold = true, const char *family = "Comic Sans MS");
+
+// A colour written as the game's layout writes it, &H00BBGGRR&.
+constexpr QRgb bgr(unsigned v) { return qRgb(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+
+// Colours shared by the game screen's panels.
+namespace colours {
+constexpr QRgb menu = qRgb(192, 192, 255);      // frames, buttons and the message box
+constexpr QRgb backdrop = qRgb(203, 221, 241);  // light field behind the rows
+constexpr QRgb sidepanel = qRgb(140, 179, 242); // side panel and the news line
+constexpr QRgb preflabel = qRgb(172, 170, 253); // labels of the preferences rows
+} // namespace colours
+
+// A label that reports clicks (the game's labels act as buttons).
+class clicklabel : public QLabel {
+public:
+    clicklabel(const QString &text, QWidget *parent);
+    std::function<void()> onclick;
+    void settextcolour(QColor c);
+    QColor textcolour() const { return colour_; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    QColor colour_ = Qt::black;
+};
+
+// A button drawn flat in its face colour; the handler runs on a click.
+class flatbutton : public QPushButton {
+public:
+    flatbutton(const QString &text, QWidget *parent, QRgb face, const QFont &font);
+    std::function<void()> onclick;
+};
+
+// A transparent label with centred text.
+clicklabel *makelabel(QWidget *parent, const QString &text, QRect place, const QFont &font,
+                      Qt::Alignment align = Qt::AlignCenter);
+
+// A frame with a border and a caption on its top edge.
+QFrame *makecaptionframe(QWidget *parent, const QString &caption, QRect place, QRgb back,
+                         const QFont &font);
+// A borderless frame filled with one colour.
+QFrame *makeplainframe(QWidget *parent, QRect place, QRgb back);
+// Decoration only: a disabled button face and a disabled bordered field.
+QWidget *makebuttonface(QWidget *parent, QRect place);
+QWidget *makefield(QWidget *parent, QRect place, QRgb colour);
+
+// Places a widget by its left, top, width and height.
+inline void place(QWidget *w, int left, int top, int width, int height)
+{
+    w->setGeometry(left, top, width, height);
+}
+
+} // namespace qv::ui
+
+namespace qv::ui {
+// A picture control showing a picture file of the program folder; a missing
+// file shows a plain area of `fallback`.
+QLabel *makepicture(QWidget *parent, const QString &path, QRect place, QRgb fallback);
+} // namespace qv::ui

@@ -1,0 +1,389 @@
+#include "view/frmmain.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace qv {
+
+namespace {
+
+QString picturefolder(const platform &pf)
+{
+    return QString::fromStdString(pf.folder.file("pictures"));
+}
+
+// The game screen's timers: name, interval and whether it runs from the start.
+struct timerspec {
+    const char *name;
+    int interval;
+    bool running;
+    void (frmMain::*handler)();
+};
+constexpr timerspec timerspecs[] = {
+    {"Timer1", 200, true, &frmMain::Timer1_Timer},
+    {"Timer2", 1000, true, &frmMain::Timer2_Timer},
+    {"Timer3", 500, false, &frmMain::Timer3_Timer},
+    {"Timer4", 250, false, &frmMain::Timer4_Timer},
+    {"Timer5", 25, true, &frmMain::Timer5_Timer},
+    {"Timer6", 150, false, &frmMain::Timer6_Timer},
+    {"Timer7", 3000, true, &frmMain::Timer7_Timer},
+    {"Timer8", 7500, false, &frmMain::Timer8_Timer},
+    {"Timer9", 1000, false, &frmMain::Timer9_Timer},
+    {"Timer10", 500, false, &frmMain::Timer10_Timer},
+    {"Timer11", 1000, false, &frmMain::Timer11_Timer},
+    {"Timer12", 30, false, &frmMain::Timer12_Timer},
+    {"Timer13", 1000, false, &frmMain::Timer13_Timer},
+    {"Timer14", 1000, false, &frmMain::Timer14_Timer},
+    {"Timer15", 1000, false, &frmMain::Timer15_Timer},
+    {"Timer100", 1000, false, &frmMain::Timer100_Timer},
+};
+
+constexpr int fieldpic = 13, fieldgrowingpic = 54, fieldripepic = 55;
+
+const char *speedcaption(double speed)
+{
+    if (speed == speeds::fast) return "Fast";
+    if (speed == speeds::slow) return "Slow";
+    return "Normal";
+}
+
+} // namespace
+
+int frmMain::addtimers()
+{
+    for (const auto &t : timerspecs)
+        timers.add(t.name, t.interval, [this, h = t.handler] { (this->*h)(); }, t.running);
+    return 1;
+}
+
+frmMain::frmMain(gamecontext ctx, std::function<void()> openmenu)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), cs(ctx.cs), gs(ctx.gs), pf(ctx.pf),
+      rnd(ctx.rnd), pictures(ctx.pictures), timers(ctx.pf.clock), picScroll(new boardpicture(this)),
+      render(cs, gs, pictures, *picScroll), top(this, picturefolder(pf)), side(this, picturefolder(pf)),
+      build(side.Frame1, this), news(this, cs, timers["Timer4"]), puzzle(this),
+      demo(this, picturefolder(pf)), menu(this), prefs(this),
+      load(this, QString::fromStdString(pf.folder.dir())), messages(this),
+      music(cs, pf.music, pf.folder, timers["Timer100"], [this] { letpendingevents(); }),
+      openmenu_(std::move(openmenu))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Quorvale"));
+    setFont(ui::gamefont(ui::pt::p975));
+    // The window's colour is the system's menu-text colour; the board covers it.
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setGeometry(0, 0, 800, 600);
+    picScroll->setGeometry(-592, -228, 1984, 1056);
+    build.tileinfo->raise();
+    wirehandlers();
+}
+
+frmMain::~frmMain() { timers.stopall(); }
+
+void frmMain::wirehandlers()
+{
+    side.gmmenu->onclick = [this] { gmmenu_Click(); };
+    side.Command5->onclick = [this] { Command5_Click(); };
+    side.Statusreport->onclick = [this] { Statusreport_Click(); };
+    side.Label3->onclick = [this] { Label3_Click(); };
+    menu.Command17->onclick = [this] { Command17_Click(); };
+    menu.Command19->onclick = [this] { Command19_Click(); };
+    menu.savegame->onclick = [this] { savegame_Click(); };
+    menu.ldgame->onclick = [this] { ldgame_Click(); };
+    demo.Label16->onclick = [this] { Label16_Click(); };
+    demo.Label17->onclick = [this] { Label17_Click(); };
+    prefs.Command7->onclick = [this] { Command7_Click(); };
+    prefs.scrollspeedminus->onclick = [this] { scrollspeedminus_Click(); };
+    prefs.zoomminus->onclick = [this] { zoomminus_Click(); };
+    prefs.gamespeedminus->onclick = [this] { gamespeedminus_Click(); };
+    prefs.gamespeedplus->onclick = [this] { gamespeedplus_Click(); };
+    prefs.spriteonoff->onclick = [this] { spriteonoff_Click(); };
+    QObject::connect(prefs.Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+}
+
+// --- start-up ------------------------------------------------------------------
+
+void frmMain::Form_Load()
+{
+    setGeometry(0, 0, 800, 600);
+    cs.tilewidth = 64;
+    cs.tileheight = 64;
+    cs.boardsize = 31;
+    cs.tileoffsety = 16;
+    picScroll->move(-592, -228);
+    cs.scrollx = 0;
+    cs.scrolly = 0;
+    timers["Timer14"].stop();
+    puzzle.Frame21->hide();
+    // A screen opened for loading stays silent until the load starts the music.
+    if (gs.loadonstart != 1) {
+        cs.musicseconds = 0;
+        cs.musictrack = 0;
+        setmusicchoice("Auto play");
+    }
+    loadmission();
+    newgame(cs, gs, rnd, *this);
+    loadatstart();
+    render.drawscenery(true);
+}
+
+void frmMain::loadatstart()
+{
+    if (gs.loadonstart != 1) return;
+    top.Frame14->hide();
+    load.frameload->hide();
+    side.Frame6->hide();
+    build.tileinfo->hide();
+    side.Frame2->hide();
+    picScroll->hideoutline();
+    timers["Timer5"].stop();
+    timers["Timer6"].stop();
+    render.DrawTiles(64, 64, 16, 31);
+    picScroll->clear();
+    load.refresh();
+    load.showcentred();
+    timers["Timer2"].stop();
+    timers["Timer6"].stop();
+    timers["Timer7"].stop();
+}
+
+void frmMain::startpuzzletest(const std::string &goaltext)
+{
+    timers["Timer14"].start();
+    puzzle.label18->setText(QString::fromStdString(goaltext));
+}
+
+void frmMain::settopbar(const std::string &gold, const std::string &date)
+{
+    top.para1->setText(QString::fromStdString(gold));
+    top.tarih->setText(QString::fromStdString(date));
+}
+
+void frmMain::resetboardcontrols()
+{
+    build.tileinfo->show();
+    picScroll->hideoutline();
+    for (int i : {2, 3, 4, 5}) build.command1[i]->hide();
+}
+
+void frmMain::startdemonstration()
+{
+    side.Frame6->hide();
+    timers["Timer13"].start();
+    picScroll->hideoutline();
+    demo.Frame20->move(623, 0);
+}
+
+// --- screen services ---------------------------------------------------------------
+
+void frmMain::shownews(const std::string &text) { news.shownews(text); }
+
+void frmMain::showmessage(const std::string &text) { messages.showmessage(text); }
+
+void frmMain::showbuildbutton(int index)
+{
+    if (index >= 0 && index < int(build.command1.size())) build.command1[index]->show();
+}
+
+void frmMain::playeffect(const std::string &file)
+{
+    pf.sound.sndPlaySound(pf.folder.file(file), snd_async);
+}
+
+void frmMain::clicksound()
+{
+    if (gs.soundon == 1) playeffect("sound1.wav");
+}
+
+// --- return to the menu -----------------------------------------------------------------
+
+void frmMain::returntomenu()
+{
+    music.close();
+    leavetomenu();
+}
+
+void frmMain::leavetomenu()
+{
+    if (closed_) return;
+    if (openmenu_) openmenu_();
+    hide();
+    finishclose();
+}
+
+// The window may be asked to close from inside a handler of its own, even
+// from events let through in the middle of a theme start; its timers stop at
+// once, and it is deleted only once control is back in the main event loop.
+void frmMain::finishclose()
+{
+    closed_ = true;
+    timers.stopall();
+    if (nested_ > 0)
+        deletepending_ = true;
+    else
+        deleteLater();
+}
+
+void frmMain::letpendingevents()
+{
+    ++nested_;
+    QCoreApplication::processEvents();
+    --nested_;
+}
+
+void frmMain::closeEvent(QCloseEvent *e)
+{
+    // The screen leaves only through the return to the menu.
+    e->ignore();
+}
+
+// --- news, menus, banner ----------------------------------------------------------------
+
+void frmMain::gmmenu_Click()
+{
+    clicksound();
+    menu.open();
+}
+
+void frmMain::Command17_Click() { menu.gamemenu->hide(); }
+
+void frmMain::Command19_Click()
+{
+    clicksound();
+    returntomenu();
+}
+
+// Saving and loading open their own frames once the game flow provides them.
+void frmMain::savegame_Click()
+{
+    clicksound();
+    menu.gamemenu->hide();
+}
+
+void frmMain::ldgame_Click()
+{
+    clicksound();
+    menu.gamemenu->hide();
+}
+
+void frmMain::Label16_Click()
+{
+    timers["Timer13"].stop();
+    returntomenu();
+}
+
+void frmMain::Label17_Click()
+{
+    timers["Timer13"].stop();
+    returntomenu();
+}
+
+void frmMain::Timer10_Timer()
+{
+    timers["Timer10"].stop();
+    music.close();
+    picScroll->clear();
+    leavetomenu();
+}
+
+// --- music and preferences -----------------------------------------------------------------
+
+void frmMain::Timer100_Timer()
+{
+    music.Timer100_Timer();
+    if (deletepending_) {
+        deletepending_ = false;
+        deleteLater();
+    }
+}
+
+void frmMain::Combo1_Click() { music.choose(prefs.Combo1->currentText().toStdString()); }
+
+void frmMain::setmusicchoice(const std::string &choice)
+{
+    prefs.Combo1->setCurrentText(QString::fromStdString(choice));
+    Combo1_Click();
+}
+
+void frmMain::Command5_Click()
+{
+    clicksound();
+    prefs.showpref->move(200, 200);
+    prefs.showpref->show();
+    prefs.showpref->raise();
+    if (cs.speed != speeds::fast && cs.speed != speeds::normal && cs.speed != speeds::slow)
+        cs.speed = speeds::normal;
+    prefs.gamespeed->setText(QString::fromLatin1(speedcaption(cs.speed)));
+    auto onoff = [](double flag, QPushButton *b) {
+        if (flag == 1) b->setText(QStringLiteral("On"));
+        else if (flag == 0) b->setText(QStringLiteral("Off"));
+    };
+    onoff(gs.soundon, prefs.scrollspeedminus);
+    onoff(cs.farmanimation, prefs.zoomminus);
+    onoff(cs.spriteson, prefs.spriteonoff);
+}
+
+void frmMain::Command7_Click() { prefs.showpref->hide(); }
+
+void frmMain::scrollspeedminus_Click()
+{
+    if (gs.soundon == 1) {
+        gs.soundon = 0;
+        prefs.scrollspeedminus->setText(QStringLiteral("Off"));
+    } else if (gs.soundon == 0) {
+        gs.soundon = 1;
+        prefs.scrollspeedminus->setText(QStringLiteral("On"));
+    }
+}
+
+void frmMain::zoomminus_Click()
+{
+    if (cs.farmanimation == 0) {
+        cs.farmanimation = 1;
+        prefs.zoomminus->setText(QStringLiteral("On"));
+        return;
+    }
+    if (cs.farmanimation == 1) {
+        cs.farmanimation = 0;
+        prefs.zoomminus->setText(QStringLiteral("Off"));
+    }
+    // Growing and ripe fields go back to bare ones at once, in whatever view.
+    for (int y = 0; y <= 30; ++y)
+        for (int x = 0; x <= 30; ++x) {
+            const double pic = cs.tilepic(x, y);
+            if (pic == fieldgrowingpic || pic == fieldripepic) {
+                cs.tilepic(x, y) = fieldpic;
+                cs.redraw(x, y) = 1;
+            }
+        }
+    render.DrawTiles32(64, 32, 8, 31);
+    render.DrawTiles2(64, 64, 16, 31);
+    cs.redraw.fill(0, 31, 0, 31, 0);
+}
+
+// --- handlers of the other subsystems, wired in by them ----------------------------------------
+
+void frmMain::Timer1_Timer() {}
+void frmMain::Timer2_Timer() {}
+void frmMain::Timer3_Timer() {}
+void frmMain::Timer5_Timer() {}
+void frmMain::Timer6_Timer() {}
+void frmMain::Timer7_Timer() {}
+void frmMain::Timer8_Timer() {}
+void frmMain::Timer9_Timer() {}
+void frmMain::Timer11_Timer() {}
+void frmMain::Timer12_Timer() {}
+void frmMain::Timer13_Timer() {}
+void frmMain::Timer14_Timer() {}
+void frmMain::Timer15_Timer() {}
+void frmMain::checkmission() {}
+void frmMain::gamespeedminus_Click() {}
+void frmMain::gamespeedplus_Click() {}
+void frmMain::spriteonoff_Click() {}
+void frmMain::Statusreport_Click() {}
+void frmMain::Label3_Click() {}
+void frmMain::loadmission() {}
+
+} // namespace qv

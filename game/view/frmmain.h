@@ -1,0 +1,166 @@
+// The game screen `frmMain`: a borderless 800 by 600 window over the board
+// picture, composed of the panels of the subsystems that share it. Its
+// controls are public so that each subsystem wires its own panel in; its
+// handlers carry the names of the controls and events they serve.
+#pragma once
+
+#include "flow/loadframe.h"
+#include "model/citystate.h"
+#include "model/newgame.h"
+#include "model/random.h"
+#include "model/screenport.h"
+#include "placement/buildpanel.h"
+#include "platform/platform.h"
+#include "view/boardpicture.h"
+#include "view/gamemenu.h"
+#include "view/music.h"
+#include "view/news.h"
+#include "view/pictures.h"
+#include "view/preferences.h"
+#include "view/renderer.h"
+#include "view/sidepanel.h"
+#include "view/topbar.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qv {
+
+// What the game screen needs from the run: the two state records, the
+// platform's services, the random source and the pictures, all of which
+// outlive it.
+struct gamecontext {
+    citystate &cs;
+    gamesetup &gs;
+    platform &pf;
+    randomsource &rnd;
+    const picturestore &pictures;
+};
+
+class frmMain : public QWidget, public screenport, public newgamescreen {
+public:
+    // Creates every control with its laid-out properties and the timers
+    // (Timer1, Timer2, Timer5 and Timer7 running). `openmenu` is the second
+    // step of the return to the menu.
+    frmMain(gamecontext ctx, std::function<void()> openmenu);
+    ~frmMain() override;
+
+    // The start-up, once per opening, before any timer ticks.
+    void Form_Load();
+    void loadatstart();
+    // Back to the main menu: the music closes, the menu opens and the game
+    // screen closes (its timers stop at once; the window goes once the
+    // running handler has ended).
+    void returntomenu();
+    bool closed() const { return closed_; }
+
+    // --- screenport ---------------------------------------------------------
+    void shownews(const std::string &text) override;
+    void showmessage(const std::string &text) override;
+    void DrawTiles32(int w, int h, int o, int s) override { render.DrawTiles32(w, h, o, s); }
+    void DrawTiles2(int w, int h, int o, int s) override { render.DrawTiles2(w, h, o, s); }
+    void DrawTiles3(int w, int h, int o, int s) override { render.DrawTiles3(w, h, o, s); }
+    void showbuildbutton(int index) override;
+    void checkmission() override;
+    void playeffect(const std::string &file) override;
+
+    // --- newgamescreen --------------------------------------------------------
+    void startpuzzletest(const std::string &goaltext) override;
+    void settopbar(const std::string &goldcaption, const std::string &datecaption) override;
+    void resetboardcontrols() override;
+    void DrawTiles(int w, int h, int o, int s) override { render.DrawTiles(w, h, o, s); }
+    void startdemonstration() override;
+
+    void drawscenery() { render.drawscenery(); }
+    // The click sound of the game screen, while sound effects are on.
+    void clicksound();
+
+    // --- handlers -------------------------------------------------------------
+    void Timer1_Timer();  // top bar (settlement model)
+    void Timer2_Timer();  // game clock (settlement model)
+    void Timer3_Timer();  // reading a saved game (game flow)
+    void Timer4_Timer() { news.Timer4_Timer(); }
+    void Timer5_Timer();  // edge scrolling, outline and hover (map view)
+    void Timer6_Timer();  // walker movement (map view)
+    void Timer7_Timer();  // walker spawner (map view)
+    void Timer8_Timer();  // removal of buildings cut off from roads (placement)
+    void Timer9_Timer();  // return after a won mission (game flow)
+    void Timer10_Timer(); // return after a load cancelled on a screen opened for loading
+    void Timer11_Timer(); // return after a failed mission (game flow)
+    void Timer12_Timer(); // earthquake (settlement model)
+    void Timer13_Timer(); // demonstration script (game flow)
+    void Timer14_Timer(); // puzzle goal test (game flow)
+    void Timer15_Timer(); // return after a puzzle result (game flow)
+    void Timer100_Timer();
+
+    void gmmenu_Click();
+    void Command17_Click();
+    void Command19_Click();
+    void savegame_Click();
+    void ldgame_Click();
+    void Label16_Click();
+    void Label17_Click();
+    void Command21_Click() { messages.Command21_Click(); }
+    void Command5_Click();
+    void Command7_Click();
+    void Combo1_Click();
+    // Sets the music box's text from code; applied as the player's choice is.
+    void setmusicchoice(const std::string &choice);
+    void scrollspeedminus_Click();
+    void zoomminus_Click();
+    void gamespeedminus_Click(); // game speed (settlement model)
+    void gamespeedplus_Click();  // game speed (settlement model)
+    void spriteonoff_Click();    // walkers (map view)
+    void Statusreport_Click();   // status report (settlement model)
+    void Label3_Click();         // goals (game flow)
+    void loadmission();          // campaign continuation (game flow)
+
+    // --- state and services ---------------------------------------------------
+    citystate &cs;
+    gamesetup &gs;
+    platform &pf;
+    randomsource &rnd;
+    const picturestore &pictures;
+    timerset timers;
+
+private:
+    int addtimers();
+    int timersmade_ = addtimers(); // before the panels, which hold on to their timers
+
+public:
+    // --- controls, back to front ------------------------------------------------
+    boardpicture *picScroll;
+    renderer render;
+    topbar top;               // Frame14
+    sidepanel side;           // Frame6 and its boxes
+    buildpanel build;         // Frame1 and tileinfo
+    newsline news;            // haber
+    puzzlebannerframe puzzle; // Frame21
+    demobanner demo;          // Frame20
+    gamemenuframe menu;       // gamemenu
+    preferencesframe prefs;   // showpref
+    loadframe load;           // frameload
+    messagebox messages;      // bilgi
+    musicschedule music;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void wirehandlers();
+    // Lets pending events run in the middle of a theme start.
+    void letpendingevents();
+    // Steps 2 and 3 of the return: the menu opens, the screen closes.
+    void leavetomenu();
+    void finishclose();
+
+    std::function<void()> openmenu_;
+    int nested_ = 0;
+    bool closed_ = false;
+    bool deletepending_ = false;
+};
+
+} // namespace qv

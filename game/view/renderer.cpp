@@ -1,0 +1,141 @@
+#include "view/renderer.h"
+
+#include <array>
+
+namespace qv {
+
+namespace {
+
+struct sceneryplace {
+    int minmode, maxmode;
+    bool second; // the index's second picture rather than its first
+    int index;
+    int width, height;
+    int left, top;
+    bool counted; // raises drawcount
+};
+
+// The mission scenery, drawn in this order over the black land behind the
+// playable square: hills for the first missions, the river and the sea for
+// the middle ones, the city wall for the last two.
+constexpr std::array<sceneryplace, 10> scenery = {{
+    {-1000000, 3, true, pics::hills, 1804, 504, 73, 29, true},
+    {4, 6, false, pics::riverhills, 1004, 464, 983, 67, false},
+    {4, 6, true, pics::pier, 290, 146, 455, 202, false},
+    {4, 6, false, pics::rivermouth, 290, 146, 821, 19, false},
+    {4, 6, true, pics::sea, 290, 146, 699, 80, false},
+    {4, 6, true, pics::sea, 290, 146, 577, 141, false},
+    {4, 6, true, pics::sea, 290, 146, 333, 263, false},
+    {4, 6, true, pics::sea, 290, 146, 211, 324, false},
+    {4, 6, true, pics::sea, 290, 146, 89, 385, false},
+    {9, 10, false, pics::citywall, 965, 293, 508, 254, false},
+}};
+
+} // namespace
+
+int renderer::leftof(int x, int y, int w, int s)
+{
+    return whole(w / 2.0 * (x - y) + w * s / 2.0 - w / 2.0);
+}
+
+int renderer::talltopof(int x, int y, int h, int o) { return whole((h / 2.0 - o) * (x + y)); }
+
+int renderer::flattopof(int x, int y, int h, int o)
+{
+    return whole(2 * (h / 2.0 - o) * (x + y) + 32);
+}
+
+void renderer::maskedpair(int index, int left, int top, int w, int h, bool scaled)
+{
+    picture &board = board_.canvas();
+    const bool known = index >= 0 && index < pics::count;
+    static const picture none;
+    const picture &first = known ? pics_.picTile[index] : none;
+    const picture &second = known ? pics_.picMask[index] : none;
+    cs_.drawx = left;
+    cs_.drawy = top;
+    if (scaled) {
+        cs_.bltresult = stretchblit(board, left, top, w, h, first, 0, 0, 64, 64, rop::srcand);
+        cs_.drawcount += 1;
+        cs_.bltresult = stretchblit(board, left, top, w, h, second, 0, 0, 64, 64, rop::srcpaint);
+        cs_.drawcount += 1;
+    } else {
+        cs_.bltresult = blit(board, left, top, w, h, first, 0, 0, rop::srcand);
+        cs_.drawcount += 1;
+        cs_.bltresult = blit(board, left, top, w, h, second, 0, 0, rop::srcpaint);
+        cs_.drawcount += 1;
+    }
+}
+
+void renderer::DrawTiles(int w, int h, int o, int s)
+{
+    const int width = w * s;
+    const int height = whole(h * s / 2.0 + h);
+    const int top = whole(board_.clientheight() / 2.0 - height / 2.0);
+    const int left = whole(board_.clientwidth() / 2.0 - width / 2.0);
+    board_.placeboard(left, top, width, height);
+    for (int y = 0; y <= s - 1; ++y)
+        for (int x = 0; x <= s - 1; ++x) {
+            cs_.drawcellx = x;
+            cs_.drawcelly = y;
+            const int index = cs_.tilepic(x, y).get();
+            const int l = leftof(x, y, w, s);
+            const int tall = talltopof(x, y, h, o);
+            if (cs_.talltile(x, y) == 1)
+                maskedpair(index, l, tall, w, h, false);
+            else // a flat piece covers the lower half of the tall block
+                maskedpair(index, l, tall + h / 2, w, h / 2, false);
+        }
+}
+
+void renderer::DrawTiles32(int w, int h, int o, int s)
+{
+    for (int y = 0; y <= 30; ++y)
+        for (int x = 0; x <= 30; ++x) {
+            if (cs_.redraw(x, y) != 1 || cs_.talltile(x, y) != 0) continue;
+            cs_.drawcellx = x;
+            cs_.drawcelly = y;
+            maskedpair(cs_.tilepic(x, y).get(), leftof(x, y, w, s), flattopof(x, y, h, o), w, h, false);
+        }
+}
+
+void renderer::tallpass(int w, int h, int o, int s)
+{
+    drawscenery();
+    // Every tall piece again, whatever its flag: a flat piece repainted up and
+    // to the left of it has covered its upper half.
+    for (int y = 0; y <= 30; ++y)
+        for (int x = 0; x <= 30; ++x) {
+            if (cs_.talltile(x, y) != 1) continue;
+            cs_.drawcellx = x;
+            cs_.drawcelly = y;
+            maskedpair(cs_.tilepic(x, y).get(), leftof(x, y, w, s), talltopof(x, y, h, o), w, h, true);
+        }
+    board_.present();
+}
+
+void renderer::DrawTiles2(int w, int h, int o, int s) { tallpass(w, h, o, s); }
+
+void renderer::DrawTiles3(int w, int h, int o, int s)
+{
+    tallpass(w, h, o, s);
+    cs_.reserved1 = 0;
+    cs_.reserved2 = 0;
+}
+
+void renderer::drawscenery(bool present)
+{
+    picture &board = board_.canvas();
+    const double mode = gs_.gamemode;
+    bool drawn = false;
+    for (const auto &sc : scenery) {
+        if (mode < sc.minmode || mode > sc.maxmode) continue;
+        const picture &src = sc.second ? pics_.picMask[sc.index] : pics_.picTile[sc.index];
+        cs_.bltresult = blit(board, sc.left, sc.top, sc.width, sc.height, src, 0, 0, rop::srcpaint);
+        if (sc.counted) cs_.drawcount += 1;
+        drawn = true;
+    }
+    if (present && drawn) board_.present();
+}
+
+} // namespace qv

@@ -1,0 +1,59 @@
+#include "view/sidepanel.h"
+
+namespace qv {
+
+namespace {
+
+struct boxplace {
+    const char *name;
+    int top, height;
+};
+constexpr boxplace boxes[] = {{"Frame16", 32, 55}, {"Frame17", 96, 81}, {"Frame15", 184, 34},
+                              {"Frame2", 224, 34},  {"Frame1", 264, 258}, {"Frame9", 528, 34},
+                              {"Frame7", 568, 34}};
+
+struct boxlabel {
+    const char *name, *caption;
+    int box; // index into boxes
+    int top;
+};
+constexpr boxlabel boxlabels[] = {{"Statusreport", "STATUS", 2, 5},
+                                  {"Command5", "PREFERENCES", 3, 7},
+                                  {"gmmenu", "GAME MENU", 5, 5},
+                                  {"Label3", "GOALS", 6, 5}};
+
+} // namespace
+
+sidepanel::sidepanel(QWidget *window, const QString &picturefolder)
+{
+    Frame6 = ui::makeplainframe(window, QRect(624, -16, 177, 618), ui::colours::sidepanel);
+    Frame6->setObjectName(QStringLiteral("Frame6"));
+    Frame6->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Frame6->setLineWidth(1);
+    Text2 = ui::makefield(Frame6, QRect(8, 24, 161, 585), ui::colours::backdrop);
+    Text2->setObjectName(QStringLiteral("Text2"));
+
+    QFrame **frames[] = {&Frame16, &Frame17, &Frame15, &Frame2, &Frame1, &Frame9, &Frame7};
+    for (int i = 0; i < 7; ++i) {
+        auto *f = new QFrame(Frame6);
+        f->setObjectName(QString::fromLatin1(boxes[i].name));
+        f->setGeometry(16, boxes[i].top, 145, boxes[i].height);
+        ui::makepicture(f, picturefolder + QStringLiteral("/frmMain-%1.png").arg(boxes[i].name),
+                        QRect(0, 0, 145, boxes[i].height), ui::colours::menu);
+        *frames[i] = f;
+    }
+    Frame16->setToolTip(QStringLiteral("The maker of this game"));
+
+    ui::clicklabel **labels[] = {&Statusreport, &Command5, &gmmenu, &Label3};
+    const QFont font = ui::gamefont(ui::pt::p1125);
+    for (int i = 0; i < 4; ++i) {
+        const auto &b = boxlabels[i];
+        auto *l = ui::makelabel(*frames[b.box], QString::fromLatin1(b.caption),
+                                QRect(5, b.top, 135, 22), font);
+        l->setObjectName(QString::fromLatin1(b.name));
+        l->setCursor(Qt::PointingHandCursor);
+        *labels[i] = l;
+    }
+}
+
+} // namespace qv
