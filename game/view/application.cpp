@@ -49,3 +49,7 @@ frmMain *application::opengamescreen()
 }
 
 } // namespace qv
+
+namespace qv {
+frmMain *application::gamescreen() const { return screen_.data(); }
+} // namespace qv

@@ -33,7 +33,7 @@ public:
     // Opens a new game screen: controls created afresh, its start-up run, shown.
     frmMain *opengamescreen();
     // The screen that is open, or nullptr.
-    frmMain *gamescreen() const { return screen_; }
+    frmMain *gamescreen() const;
 
     // What the return to the menu does at its second step; by default the
     // program ends, since there is no menu to go back to yet.

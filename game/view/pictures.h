@@ -37,7 +37,7 @@ struct picturespec {
 picturespec firstspec(int index);
 picturespec secondspec(int index);
 
-// File names in the program folder: "pictures/<i>a.png" and "pictures/<i>b.png".
+// File names in the program folder, empty where the index has no such file.
 std::string firstfile(int index);
 std::string secondfile(int index);
 

@@ -7,10 +7,14 @@ namespace {
 struct boxplace {
     const char *name;
     int top, height;
+    const char *picture; // the background picture's file
+    int pictureheight;
 };
-constexpr boxplace boxes[] = {{"Frame16", 32, 55}, {"Frame17", 96, 81}, {"Frame15", 184, 34},
-                              {"Frame2", 224, 34},  {"Frame1", 264, 258}, {"Frame9", 528, 34},
-                              {"Frame7", 568, 34}};
+constexpr boxplace boxes[] = {
+    {"Frame16", 32, 55, "frmMain-Frame16.png", 55}, {"Frame17", 96, 81, "frmMain-Image11.png", 80},
+    {"Frame15", 184, 34, "frmMain-Image5.png", 34}, {"Frame2", 224, 34, "frmMain-Frame2.png", 34},
+    {"Frame1", 264, 258, "frmMain-Image6.png", 258}, {"Frame9", 528, 34, "frmMain-Frame9.png", 34},
+    {"Frame7", 568, 34, "frmMain-Image7.png", 34}};
 
 struct boxlabel {
     const char *name, *caption;
@@ -38,8 +42,8 @@ sidepanel::sidepanel(QWidget *window, const QString &picturefolder)
         auto *f = new QFrame(Frame6);
         f->setObjectName(QString::fromLatin1(boxes[i].name));
         f->setGeometry(16, boxes[i].top, 145, boxes[i].height);
-        ui::makepicture(f, picturefolder + QStringLiteral("/frmMain-%1.png").arg(boxes[i].name),
-                        QRect(0, 0, 145, boxes[i].height), ui::colours::menu);
+        ui::makepicture(f, picturefolder + QLatin1Char('/') + QString::fromLatin1(boxes[i].picture),
+                        QRect(0, 0, 145, boxes[i].pictureheight), ui::colours::menu);
         *frames[i] = f;
     }
     Frame16->setToolTip(QStringLiteral("The maker of this game"));

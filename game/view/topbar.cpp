@@ -24,14 +24,14 @@ topbar::topbar(QWidget *window, const QString &picturefolder)
     Frame14->setGeometry(0, 0, 623, 37);
     ui::makepicture(Frame14, picturefolder + QStringLiteral("/frmMain-Frame14.png"),
                     QRect(0, 0, 623, 37), ui::colours::sidepanel);
-    ui::clicklabel **slots[] = {&pop1, &para1, &FoodS, &tarih};
+    ui::clicklabel **targets[] = {&pop1, &para1, &FoodS, &tarih};
     const QFont font = ui::gamefont(ui::pt::p1125);
     for (int i = 0; i < 4; ++i) {
         const auto &b = barlabels[i];
         auto *l = ui::makelabel(Frame14, QString::fromLatin1(b.text), QRect(b.left, 6, b.width, 25), font);
         l->setObjectName(QString::fromLatin1(b.name));
         if (b.tooltip) l->setToolTip(QString::fromLatin1(b.tooltip));
-        *slots[i] = l;
+        *targets[i] = l;
     }
 }
 

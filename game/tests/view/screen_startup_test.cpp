@@ -1,0 +1,137 @@
+// The game screen's start-up across the launch kinds, with the platform faked.
+#include "platform/fakes.h"
+#include "view/frmmain.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace qv;
+
+namespace {
+
+struct screenfixture {
+    fakeplatform fake{QV_TEST_SOURCE_DIR};
+    std::unique_ptr<citystate> cs = std::make_unique<citystate>();
+    gamesetup gs;
+    seededrandom rnd{5};
+    std::unique_ptr<picturestore> pics = std::make_unique<picturestore>();
+    QPointer<frmMain> screen;
+    int menuopened = 0;
+
+    // The menu's defaults and an open-play launch; tweak before open().
+    screenfixture()
+    {
+        gs.mapsize = 24;
+        gs.startmoney = 2;
+        gs.fertility = 1;
+        gs.loadonstart = 0;
+        gs.soundon = 1;
+        gs.gamemode = 15;
+        gs.year = 1715;
+        gs.campaignstart = 0;
+        gs.newmap = 1;
+    }
+    ~screenfixture() { delete screen.data(); }
+
+    frmMain &open()
+    {
+        screen = new frmMain(gamecontext{*cs, gs, fake.services(), rnd, *pics}, [this] { ++menuopened; });
+        screen->Form_Load();
+        return *screen;
+    }
+    bool running(const char *name) { return screen->timers[name].enabled(); }
+};
+
+} // namespace
+
+TEST(GameScreenStartUp, OpenPlayShowsTheNewBoardAndStartsTheMusic)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    EXPECT_EQ(s.geometry(), QRect(0, 0, 800, 600));
+    EXPECT_TRUE(s.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(s.top.para1->text(), "Gold:600");
+    EXPECT_EQ(s.top.tarih->text(), "Date: 1 / 1715");
+    EXPECT_EQ(s.picScroll->geometry(), QRect(-592, -228, 1984, 1056));
+    EXPECT_EQ(f.cs->drawcount, 1922 + 1922); // the full paint, then every cell flagged for the flat pass
+    EXPECT_EQ(f.cs->tilewidth, 64);
+    EXPECT_EQ(f.cs->tileoffsety, 16);
+    EXPECT_EQ(s.prefs.Combo1->currentText(), "Auto play");
+    for (const char *t : {"Timer1", "Timer2", "Timer5", "Timer7", "Timer100"}) EXPECT_TRUE(f.running(t)) << t;
+    for (const char *t : {"Timer3", "Timer4", "Timer6", "Timer8", "Timer9", "Timer10", "Timer11",
+                          "Timer12", "Timer13", "Timer14", "Timer15"})
+        EXPECT_FALSE(f.running(t)) << t;
+    for (int i : {2, 3, 4, 5}) EXPECT_TRUE(s.build.command1[i]->isHidden()) << i;
+    for (int i : {0, 1, 6, 7, 8}) EXPECT_FALSE(s.build.command1[i]->isHidden()) << i;
+    EXPECT_FALSE(s.top.Frame14->isHidden());
+    EXPECT_FALSE(s.side.Frame6->isHidden());
+    EXPECT_TRUE(s.load.frameload->isHidden());
+    EXPECT_TRUE(s.puzzle.Frame21->isHidden());
+    EXPECT_EQ(s.demo.Frame20->pos(), QPoint(824, 128));
+    EXPECT_TRUE(f.fake.music.commands.empty()); // the theme starts on the first tick
+    s.Timer100_Timer();
+    ASSERT_EQ(f.fake.music.commands.size(), 3u);
+    EXPECT_EQ(f.fake.music.commands[1],
+              "Open \"" + f.fake.services().folder.file("theme1.Mid") + "\" type sequencer alias canyon");
+    EXPECT_TRUE(f.fake.music.playing());
+}
+
+TEST(GameScreenStartUp, LoadGameAsTheFirstLaunchShowsOnlyTheLoadPanel)
+{
+    screenfixture f;
+    f.gs.newmap = num(); // never given a value in this run
+    f.gs.loadonstart = 1;
+    frmMain &s = f.open();
+    EXPECT_TRUE(s.top.Frame14->isHidden());
+    EXPECT_TRUE(s.side.Frame6->isHidden());
+    EXPECT_TRUE(s.build.tileinfo->isHidden());
+    EXPECT_FALSE(s.load.frameload->isHidden());
+    EXPECT_EQ(s.load.frameload->geometry(), QRect(279, 127, 241, 345));
+    EXPECT_EQ(s.prefs.Combo1->currentIndex(), -1);
+    for (const char *t : {"Timer2", "Timer5", "Timer6", "Timer7", "Timer100"}) EXPECT_FALSE(f.running(t)) << t;
+    EXPECT_TRUE(f.fake.music.commands.empty());
+    EXPECT_EQ(f.cs->drawcount, 1922); // the full paint behind the panel, then cleared
+    const picture &board = s.picScroll->canvas();
+    for (int y = 0; y < board.height(); y += 97)
+        for (int x = 0; x < board.width(); x += 89) ASSERT_EQ(board.pixel(x, y), rgbblack);
+    EXPECT_FALSE(f.gs.newmap.hasvalue());
+}
+
+TEST(GameScreenStartUp, DemonstrationAndPuzzleSetUps)
+{
+    screenfixture demo;
+    demo.gs.gamemode = 16;
+    demo.gs.mapsize = 28;
+    frmMain &d = demo.open();
+    EXPECT_TRUE(d.side.Frame6->isHidden());
+    EXPECT_EQ(d.demo.Frame20->pos(), QPoint(623, 0));
+    EXPECT_TRUE(demo.running("Timer13"));
+    EXPECT_EQ(demo.cs->tool, 10);
+    EXPECT_EQ(demo.cs->gold, 1000);
+
+    screenfixture puzzle;
+    puzzle.gs.gamemode = 22;
+    puzzle.gs.mapsize = 8;
+    frmMain &p = puzzle.open();
+    EXPECT_TRUE(puzzle.running("Timer14"));
+    EXPECT_EQ(p.puzzle.label18->text(), "Goal: 1600 golds in one year");
+    EXPECT_EQ(p.top.para1->text(), "Gold:300");
+}
+
+TEST(GameScreenStartUp, CampaignMissionOnANewMapDrawsItsScenery)
+{
+    screenfixture f;
+    f.gs.gamemode = 1;
+    f.gs.mapsize = 18;
+    f.gs.campaignstart = 1;
+    f.gs.newmap = 0;
+    f.pics->picMask[pics::hills] = picture(1800, 500, 0x0000AA);
+    frmMain &s = f.open();
+    EXPECT_EQ(f.cs->drawcount, 2 * 1922 + 1); // the hills count too
+    EXPECT_EQ(s.picScroll->canvas().pixel(80, 40), 0x0000AAu);
+    EXPECT_EQ(s.top.para1->text(), "Gold:600");
+    EXPECT_EQ(f.cs->gold, 400);
+    EXPECT_GE(s.picScroll->presentcount(), 1);
+}
