@@ -229,17 +229,19 @@ void over(QImage &bottom, const QImage &top, int dx, int dy)
 
 QRgb grassAt(double gx, double gy, int px, int py, int seed)
 {
-    // Cell-periodic clumps and a finer mottle, plus pixel grain and blades.
-    const double n1 = periodicNoise(gx, gy, 2, 11 + seed * 0);
+    // Gentle cell-periodic mottle (so neighbours meet without a seam), pixel
+    // grain, and short blades: lighter tips over darker roots.
+    const double n1 = periodicNoise(gx, gy, 2, 11);
     const double n2 = periodicNoise(gx, gy, 5, 23);
-    const double t = 0.55 * n1 + 0.45 * n2;
-    QRgb c = t < 0.5 ? mix(palette::grassDark, palette::grass, t * 2)
-                     : mix(palette::grass, palette::grassLight, (t - 0.5) * 1.2);
+    const double t = 0.5 * n1 + 0.5 * n2;
+    QRgb c = mix(palette::grassDark, palette::grassLight, 0.22 + 0.5 * t);
     const double g = hashUnit(px, py, 77 + seed);
-    if (g < 0.06)
-        c = scale(c, 0.82);
-    else if (g > 0.95)
-        c = scale(c, 1.12);
+    if (g < 0.07)
+        c = scale(c, 0.84);
+    else if (g > 0.93)
+        c = scale(c, 1.1);
+    else if (hashUnit(px, py + 1, 77 + seed) > 0.95)
+        c = scale(c, 1.06);  // tip above a light pixel
     return c;
 }
 

@@ -127,8 +127,9 @@ QImage renderLand(const Land &land, QRect area)
                 const double dy = (land.height(bx, by + e) - land.height(bx, by - e)) / (2 * e);
                 const double f = lightFactor(-dx / 45.0, -dy / 45.0, 1.0) / lightFactor(0, 0, 1);
                 const QRgb base = land.colour(bx, by, X, ys);
+                // the run below the surface is the steep side of a bump: it darkens downward
                 for (int y = std::max(ys, area.top()); y < top && y <= area.bottom(); ++y)
-                    img.setPixel(X, y, scale(base, f) | 0xff000000);
+                    img.setPixel(X, y, scale(base, f * std::max(0.55, 1.0 - 0.06 * (y - ys))) | 0xff000000);
             }
             top = std::max(area.top(), ys);
             if (top <= area.top())
@@ -179,11 +180,11 @@ Land hillsLand()
         QRgb c = meadow(bx, by, X, Y);
         const double rise = smoothstep(2.5, 11, behind(bx, by, m)) * (38 + 90 * fbm(bx * 0.35, by * 0.35, 5));
         if (h - rise > 2.5)
-            c = mix(0xff2f5a26, 0xff3f6e2c, hashUnit(X, Y, 3));  // tree crowns
+            c = mix(0xff2f5a26, 0xff457430, hashUnit(int(bx * 24), int(by * 24), 3));  // tree crowns
         else if (rise > 95)
-            c = mix(0xffdad8d0, 0xfff2f0ea, hashUnit(X, Y, 4));  // snow
+            c = mix(0xffdad8d0, 0xfff2f0ea, hashUnit(int(bx * 24), int(by * 24), 4));  // snow
         else if (rise > 70)
-            c = mix(0xff857a6a, 0xff9a9080, hashUnit(X, Y, 5));  // rock
+            c = mix(0xff857a6a, 0xff9a9080, hashUnit(int(bx * 24), int(by * 24), 5));  // rock
         else if (rise > 30)
             c = mix(c, 0xff56703a, smoothstep(30, 70, rise));
         (void)ground;
@@ -252,9 +253,9 @@ Land riverLand()
         const double h = l.height(bx, by);
         QRgb c = meadow(bx, by, X, Y);
         if (h - rise > 2.5)
-            c = mix(0xff2f5a26, 0xff3f6e2c, hashUnit(X, Y, 3));
+            c = mix(0xff2f5a26, 0xff457430, hashUnit(int(bx * 24), int(by * 24), 3));
         else if (rise > 80)
-            c = mix(0xff857a6a, 0xff9a9080, hashUnit(X, Y, 5));
+            c = mix(0xff857a6a, 0xff9a9080, hashUnit(int(bx * 24), int(by * 24), 5));
         else if (rise > 25)
             c = mix(c, 0xff56703a, smoothstep(25, 70, rise));
         return fade(c, behind(bx, by, m), 8, 15);
@@ -333,7 +334,7 @@ Land wallLand()
         return forest > 0.5 ? treeHeight(bx, by, std::min(0.9, (forest - 0.45) * 3), 43) : 0.0;
     };
     l.colour = [=](double bx, double by, int X, int Y) {
-        return fade(mix(0xff2f5a26, 0xff3f6e2c, hashUnit(X, Y, 3)), behind(bx, by, m - 1), 2, 7);
+        return fade(mix(0xff2f5a26, 0xff457430, hashUnit(int(bx * 24), int(by * 24), 3)), behind(bx, by, m - 1), 2, 7);
     };
     l.flat = [=](int X, int Y) -> QRgb {
         double bx, by;
