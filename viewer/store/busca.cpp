@@ -8,21 +8,17 @@
 namespace ct {
 namespace {
 
-// The capitals of each byte: one character, or two for "ß".
-struct Maiuscula {
-    std::array<char16_t, 3> c{};
-    int n = 0;
-};
+// The capital of each byte. Every character of the code page has a
+// one-character capital except "ß", whose capital is "SS".
+constexpr unsigned char kEszett = 0xDF;
 
-const std::array<Maiuscula, 256>& TabelaMaiusculas()
+const std::array<char16_t, 256>& TabelaMaiusculas()
 {
-    static const std::array<Maiuscula, 256> tabela = [] {
-        std::array<Maiuscula, 256> t{};
+    static const std::array<char16_t, 256> tabela = [] {
+        std::array<char16_t, 256> t{};
         for (int b = 0; b < 256; ++b) {
             const QString grande = QString(QChar(CaractereCp1252(static_cast<unsigned char>(b)))).toUpper();
-            t[b].n = std::min<int>(grande.size(), 3);
-            for (int i = 0; i < t[b].n; ++i)
-                t[b].c[i] = grande[i].unicode();
+            t[b] = grande.size() == 1 ? grande[0].unicode() : CaractereCp1252(static_cast<unsigned char>(b));
         }
         return t;
     }();
@@ -61,14 +57,18 @@ void MaiusculasCp1252(std::string_view bytes, QString& saida)
 {
     const auto& tabela = TabelaMaiusculas();
     saida.resize(static_cast<qsizetype>(bytes.size()) * 2);
-    QChar* p = saida.data();
-    qsizetype n = 0;
-    for (const char byte : bytes) {
-        const Maiuscula& m = tabela[static_cast<unsigned char>(byte)];
-        for (int i = 0; i < m.n; ++i)
-            p[n++] = QChar(m.c[i]);
+    char16_t* p = reinterpret_cast<char16_t*>(saida.data());
+    char16_t* const inicio = p;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == kEszett) {
+            *p++ = u'S';
+            *p++ = u'S';
+        } else {
+            *p++ = tabela[byte];
+        }
     }
-    saida.resize(n);
+    saida.resize(p - inicio);
 }
 
 bool Localizador::Contem(PosBusca pos, const QString& procurado)

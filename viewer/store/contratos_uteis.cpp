@@ -1,6 +1,7 @@
 #include "store/contratos_uteis.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <memory>
 
 namespace ct {
@@ -19,16 +20,24 @@ bool LeArquivo(const std::string& caminho, std::string& conteudo)
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> arquivo(std::fopen(caminho.c_str(), "rb"), &std::fclose);
     if (!arquivo)
         return false;
-    conteudo.clear();
-    // Read to the end rather than trusting the size: a file that grows or a
-    // special file that claims no size is read whole all the same.
-    char bloco[1 << 16];
+    // The size the file claims only sizes the first read: reading goes on to
+    // the end, so a file that grows or a special file that claims no size is
+    // read whole all the same.
+    struct stat info {};
+    const std::size_t previsto = fstat(fileno(arquivo.get()), &info) == 0 && info.st_size > 0
+                                     ? static_cast<std::size_t>(info.st_size)
+                                     : 0;
+    conteudo.resize(previsto + 1);
+    std::size_t lidos = 0;
     for (;;) {
-        const std::size_t lidos = std::fread(bloco, 1, sizeof bloco, arquivo.get());
-        conteudo.append(bloco, lidos);
-        if (lidos < sizeof bloco)
+        if (lidos == conteudo.size())
+            conteudo.resize(conteudo.size() * 2 + 4096);
+        const std::size_t n = std::fread(conteudo.data() + lidos, 1, conteudo.size() - lidos, arquivo.get());
+        lidos += n;
+        if (n == 0)
             break;
     }
+    conteudo.resize(lidos);
     return !std::ferror(arquivo.get());
 }
 

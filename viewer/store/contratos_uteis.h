@@ -18,8 +18,10 @@ public:
     TIndice Indice;
     // The same shape; its titles are the keys into contratos.r.
     TIndice IndiceRTF;
-    TextoCorpos TextoHTML{"{{"};
-    TextoCorpos TextoRTF{"\\{\\{"};
+    // The search walks the HTML bodies; the rich-text ones are read only
+    // when a template is saved.
+    TextoCorpos TextoHTML{"{{", true};
+    TextoCorpos TextoRTF{"\\{\\{", false};
 
     enum class Falha { nenhuma, leitura, formato };
 

@@ -1,21 +1,11 @@
 #include "store/corpos.h"
 
-#include <vector>
 
 namespace ct {
 namespace {
 
 constexpr std::string_view kAbre = "[[";
 constexpr std::string_view kFecha = "]]";
-
-std::vector<std::size_t> Ocorrencias(std::string_view texto, std::string_view par)
-{
-    // Every start of the pair, overlapping ones too ("[[[" holds two).
-    std::vector<std::size_t> lista;
-    for (std::size_t p = texto.find(par); p != std::string_view::npos; p = texto.find(par, p + 1))
-        lista.push_back(p);
-    return lista;
-}
 
 // A key that holds "]]" or ends with "]" can not be read back by cutting at
 // the first "]]" after "[[": such keys are searched for directly.
@@ -26,31 +16,47 @@ bool ChaveSimples(std::string_view chave)
 
 }  // namespace
 
-TextoCorpos::TextoCorpos(std::string terminador) : terminador_(std::move(terminador)) {}
+TextoCorpos::TextoCorpos(std::string terminador, bool comTabela)
+    : terminador_(std::move(terminador)), comTabela_(comTabela)
+{
+}
 
 void TextoCorpos::Atribui(std::string texto)
 {
     texto_ = std::move(texto);
     inicios_.clear();
+    tabelaMontada_ = false;
+}
 
+void TextoCorpos::MontaTabela() const
+{
+    tabelaMontada_ = true;
+
+    // One pass over the file: at every "[[" (overlapping ones too, "[[[" holds
+    // two) the key runs to the first "]]" after it. That "]]" is kept while
+    // later "[[" still lie before it, so the scan stays linear whatever the
+    // brackets look like.
     const std::string_view t = texto_;
-    const auto abre = Ocorrencias(t, kAbre);
-    const auto fecha = Ocorrencias(t, kFecha);
-    std::size_t f = 0;
-    for (const std::size_t p : abre) {
-        while (f < fecha.size() && fecha[f] < p + kAbre.size())
-            ++f;
-        if (f == fecha.size())
+    std::size_t fecha = 0;
+    bool fechaValido = false;
+    for (std::size_t p = t.find(kAbre); p != std::string_view::npos; p = t.find(kAbre, p + 1)) {
+        const std::size_t inicioChave = p + kAbre.size();
+        if (!fechaValido || fecha < inicioChave) {
+            fecha = t.find(kFecha, inicioChave);
+            fechaValido = true;
+        }
+        if (fecha == std::string_view::npos)
             break;
-        const std::size_t q = fecha[f];
         // emplace keeps the first marker of a key.
-        inicios_.emplace(std::string(t.substr(p + kAbre.size(), q - p - kAbre.size())), q + kFecha.size());
+        inicios_.emplace(std::string(t.substr(inicioChave, fecha - inicioChave)), fecha + kFecha.size());
     }
 }
 
 std::size_t TextoCorpos::ProcuraMarcador(std::string_view chave) const
 {
-    if (ChaveSimples(chave)) {
+    if (comTabela_ && ChaveSimples(chave)) {
+        if (!tabelaMontada_)
+            MontaTabela();
         const auto it = inicios_.find(std::string(chave));
         return it == inicios_.end() ? std::string::npos : it->second;
     }

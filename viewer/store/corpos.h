@@ -10,7 +10,10 @@ namespace ct {
 class TextoCorpos {
 public:
     // terminador: "{{" for the HTML bodies, "\{\{" for the rich-text ones.
-    explicit TextoCorpos(std::string terminador = "{{");
+    // comTabela: keep a table of where each key's body starts, for a file
+    // that is looked up once per template in a walk over the library; a file
+    // looked up only now and then is searched directly.
+    explicit TextoCorpos(std::string terminador = "{{", bool comTabela = true);
 
     // Takes the whole content of the file.
     void Atribui(std::string texto);
@@ -23,13 +26,17 @@ public:
 private:
     std::string_view CorpoDesde(std::size_t inicio) const;
     std::size_t ProcuraMarcador(std::string_view chave) const;
+    void MontaTabela() const;
 
     std::string terminador_;
+    bool comTabela_;
     std::string texto_;
     // Where the body of each key starts, for the first marker of that key.
-    // Built once at load: a walk over the library looks up every template,
-    // and searching the whole file each time grows with its square.
-    std::unordered_map<std::string, std::size_t> inicios_;
+    // A walk over the library looks up every template, and searching the
+    // whole file each time grows with its square. Built at the first lookup,
+    // so that the start-up does no more than read the files.
+    mutable std::unordered_map<std::string, std::size_t> inicios_;
+    mutable bool tabelaMontada_ = false;
 };
 
 }  // namespace ct

@@ -27,9 +27,9 @@ std::optional<TIndice> LeIndice(std::string_view texto)
     TIndice indice;
     std::size_t pos = 0;
     while (pos < texto.size()) {
-        std::size_t fim = texto.find_first_of("\r\n", pos);
-        if (fim == std::string_view::npos)
-            fim = texto.size();
+        std::size_t fim = pos;
+        while (fim < texto.size() && texto[fim] != '\r' && texto[fim] != '\n')
+            ++fim;
         const std::string_view linha = Apara(texto.substr(pos, fim - pos));
         pos = fim;
         if (pos < texto.size()) {

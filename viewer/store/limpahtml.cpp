@@ -1,5 +1,8 @@
 #include "store/limpahtml.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace ct {
 namespace {
 
@@ -24,23 +27,34 @@ void LimpaHTML(std::string_view texto, std::string& saida)
 {
     saida.clear();
     saida.reserve(texto.size());
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        const std::size_t especial = texto.find_first_of("<&", i);
-        if (especial == std::string_view::npos) {
-            saida.append(texto.substr(i));
+    const char* const fim = texto.data() + texto.size();
+    const char* p = texto.data();
+    // The next "<" and "&" ahead, found with memchr: the body text between
+    // them is copied in one piece.
+    auto proximo = [fim](const char* de, char c) {
+        const void* q = std::memchr(de, c, static_cast<std::size_t>(fim - de));
+        return q ? static_cast<const char*>(q) : fim;
+    };
+    const char* menor = proximo(p, '<');
+    const char* ecomercial = proximo(p, '&');
+    while (p < fim) {
+        if (menor < p)
+            menor = proximo(p, '<');
+        if (ecomercial < p)
+            ecomercial = proximo(p, '&');
+        const char* especial = std::min(menor, ecomercial);
+        saida.append(p, static_cast<std::size_t>(especial - p));
+        p = especial;
+        if (p == fim)
             break;
-        }
-        saida.append(texto.substr(i, especial - i));
-        i = especial;
-        if (texto[i] == '<') {
-            const std::size_t fim = texto.find('>', i);
-            i = fim == std::string_view::npos ? texto.size() : fim + 1;
-        } else if (EhNbsp(texto.substr(i))) {
-            i += 6;
+        if (*p == '<') {
+            const void* q = std::memchr(p, '>', static_cast<std::size_t>(fim - p));
+            p = q ? static_cast<const char*>(q) + 1 : fim;
+        } else if (EhNbsp(std::string_view(p, static_cast<std::size_t>(fim - p)))) {
+            p += 6;
         } else {
             saida.push_back('&');
-            ++i;
+            ++p;
         }
     }
 }

@@ -84,9 +84,11 @@ class BodyLookup : public ::testing::TestWithParam<CasoCorpo> {};
 
 TEST_P(BodyLookup, FindsTheBodyBehindTheFirstMarker)
 {
-    TextoCorpos corpos(GetParam().terminador);
-    corpos.Atribui(GetParam().arquivo);
-    EXPECT_EQ(corpos.Corpo(GetParam().chave), GetParam().esperado);
+    for (const bool comTabela : {true, false}) {
+        TextoCorpos corpos(GetParam().terminador, comTabela);
+        corpos.Atribui(GetParam().arquivo);
+        EXPECT_EQ(corpos.Corpo(GetParam().chave), GetParam().esperado) << (comTabela ? "with table" : "direct");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +136,7 @@ TEST(BodyLookup, AgreesWithAPlainSearchOnRandomFiles)
     for (int rodada = 0; rodada < 3000; ++rodada) {
         const std::string texto = aleatorio(40);
         const std::string terminador = rodada % 2 ? "{{" : "\\{\\{";
-        TextoCorpos corpos(terminador);
+        TextoCorpos corpos(terminador, rodada % 4 < 2);
         corpos.Atribui(texto);
         for (int k = 0; k < 6; ++k) {
             const std::string chave = aleatorio(static_cast<int>(gerador() % 4));
