@@ -432,36 +432,38 @@ LotPieces housePieces()
     Lot lot;
     // garden: a path to the door and a little hedge
     fillDiamond(lot.ground, 32, 64, [&](double gx, double gy, int px, int py) {
-        const double ax = gx + 1, ay = gy + 1;
-        if (ax > 1.15 && ax < 1.35)
-            return yardEarth(ax, ay, px, py);
+        const double ax = gx + 1;
+        if (ax > 1.12 && ax < 1.3)
+            return yardEarth(ax, gy + 1, px, py);
         return grassAt(gx, gy, px, py);
     });
-    castShadow(lot.ground, lot.iso, 0.8, 0.75, 1.75, 1.45, 22);
+    castShadow(lot.ground, lot.iso, 0.76, 0.72, 1.85, 1.5, 22);
     QPainter &p = lot.paint();
     const Iso &iso = lot.iso;
-    // main cottage along x, a low wing toward +y
-    box(p, iso, 0.8, 0.75, 1.75, 1.4, 0, 11, plaster, plaster);
+    // a cottage along x with a lean-to at its east end
+    const double x0 = 0.76, y0 = 0.72, x1 = 1.62, y1 = 1.5;
+    box(p, iso, x0, y0, x1, y1, 0, 12, plaster, plaster);
     // timber framing
     p.setPen(QPen(col(scale(timber, leftWallLight())), 1));
-    for (double x : {0.8, 1.12, 1.44, 1.75}) p.drawLine(iso.at(x, 1.4, 0), iso.at(x, 1.4, 11));
-    p.drawLine(iso.at(0.8, 1.4, 6), iso.at(1.75, 1.4, 6));
-    p.setPen(QPen(col(scale(timber, rightWallLight())), 1));
-    p.drawLine(iso.at(1.75, 1.07, 0), iso.at(1.75, 1.07, 11));
+    for (double x : {x0, 1.05, 1.34, x1}) p.drawLine(iso.at(x, y1, 0), iso.at(x, y1, 12));
+    p.drawLine(iso.at(x0, y1, 6), iso.at(x1, y1, 6));
     p.setPen(Qt::NoPen);
-    windowsLeft(p, iso, 1.4, 0.8, 1.12, 1, 3, 8);
-    windowsLeft(p, iso, 1.4, 1.44, 1.75, 1, 3, 8);
-    windowOnLeftWall(p, iso, 1.4, 1.19, 1.36, 0, 8, door);
-    windowsRight(p, iso, 1.75, 0.75, 1.4, 2, 3, 8);
-    gableRoof(p, iso, 0.8, 0.75, 1.75, 1.4, 11, 10, true, roofRed, plaster);
-    // chimney
-    box(p, iso, 1.0, 0.9, 1.1, 1.0, 16, 24, brick, scale(brick, 1.1));
+    windowsLeft(p, iso, y1, x0, 1.05, 1, 3, 9);
+    windowsLeft(p, iso, y1, 1.34, x1, 1, 3, 9);
+    windowOnLeftWall(p, iso, y1, 1.12, 1.27, 0, 9, door);
+    gableRoof(p, iso, x0, y0, x1, y1, 12, 10, true, roofRed, plaster);
+    box(p, iso, 0.98, 0.9, 1.08, 1.0, 17, 24, brick, scale(brick, 1.1));
+    // lean-to shed with a low roof
+    box(p, iso, x1, 0.85, 1.88, 1.4, 0, 7, 0xffcfc0a0, 0xffcfc0a0);
+    windowOnRightWall(p, iso, 1.88, 1.0, 1.2, 0, 6, door);
+    fillPoly(p, quad(iso.at(x1, 0.8, 12), iso.at(x1, 1.45, 12), iso.at(1.92, 1.45, 7), iso.at(1.92, 0.8, 7)),
+             scale(roofRed, lightFactor(1, 0, 3)));
     // hedge and flowers by the path
-    box(p, iso, 1.45, 1.72, 1.9, 1.85, 0, 3, 0xff4a7a30, 0xff5c8c3a);
-    box(p, iso, 0.55, 1.55, 1.1, 1.68, 0, 3, 0xff4a7a30, 0xff5c8c3a);
+    box(p, iso, 1.4, 1.72, 1.9, 1.85, 0, 3, 0xff4a7a30, 0xff5c8c3a);
+    box(p, iso, 0.5, 1.7, 1.05, 1.83, 0, 3, 0xff4a7a30, 0xff5c8c3a);
     p.setBrush(col(0xffe8a0c0));
-    for (double x : {0.62, 0.8, 0.98}) {
-        const QPointF f = iso.at(x, 1.62, 4);
+    for (double x : {0.58, 0.76, 0.94}) {
+        const QPointF f = iso.at(x, 1.76, 4);
         p.drawRect(QRectF(f.x(), f.y(), 1, 1));
     }
     const QImage big = lot.finish(19);
