@@ -1,6 +1,5 @@
 // The game screen's start-up across the launch kinds, with the platform faked.
-#include "platform/fakes.h"
-#include "view/frmmain.h"
+#include "screen_fixture.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -9,42 +8,7 @@
 
 using namespace qv;
 
-namespace {
-
-struct screenfixture {
-    fakeplatform fake{QV_TEST_SOURCE_DIR};
-    std::unique_ptr<citystate> cs = std::make_unique<citystate>();
-    gamesetup gs;
-    seededrandom rnd{5};
-    std::unique_ptr<picturestore> pics = std::make_unique<picturestore>();
-    QPointer<frmMain> screen;
-    int menuopened = 0;
-
-    // The menu's defaults and an open-play launch; tweak before open().
-    screenfixture()
-    {
-        gs.mapsize = 24;
-        gs.startmoney = 2;
-        gs.fertility = 1;
-        gs.loadonstart = 0;
-        gs.soundon = 1;
-        gs.gamemode = 15;
-        gs.year = 1715;
-        gs.campaignstart = 0;
-        gs.newmap = 1;
-    }
-    ~screenfixture() { delete screen.data(); }
-
-    frmMain &open()
-    {
-        screen = new frmMain(gamecontext{*cs, gs, fake.services(), rnd, *pics}, [this] { ++menuopened; });
-        screen->Form_Load();
-        return *screen;
-    }
-    bool running(const char *name) { return screen->timers[name].enabled(); }
-};
-
-} // namespace
+using qvtest::screenfixture;
 
 TEST(GameScreenStartUp, OpenPlayShowsTheNewBoardAndStartsTheMusic)
 {

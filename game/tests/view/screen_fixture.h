@@ -1,0 +1,44 @@
+// A game screen on the faked platform, opened as the menu's open-play launch.
+#pragma once
+
+#include "platform/fakes.h"
+#include "view/frmmain.h"
+
+#include <QPointer>
+#include <memory>
+
+namespace qvtest {
+
+struct screenfixture {
+    qv::fakeplatform fake{QV_TEST_SOURCE_DIR};
+    std::unique_ptr<qv::citystate> cs = std::make_unique<qv::citystate>();
+    qv::gamesetup gs;
+    qv::seededrandom rnd{5};
+    std::unique_ptr<qv::picturestore> pics = std::make_unique<qv::picturestore>();
+    QPointer<qv::frmMain> screen;
+    int menuopened = 0;
+
+    screenfixture()
+    {
+        gs.mapsize = 24;
+        gs.startmoney = 2;
+        gs.fertility = 1;
+        gs.loadonstart = 0;
+        gs.soundon = 1;
+        gs.gamemode = 15;
+        gs.year = 1715;
+        gs.campaignstart = 0;
+        gs.newmap = 1;
+    }
+    ~screenfixture() { delete screen.data(); }
+
+    qv::frmMain &open()
+    {
+        screen = new qv::frmMain(qv::gamecontext{*cs, gs, fake.services(), rnd, *pics}, [this] { ++menuopened; });
+        screen->Form_Load();
+        return *screen;
+    }
+    bool running(const char *name) { return screen->timers[name].enabled(); }
+};
+
+} // namespace qvtest

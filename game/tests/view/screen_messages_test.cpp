@@ -1,0 +1,153 @@
+// The news line's timing, the message box, the game menu, the demonstration
+// banner and the return to the menu.
+#include "screen_fixture.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::screenfixture;
+
+TEST(NewsLine, AMessageShowsFromTheFirstTickAndGoesAtTheFifteenth)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    s.shownews("Area is not empty");
+    EXPECT_TRUE(s.news.haber->isHidden());
+    EXPECT_TRUE(f.running("Timer4"));
+    EXPECT_EQ(s.news.haber->text(), "Area is not empty");
+    int shown = 0;
+    for (int tick = 1; tick <= 15; ++tick) {
+        s.Timer4_Timer();
+        if (!s.news.haber->isHidden()) ++shown;
+    }
+    EXPECT_EQ(shown, 14); // 3.5 s on screen
+    EXPECT_TRUE(s.news.haber->isHidden());
+    EXPECT_FALSE(f.running("Timer4"));
+    EXPECT_EQ(f.cs->newsticks, 0);
+    EXPECT_EQ(s.news.haber->geometry(), QRect(168, 48, 329, 33));
+}
+
+TEST(NewsLine, ALoadedCountShortensTheNextMessageAndANewTextKeepsTheCount)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    f.cs->newsticks = 9;
+    s.shownews("Game loaded");
+    int ticks = 0;
+    while (f.running("Timer4")) {
+        s.Timer4_Timer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 6); // visible after 5 of them
+
+    s.shownews("first");
+    for (int i = 0; i < 4; ++i) s.Timer4_Timer(); // one second later
+    s.shownews("second");
+    EXPECT_EQ(s.news.haber->text(), "second");
+    ticks = 0;
+    while (f.running("Timer4")) {
+        s.Timer4_Timer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 11); // 2.75 s after the second was written
+}
+
+TEST(MessageBox, OpensAtItsPlaceWithTheTextAndOkHidesIt)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    s.messages.bilgi->move(10, 10);
+    s.showmessage("Congratulations! You can now build a church.");
+    EXPECT_FALSE(s.messages.bilgi->isHidden());
+    EXPECT_EQ(s.messages.bilgi->geometry(), QRect(200, 200, 297, 153));
+    EXPECT_EQ(s.messages.bilgilabel->text(), "Congratulations! You can now build a church.");
+    s.messages.Command21->click();
+    EXPECT_TRUE(s.messages.bilgi->isHidden());
+    EXPECT_TRUE(f.fake.sound.calls.empty());
+}
+
+TEST(GameMenu, OpensWithTheClickSoundOnlyWhileSoundIsOnAndXHidesItSilently)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    f.gs.soundon = 0;
+    s.gmmenu_Click();
+    EXPECT_TRUE(f.fake.sound.calls.empty());
+    EXPECT_EQ(s.menu.gamemenu->geometry(), QRect(250, 210, 217, 185));
+    EXPECT_FALSE(s.menu.gamemenu->isHidden());
+    s.menu.Command17->click();
+    EXPECT_TRUE(s.menu.gamemenu->isHidden());
+    f.gs.soundon = 1;
+    s.gmmenu_Click();
+    ASSERT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
+    EXPECT_EQ(f.fake.sound.calls[0].flags, snd_async);
+    s.menu.ldgame->click();
+    EXPECT_TRUE(s.menu.gamemenu->isHidden());
+    EXPECT_EQ(f.fake.sound.played().size(), 2u);
+}
+
+TEST(ReturnToMenu, QuitGameClosesTheMusicOpensTheMenuAndClosesTheScreen)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    s.menu.Command19->click();
+    EXPECT_EQ(f.menuopened, 1);
+    EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
+    EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
+    EXPECT_TRUE(s.closed());
+    EXPECT_TRUE(s.isHidden());
+    for (const char *t : {"Timer1", "Timer2", "Timer5", "Timer7", "Timer100"}) EXPECT_FALSE(f.running(t)) << t;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.screen.isNull());
+}
+
+TEST(ReturnToMenu, EitherBannerLineEndsTheDemonstrationFirst)
+{
+    for (int line : {16, 17}) {
+        screenfixture f;
+        f.gs.gamemode = 16;
+        f.gs.mapsize = 28;
+        frmMain &s = f.open();
+        ASSERT_TRUE(f.running("Timer13"));
+        if (line == 16) s.Label16_Click();
+        else s.Label17_Click();
+        EXPECT_FALSE(f.running("Timer13"));
+        EXPECT_EQ(f.menuopened, 1);
+        EXPECT_TRUE(f.fake.sound.calls.empty());
+    }
+}
+
+TEST(ReturnToMenu, CancelledLoadReturnsOnTheTickWithABlackBoard)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    s.timers["Timer10"].start();
+    s.Timer10_Timer();
+    EXPECT_FALSE(f.running("Timer10"));
+    EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
+    EXPECT_EQ(s.picScroll->canvas().pixel(960, 300), rgbblack);
+    EXPECT_EQ(f.menuopened, 1);
+}
+
+TEST(ReturnToMenu, AReturnServedInsideAThemeStartLeavesTheScreenAliveUntilTheTickEnds)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    // The click comes in while the theme is being opened.
+    QMetaObject::invokeMethod(
+        qApp, [&] { if (f.screen) f.screen->Command19_Click(); }, Qt::QueuedConnection);
+    s.Timer100_Timer();
+    ASSERT_FALSE(f.screen.isNull()); // still there for the rest of the tick
+    EXPECT_EQ(f.menuopened, 1);
+    const std::vector<std::string> expected = {
+        "close canyon", "Open \"" + f.fake.services().folder.file("theme1.Mid") + "\" type sequencer alias canyon",
+        "close canyon", "play canyon"};
+    EXPECT_EQ(f.fake.music.commands, expected);
+    EXPECT_FALSE(f.fake.music.playing()); // the stale play was refused
+    EXPECT_EQ(f.cs->mciresult, mci::notopen);
+    EXPECT_FALSE(f.running("Timer100"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.screen.isNull());
+}

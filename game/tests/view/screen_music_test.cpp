@@ -1,0 +1,155 @@
+// The music schedule and choice, the preferences frame and the sound effects.
+#include "screen_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::screenfixture;
+
+namespace {
+
+// The seconds of the schedule at which a theme was opened, with its number.
+std::vector<std::pair<int, int>> themestarts(screenfixture &f, frmMain &s, int seconds)
+{
+    std::vector<std::pair<int, int>> starts;
+    for (int t = 1; t <= seconds; ++t) {
+        const auto before = f.fake.music.commands.size();
+        s.Timer100_Timer();
+        for (auto i = before; i < f.fake.music.commands.size(); ++i) {
+            const auto &c = f.fake.music.commands[i];
+            const auto at = c.find("theme");
+            if (c.rfind("Open", 0) == 0 && at != std::string::npos) starts.push_back({t, c[at + 5] - '0'});
+        }
+    }
+    return starts;
+}
+
+} // namespace
+
+TEST(Music, AutoPlayGoesThroughTheFiveThemesAndStartsOver)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    const std::vector<std::pair<int, int>> expected = {{1, 1}, {83, 2}, {208, 3}, {371, 4}, {525, 5}, {659, 1}};
+    EXPECT_EQ(themestarts(f, s, 659), expected);
+    EXPECT_TRUE(f.fake.music.playing());
+}
+
+TEST(Music, ATrackRestartsAtItsOwnMark)
+{
+    struct trackcase {
+        const char *choice;
+        int theme, mark;
+    } cases[] = {{"Track 1", 1, 83}, {"Track 2", 2, 126}, {"Track 3", 3, 165}, {"Track 4", 4, 154}, {"Track 5", 5, 130}};
+    for (const auto &c : cases) {
+        screenfixture f;
+        frmMain &s = f.open();
+        s.setmusicchoice(c.choice);
+        EXPECT_EQ(f.cs->musictrack, c.theme);
+        const std::vector<std::pair<int, int>> expected = {{1, c.theme}, {c.mark + 1, c.theme}};
+        EXPECT_EQ(themestarts(f, s, c.mark + 1), expected) << c.choice;
+    }
+}
+
+TEST(Music, OffStopsAtOnceAndKeepsTheTrackAndEachChoiceCountsAgain)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    s.setmusicchoice("Track 3");
+    themestarts(f, s, 10);
+    s.setmusicchoice("Off");
+    EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
+    EXPECT_FALSE(f.running("Timer100"));
+    EXPECT_EQ(f.cs->musictrack, 3);
+    EXPECT_EQ(f.cs->musicseconds, 0);
+    s.setmusicchoice("Auto play");
+    EXPECT_TRUE(f.running("Timer100"));
+    const auto starts = themestarts(f, s, 1);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].second, 1);
+    // A value outside the plans counts but never wraps or starts anything.
+    f.cs->musictrack = 7;
+    f.cs->musicseconds = 700;
+    EXPECT_TRUE(themestarts(f, s, 5).empty());
+    EXPECT_EQ(f.cs->musicseconds, 705);
+}
+
+TEST(Music, AMissingThemeFailsQuietlyAndTheScheduleTriesAgain)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    f.fake.music.results = {mci::ok, mci::cannotopen, mci::notopen};
+    s.Timer100_Timer();
+    EXPECT_FALSE(f.fake.music.playing());
+    EXPECT_EQ(f.cs->musicseconds, 1);
+}
+
+TEST(Preferences, OpeningShowsTheCurrentValuesAndMendsAnOddSpeed)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    f.cs->speed = 20;
+    f.cs->farmanimation = 0;
+    f.cs->spriteson = 1;
+    f.gs.soundon = 1;
+    s.Command5_Click();
+    EXPECT_EQ(s.prefs.showpref->geometry(), QRect(200, 200, 265, 241));
+    EXPECT_FALSE(s.prefs.showpref->isHidden());
+    EXPECT_EQ(f.cs->speed, 25);
+    EXPECT_EQ(s.prefs.gamespeed->text(), "Normal");
+    EXPECT_EQ(s.prefs.scrollspeedminus->text(), "On");
+    EXPECT_EQ(s.prefs.zoomminus->text(), "Off");
+    EXPECT_EQ(s.prefs.spriteonoff->text(), "On");
+    EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
+    f.cs->speed = 16;
+    s.Command5_Click();
+    EXPECT_EQ(s.prefs.gamespeed->text(), "Fast");
+    s.prefs.Command7->click();
+    EXPECT_TRUE(s.prefs.showpref->isHidden());
+    EXPECT_EQ(f.fake.sound.played().size(), 2u);
+    QStringList items;
+    for (int i = 0; i < s.prefs.Combo1->count(); ++i) items << s.prefs.Combo1->itemText(i);
+    EXPECT_EQ(items, QStringList({"Auto play", "Off", "Track 1", "Track 2", "Track 3", "Track 4", "Track 5"}));
+}
+
+TEST(Preferences, SoundSwitchIsSilentAndTheNextClickSoundsAgain)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    s.scrollspeedminus_Click();
+    EXPECT_EQ(f.gs.soundon, 0);
+    EXPECT_EQ(s.prefs.scrollspeedminus->text(), "Off");
+    s.gmmenu_Click();
+    s.scrollspeedminus_Click();
+    EXPECT_EQ(f.gs.soundon, 1);
+    EXPECT_EQ(s.prefs.scrollspeedminus->text(), "On");
+    EXPECT_TRUE(f.fake.sound.calls.empty());
+    s.gmmenu_Click();
+    EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
+}
+
+TEST(Preferences, FarmAnimationOffBaresEveryFieldAtOnceAndOnWaitsForTheClock)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    f.cs->tilepic(5, 5) = pics::fieldgrowing;
+    f.cs->tilepic(6, 5) = pics::fieldripe;
+    f.cs->tilepic(7, 5) = pics::field;
+    f.cs->viewmode = 2; // in whatever view is shown
+    f.cs->redraw(31, 31) = 1;
+    const int presents = s.picScroll->presentcount();
+    s.zoomminus_Click();
+    EXPECT_EQ(f.cs->farmanimation, 0);
+    EXPECT_EQ(s.prefs.zoomminus->text(), "Off");
+    EXPECT_EQ(f.cs->tilepic(5, 5), pics::field);
+    EXPECT_EQ(f.cs->tilepic(6, 5), pics::field);
+    EXPECT_EQ(f.cs->redraw(5, 5), 0);
+    EXPECT_EQ(f.cs->redraw(31, 31), 0);
+    EXPECT_EQ(s.picScroll->presentcount(), presents + 1);
+    f.cs->tilepic(5, 5) = pics::fieldripe;
+    s.zoomminus_Click();
+    EXPECT_EQ(f.cs->farmanimation, 1);
+    EXPECT_EQ(s.prefs.zoomminus->text(), "On");
+    EXPECT_EQ(f.cs->tilepic(5, 5), pics::fieldripe);
+    EXPECT_TRUE(f.fake.sound.calls.empty());
+}
