@@ -230,14 +230,14 @@ std::string CorpoHTML(const Modelo& modelo)
             html += "<p class=MsoNormal align=center style='text-align:center'><b>" + texto + "</b></p>\r\n";
             break;
         case TipoBloco::secao:
-            html += "<p class=MsoNormal style='text-align:justify'><b>" + texto + "</b></p>\r\n";
+            html += "<p class=MsoNormal align=justify style='text-align:justify'><b>" + texto + "</b></p>\r\n";
             break;
         case TipoBloco::clausula:
-            html += "<p class=MsoNormal style='text-align:justify'><b>" + Escapa(std::string("CLÁUSULA ") + Ordinal(++clausula) + " –", Formato::html) +
+            html += "<p class=MsoNormal align=justify style='text-align:justify'><b>" + Escapa(std::string("CLÁUSULA ") + Ordinal(++clausula) + " –", Formato::html) +
                     "</b> " + texto + "</p>\r\n";
             break;
         case TipoBloco::paragrafo:
-            html += "<p class=MsoNormal style='text-align:justify'>" + texto + "</p>\r\n";
+            html += "<p class=MsoNormal align=justify style='text-align:justify'>" + texto + "</p>\r\n";
             break;
         case TipoBloco::linha:
             html += "<p class=MsoNormal>" + (texto.empty() ? std::string("&nbsp;") : texto) + "</p>\r\n";

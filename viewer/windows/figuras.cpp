@@ -89,12 +89,17 @@ QPixmap FiguraLogo()
     p.setPen(QPen(kOuro, 1.2));
     p.setBrush(QColor(0xff, 0xfb, 0xee, 220));
     p.drawRoundedRect(placa, 5, 5);
-    QFont editora(QStringLiteral("Times New Roman"));
-    editora.setPixelSize(9);
-    editora.setItalic(true);
-    p.setFont(editora);
-    p.setPen(kOuro.darker(130));
-    p.drawText(placa.adjusted(0, 0, -4, -1), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Maralune"));
+    // The publisher's seal, right of the credit lines.
+    const QPointF centro(129, 71);
+    p.setPen(QPen(kOuro.darker(115), 1.2));
+    p.setBrush(QColor(0xfb, 0xf1, 0xd6));
+    p.drawEllipse(centro, 10, 10);
+    QFont selo(QStringLiteral("Times New Roman"));
+    selo.setPixelSize(13);
+    selo.setBold(true);
+    p.setFont(selo);
+    p.setPen(kOuro.darker(150));
+    p.drawText(QRectF(centro.x() - 10, centro.y() - 10, 20, 20), Qt::AlignCenter, QStringLiteral("M"));
     return figura;
 }
 
