@@ -129,7 +129,9 @@ TEST(QtClock, NoTickRunsAfterItsTimerWasStoppedOrItsOwnerDestroyed)
     b->stop();
     b->start();
     b->stop();
-    QTest::qWait(30);
+    // Wait for the running timer's first tick however busy the machine is.
+    for (int i = 0; i < 1000 && running == 0; ++i)
+        QTest::qWait(5);
     EXPECT_GT(running, 0);
     EXPECT_EQ(stopped, 0);
     const int before = orphaned;
@@ -147,7 +149,9 @@ TEST(QtClock, AHandlerThatDestroysItsTimerEndsCleanly)
     int ticks = 0;
     t->ontick([&] { ++ticks; t.reset(); });
     t->start();
-    QTest::qWait(30);
+    for (int i = 0; i < 1000 && ticks == 0; ++i)
+        QTest::qWait(5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(20);
     EXPECT_EQ(ticks, 1);
 }
