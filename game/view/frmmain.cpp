@@ -38,6 +38,21 @@ constexpr timerspec timerspecs[] = {
     {"Timer100", 1000, false, &frmMain::Timer100_Timer},
 };
 
+// What the map view draws and reads through the game screen.
+mapviewhooks maphooks(frmMain &f)
+{
+    mapviewhooks h;
+    h.DrawTiles32 = [&f](int w, int ht, int o, int n) { f.render.DrawTiles32(w, ht, o, n); };
+    h.DrawTiles2 = [&f](int w, int ht, int o, int n) { f.render.DrawTiles2(w, ht, o, n); };
+    h.statusframevisible = [&f] {
+        const auto *report = f.findChild<QWidget *>(QStringLiteral("statusframe"));
+        return report && report->isVisible();
+    };
+    h.first = [&f](int i) -> const picture & { return f.pictures.picTile[i]; };
+    h.second = [&f](int i) -> const picture & { return f.pictures.picMask[i]; };
+    return h;
+}
+
 constexpr int fieldpic = 13, fieldgrowingpic = 54, fieldripepic = 55;
 
 const char *speedcaption(double speed)
@@ -64,6 +79,7 @@ frmMain::frmMain(gamecontext ctx, std::function<void()> openmenu)
       demo(this, picturefolder(pf)), menu(this), prefs(this),
       load(this, QString::fromStdString(pf.folder.dir())), messages(this),
       music(cs, pf.music, pf.folder, timers["Timer100"], [this] { letpendingevents(); }),
+      map(cs, gs, pf, rnd, timers, maphooks(*this)),
       openmenu_(std::move(openmenu))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -101,6 +117,18 @@ void frmMain::wirehandlers()
     prefs.gamespeedplus->onclick = [this] { gamespeedplus_Click(); };
     prefs.spriteonoff->onclick = [this] { spriteonoff_Click(); };
     QObject::connect(prefs.Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+
+    // The map view fills the view-mode box, lays the legend and lights the
+    // side panel's labels under the pointer (by their hover numbers).
+    map.createcontrols(this, side.Frame17, picScroll);
+    map.setbanner(puzzle.Frame21);
+    map.setspritebutton(prefs.spriteonoff);
+    const std::pair<int, ui::clicklabel *> hover[] = {
+        {7, side.Statusreport},   {8, side.Command5},       {9, build.inform},        {10, build.building},
+        {11, side.gmmenu},        {21, side.Label3},        {12, build.command1[7]},  {13, build.command1[0]},
+        {14, build.command1[8]},  {15, build.command1[1]},  {16, build.command1[4]},  {17, build.command1[2]},
+        {18, build.command1[5]},  {19, build.command1[3]},  {20, build.command1[6]}};
+    for (const auto &[number, label] : hover) map.sethoverlabel(number, label);
 }
 
 // --- start-up ------------------------------------------------------------------
@@ -368,9 +396,9 @@ void frmMain::zoomminus_Click()
 void frmMain::Timer1_Timer() {}
 void frmMain::Timer2_Timer() {}
 void frmMain::Timer3_Timer() {}
-void frmMain::Timer5_Timer() {}
-void frmMain::Timer6_Timer() {}
-void frmMain::Timer7_Timer() {}
+void frmMain::Timer5_Timer() { map.Timer5_Timer(); }
+void frmMain::Timer6_Timer() { map.Timer6_Timer(); }
+void frmMain::Timer7_Timer() { map.Timer7_Timer(); }
 void frmMain::Timer8_Timer() {}
 void frmMain::Timer9_Timer() {}
 void frmMain::Timer11_Timer() {}
@@ -381,7 +409,7 @@ void frmMain::Timer15_Timer() {}
 void frmMain::checkmission() {}
 void frmMain::gamespeedminus_Click() {}
 void frmMain::gamespeedplus_Click() {}
-void frmMain::spriteonoff_Click() {}
+void frmMain::spriteonoff_Click() { map.spriteonoff_Click(); }
 void frmMain::Statusreport_Click() {}
 void frmMain::Label3_Click() {}
 void frmMain::loadmission() {}

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "view/boardpicture.h"
 #include "view/gamemenu.h"
+#include "view/mapview.h"
 #include "view/music.h"
 #include "view/news.h"
 #include "view/pictures.h"
@@ -145,6 +146,7 @@ public:
     loadframe load;           // frameload
     messagebox messages;      // bilgi
     musicschedule music;
+    mapview map;              // view modes, walkers, edge scrolling, outline, hover
 
 protected:
     void closeEvent(QCloseEvent *e) override;

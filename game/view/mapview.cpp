@@ -21,7 +21,7 @@ public:
     }
     void setcurrentview(const std::string &caption) override
     {
-        if (m_.Frame17) m_.Frame17->currentview->setText(QString::fromStdString(caption));
+        if (m_.viewbox) m_.viewbox->currentview->setText(QString::fromStdString(caption));
     }
     void playeffect(const std::string &file) override
     {
@@ -84,17 +84,15 @@ mapview::mapview(citystate &s, gamesetup &g, platform &services, randomsource &r
 
 mapview::~mapview() = default;
 
-void mapview::createcontrols(QWidget *screen, QWidget *sidepanel, QWidget *board, picture &boardpicture)
+void mapview::createcontrols(QWidget *screen, QFrame *Frame17, boardpicture *picScroll)
 {
-    const QString folder = QString::fromStdString(services_.folder.file("pictures"));
-    Frame17 = new viewmodebox(folder + "/frmMain-Image11.png", sidepanel ? sidepanel : screen);
-    Frame17->move(16, 96);
-    Frame17->onseer = [this](int i) { seer_Click(i); };
+    board_ = picScroll;
+    viewbox = std::make_unique<viewmodebox>(Frame17);
+    viewbox->onseer = [this](int i) { seer_Click(i); };
     Frame13 = new legendframe(screen);
     Frame13->raise();
-    Line1 = new outlineoverlay(board);
-    pointer_ = std::make_unique<widgetpointerscreen>(board, Line1);
-    for (int i = 0; i < views::count; ++i) pointer_->setlabel(i + 1, Frame17->seer[i]);
+    pointer_ = std::make_unique<boardpointerscreen>(picScroll);
+    for (int i = 0; i < views::count; ++i) pointer_->setlabel(i + 1, viewbox->seer[i]);
     const auto store = [this](bool firstset) {
         return [this, firstset](int i) -> const picture & {
             static const picture none;
@@ -102,14 +100,14 @@ void mapview::createcontrols(QWidget *screen, QWidget *sidepanel, QWidget *board
             return f ? f(i) : none;
         };
     };
-    canvas_ = std::make_unique<picturewalkercanvas>(boardpicture, store(true), store(false), [this] {
-        if (hooks_.refreshboard) hooks_.refreshboard();
+    canvas_ = std::make_unique<picturewalkercanvas>(picScroll->canvas(), store(true), store(false), [this] {
+        if (board_) board_->present();
     });
 }
 
-void mapview::sethoverlabel(int number, QWidget *label)
+void mapview::sethoverlabel(int number, ui::clicklabel *label)
 {
-    if (pointer_ && number >= 1 && number <= pointer::hoverlabels) pointer_->setlabel(number, label);
+    if (pointer_) pointer_->setlabel(number, label);
 }
 
 void mapview::seer_Click(int index) { qv::seer_Click(s_, g_, *screen_, index); }
@@ -136,11 +134,5 @@ void mapview::Timer6_Timer()
 }
 
 void mapview::Timer7_Timer() { qv::Timer7_Timer(s_, rnd_, *controls_); }
-
-void mapview::hideoutline()
-{
-    if (!Line1) return;
-    for (int i = 0; i < pointer::outlinelines; ++i) Line1->setlinevisible(i, false);
-}
 
 } // namespace qv

@@ -23,12 +23,11 @@
 namespace qv {
 
 struct mapviewhooks {
-    std::function<void()> houselevels;                       // residences' pictures (the model's by default)
-    std::function<void(int, int, int, int)> DrawTiles32;     // the flat pass
-    std::function<void(int, int, int, int)> DrawTiles2;      // the scenery and tall pass
-    std::function<bool()> statusframevisible;                // the status report is open
-    std::function<void()> refreshboard;                      // present the board picture
-    std::function<const picture &(int)> first, second;       // the picture store's two sets
+    std::function<void()> houselevels;                   // residences' pictures (the model's by default)
+    std::function<void(int, int, int, int)> DrawTiles32; // the flat pass
+    std::function<void(int, int, int, int)> DrawTiles2;  // the scenery and tall pass
+    std::function<bool()> statusframevisible;            // the status report is open
+    std::function<const picture &(int)> first, second;   // the picture store's two sets
 };
 
 class mapview {
@@ -39,12 +38,13 @@ public:
     mapview(const mapview &) = delete;
     mapview &operator=(const mapview &) = delete;
 
-    // The controls: the view box inside the side panel at (16, 96), the legend
-    // on the game screen (out of sight), the outline over the board box.
-    void createcontrols(QWidget *screen, QWidget *sidepanel, QWidget *board, picture &boardpicture);
+    // The controls: the contents of the view-mode box, the legend on the game
+    // screen (out of sight); the walkers draw on the board box's picture and
+    // the pointer tick moves the box and its outline.
+    void createcontrols(QWidget *screen, QFrame *Frame17, boardpicture *picScroll);
     // Controls of the game screen that the map view acts on.
     void setbanner(QWidget *Frame21) { banner_ = Frame21; }
-    void sethoverlabel(int number, QWidget *label);
+    void sethoverlabel(int number, ui::clicklabel *label);
     void setspritebutton(QAbstractButton *spriteonoff) { spritebutton_ = spriteonoff; }
 
     // Handlers.
@@ -56,11 +56,8 @@ public:
     void Timer6_Timer();
     void Timer7_Timer();
 
-    viewmodebox *Frame17 = nullptr;
+    std::unique_ptr<viewmodebox> viewbox; // the contents of Frame17
     legendframe *Frame13 = nullptr;
-    outlineoverlay *Line1 = nullptr;
-    // Hides the eight outline lines (the info tool, the load code).
-    void hideoutline();
 
 private:
     class screenadapter;
@@ -76,7 +73,8 @@ private:
     std::unique_ptr<screenadapter> screen_;
     std::unique_ptr<controlsadapter> controls_;
     std::unique_ptr<picturewalkercanvas> canvas_;
-    std::unique_ptr<widgetpointerscreen> pointer_;
+    std::unique_ptr<boardpointerscreen> pointer_;
+    QPointer<boardpicture> board_;
 };
 
 } // namespace qv

@@ -2,25 +2,19 @@
 
 #include "view/viewmodes.h"
 
-#include <QEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
-
 namespace qv {
 
 namespace {
 
-QFont comic(double points)
+QFont comic(int pixels)
 {
-    QFont f("Comic Sans MS");
-    f.setPointSizeF(points);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(pixels);
     f.setBold(true);
     return f;
 }
 
-QLabel *label(QWidget *parent, const QString &text, QRect place, const QFont &font,
-              Qt::Alignment align = Qt::AlignHCenter | Qt::AlignTop)
+QLabel *label(QWidget *parent, const QString &text, QRect place, const QFont &font, Qt::Alignment align)
 {
     auto *l = new QLabel(text, parent);
     l->setGeometry(place);
@@ -29,43 +23,22 @@ QLabel *label(QWidget *parent, const QString &text, QRect place, const QFont &fo
     return l;
 }
 
-QColor qcolour(rgb c) { return QColor((c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff); }
-rgb fromqcolour(const QColor &c) { return rgb(c.red()) << 16 | rgb(c.green()) << 8 | rgb(c.blue()); }
+const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+const Qt::Alignment leftaligned = Qt::AlignLeft | Qt::AlignTop;
 
 } // namespace
 
-void clicklabel::mousePressEvent(QMouseEvent *event)
+viewmodebox::viewmodebox(QFrame *frame) : Frame17(frame)
 {
-    pressed_ = event->button() == Qt::LeftButton;
-}
-
-void clicklabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click && onclick) onclick();
-}
-
-viewmodebox::viewmodebox(const QString &background, QWidget *parent) : QFrame(parent)
-{
-    setObjectName("Frame17");
-    setFrameShape(QFrame::NoFrame);
-    resize(145, 81);
-    Image11 = new QLabel(this);
-    Image11->setObjectName("Image11");
-    Image11->setGeometry(0, 0, 145, 80);
-    QPixmap pic(background);
-    if (!pic.isNull()) Image11->setPixmap(pic);
-    Label8 = label(this, "VIEW MODE", {16, 8, 113, 21}, comic(12));
-    Label8->setObjectName("Label8");
-    currentview = label(this, QString::fromStdString(viewcaption(views::normal)), {8, 30, 129, 21}, comic(11.25));
-    currentview->setObjectName("currentview");
+    Label8 = label(Frame17, QStringLiteral("VIEW MODE"), {16, 8, 113, 21}, comic(16), centred);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    currentview = label(Frame17, QString::fromStdString(viewcaption(views::normal)), {8, 30, 129, 21},
+                        ui::gamefont(ui::pt::p1125), centred);
+    currentview->setObjectName(QStringLiteral("currentview"));
     for (int i = 0; i < views::count; ++i) {
-        auto *b = new clicklabel(QString::fromStdString(seercaption(i)), this);
-        b->setObjectName(QString("seer_%1").arg(i));
-        b->setGeometry(24 * i, 56, 25, 25);
-        b->setFont(comic(9.75));
-        b->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        auto *b = ui::makelabel(Frame17, QString::fromStdString(seercaption(i)), {24 * i, 56, 25, 25},
+                                ui::gamefont(ui::pt::p975), centred);
+        b->setObjectName(QStringLiteral("seer_%1").arg(i));
         b->setCursor(Qt::PointingHandCursor);
         b->onclick = [this, i] {
             if (onseer) onseer(i);
@@ -76,101 +49,75 @@ viewmodebox::viewmodebox(const QString &background, QWidget *parent) : QFrame(pa
 
 legendframe::legendframe(QWidget *parent) : QFrame(parent)
 {
-    setObjectName("Frame13");
+    setObjectName(QStringLiteral("Frame13"));
     setFrameShape(QFrame::NoFrame);
     setGeometry(views::legendhiddenleft, views::legendhiddentop, 433, 65);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(192, 192, 255));
     setPalette(p);
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-    Label15 = label(this, "LEGEND:", {8, 0, 73, 17}, comic(9.75), left);
-    Label15->setObjectName("Label15");
-    Label10 = label(this, "Blue:Residences which have access to the selected building   ", {24, 16, 449, 17},
-                    comic(9), left);
-    Label10->setObjectName("Label10");
-    Label11 = label(this, "Red:Residences which do not have access to the selected building   ",
-                    {24, 32, 473, 17}, comic(9), left);
-    Label11->setObjectName("Label11");
-    Label14 = label(this, "Grey:Non residential buildings", {24, 48, 457, 17}, comic(9), left);
-    Label14->setObjectName("Label14");
+    const QFont small = ui::gamefont(ui::pt::p9);
+    Label15 = label(this, QStringLiteral("LEGEND:"), {8, 0, 73, 17}, ui::gamefont(ui::pt::p975), leftaligned);
+    Label15->setObjectName(QStringLiteral("Label15"));
+    // The colour lines end in blanks and run past the legend's edge, which clips them.
+    Label10 = label(this, QStringLiteral("Blue:Residences which have access to the selected building   "),
+                    {24, 16, 449, 17}, small, leftaligned);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    Label11 = label(this, QStringLiteral("Red:Residences which do not have access to the selected building   "),
+                    {24, 32, 473, 17}, small, leftaligned);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label14 = label(this, QStringLiteral("Grey:Non residential buildings"), {24, 48, 457, 17}, small, leftaligned);
+    Label14->setObjectName(QStringLiteral("Label14"));
 }
 
-outlineoverlay::outlineoverlay(QWidget *board) : QWidget(board)
+void boardpointerscreen::setlabel(int number, ui::clicklabel *label)
 {
-    setObjectName("Line1");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(board->rect());
-    board->installEventFilter(this);
-    raise();
+    if (number >= 1 && number <= pointer::hoverlabels) labels_[number - 1] = label;
 }
 
-bool outlineoverlay::eventFilter(QObject *watched, QEvent *event)
+void boardpointerscreen::dirty(int i)
 {
-    if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
-    if (watched == parent() && event->type() == QEvent::ChildAdded) raise();
-    return false;
+    const auto &l = board_->Line1[i];
+    if (l.visible) board_->update(QRect(QPoint(l.x1, l.y1), QPoint(l.x2, l.y2)).normalized().adjusted(-3, -3, 3, 3));
 }
 
-void outlineoverlay::dirty(const line &l)
+void boardpointerscreen::setlinevisible(int i, bool visible)
 {
-    if (l.visible) update(QRect(l.a, l.b).normalized().adjusted(-3, -3, 3, 3));
+    auto &l = board_->Line1[i];
+    if (l.visible == visible) return;
+    l.visible = true;
+    dirty(i);
+    l.visible = visible;
 }
 
-void outlineoverlay::setlinevisible(int i, bool visible)
+void boardpointerscreen::setlineends(int i, int x1, int y1, int x2, int y2)
 {
-    if (lines_[i].visible == visible) return;
-    lines_[i].visible = true;
-    dirty(lines_[i]);
-    lines_[i].visible = visible;
+    auto &l = board_->Line1[i];
+    dirty(i);
+    l.x1 = x1, l.y1 = y1, l.x2 = x2, l.y2 = y2;
+    dirty(i);
 }
 
-void outlineoverlay::setlineends(int i, int x1, int y1, int x2, int y2)
+void boardpointerscreen::setlinecolor(int i, rgb colour)
 {
-    dirty(lines_[i]);
-    lines_[i].a = {x1, y1};
-    lines_[i].b = {x2, y2};
-    dirty(lines_[i]);
+    auto &l = board_->Line1[i];
+    const QRgb c = 0xFF000000u | colour;
+    if (l.colour == c) return;
+    l.colour = c;
+    dirty(i);
 }
 
-void outlineoverlay::setlinecolor(int i, rgb colour)
+rgb boardpointerscreen::labelcolor(int number) const
 {
-    if (lines_[i].colour == colour) return;
-    lines_[i].colour = colour;
-    dirty(lines_[i]);
+    const ui::clicklabel *l = labels_[number - 1];
+    return l ? rgb(l->textcolour().rgb() & 0xFFFFFFu) : colours::black;
 }
 
-void outlineoverlay::paintEvent(QPaintEvent *)
+void boardpointerscreen::setlabelcolor(int number, rgb colour)
 {
-    QPainter p(this);
-    for (const line &l : lines_) {
-        if (!l.visible) continue;
-        p.setPen(QPen(qcolour(l.colour), 2));
-        p.drawLine(l.a, l.b);
-    }
-}
-
-int widgetpointerscreen::boardleft() const { return board_->x(); }
-int widgetpointerscreen::boardtop() const { return board_->y(); }
-void widgetpointerscreen::moveboard(int left, int top) { board_->move(left, top); }
-int widgetpointerscreen::boardwidth() const { return board_->width(); }
-int widgetpointerscreen::boardheight() const { return board_->height(); }
-
-rgb widgetpointerscreen::labelcolor(int number) const
-{
-    const QWidget *l = labels_[number - 1];
-    return l ? fromqcolour(l->palette().color(l->foregroundRole())) : colours::black;
-}
-
-void widgetpointerscreen::setlabelcolor(int number, rgb colour)
-{
-    QWidget *l = labels_[number - 1];
-    if (!l) return;
-    QPalette p = l->palette();
-    if (p.color(l->foregroundRole()) == qcolour(colour)) return;
-    p.setColor(l->foregroundRole(), qcolour(colour));
-    l->setPalette(p);
+    ui::clicklabel *l = labels_[number - 1];
+    if (!l || (l->textcolour().rgb() & 0xFFFFFFu) == colour) return;
+    l->settextcolour(QColor::fromRgb(0xFF000000u | colour));
 }
 
 } // namespace qv

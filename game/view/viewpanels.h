@@ -1,44 +1,30 @@
-// The controls of the map view's tools for looking: the view-mode box of the
-// side panel, the legend of the access views, and the footprint outline laid
-// over the board picture.
+// The controls of the map view's tools for looking: the contents of the
+// view-mode box of the side panel, the legend of the access views, and the
+// pointer tick's hold on the board picture box, its outline and the hover labels.
 #pragma once
 
+#include "view/boardpicture.h"
+#include "view/controls.h"
 #include "view/scrolling.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QWidget>
 #include <array>
 #include <functional>
 
 namespace qv {
 
-// A label that reports a click (press and release on it), like the side
-// panel's text buttons.
-class clicklabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> onclick;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    bool pressed_ = false;
-};
-
-// `frmMain.Frame17`: "VIEW MODE", the caption of the view shown and the six
+// The contents of `frmMain.Frame17` (whose background picture `Image11` the
+// side panel lays): "VIEW MODE", the caption of the view shown, and the six
 // buttons N, M, S, T, C, D that share `seer_Click`.
-class viewmodebox : public QFrame {
+class viewmodebox {
 public:
-    // `background` is the box's picture file; a missing file leaves it plain.
-    viewmodebox(const QString &background, QWidget *parent);
+    explicit viewmodebox(QFrame *Frame17);
 
-    QLabel *Image11;
+    QFrame *Frame17;
     QLabel *Label8;
     QLabel *currentview;
-    std::array<clicklabel *, 6> seer{};
+    std::array<ui::clicklabel *, 6> seer{};
     // Receives the index of the button clicked.
     std::function<void(int)> onseer;
 };
@@ -51,62 +37,33 @@ public:
     QLabel *Label15, *Label10, *Label11, *Label14;
 };
 
-// `Line1(0..7)`: the footprint outline, eight 2-pixel lines in the board
-// picture's pixels. It lies over the board picture box and moves with it, but
-// never draws into the board picture.
-class outlineoverlay : public QWidget {
+// The pointer tick's view of the game screen over its real controls: the
+// board picture box with its outline lines `Line1`, and the 21 hover labels
+// by their numbers in the hover table.
+class boardpointerscreen final : public pointerscreen {
 public:
-    explicit outlineoverlay(QWidget *board);
-
-    bool linevisible(int line) const { return lines_[line].visible; }
-    void setlinevisible(int line, bool visible);
-    void setlineends(int line, int x1, int y1, int x2, int y2);
-    rgb linecolor(int line) const { return lines_[line].colour; }
-    void setlinecolor(int line, rgb colour);
-    // Follows the board picture's size.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    struct line {
-        bool visible = false;
-        QPoint a, b;
-        rgb colour = colours::green;
-    };
-    void dirty(const line &l);
-    std::array<line, pointer::outlinelines> lines_;
-};
-
-// The pointer tick's view of the game screen over real controls: the board
-// picture box, the outline and the 21 hover labels (in hover-table numbers).
-class widgetpointerscreen final : public pointerscreen {
-public:
-    widgetpointerscreen(QWidget *board, outlineoverlay *outline) : board_(board), outline_(outline) {}
+    explicit boardpointerscreen(boardpicture *board) : board_(board) {}
     // The label of hover number 1..21; a missing label is simply not lit.
-    void setlabel(int number, QWidget *label) { labels_[number - 1] = label; }
+    void setlabel(int number, ui::clicklabel *label);
 
-    int boardleft() const override;
-    int boardtop() const override;
-    void moveboard(int left, int top) override;
-    int boardwidth() const override;
-    int boardheight() const override;
-    bool linevisible(int line) const override { return outline_->linevisible(line); }
-    void setlinevisible(int line, bool visible) override { outline_->setlinevisible(line, visible); }
-    void setlineends(int line, int x1, int y1, int x2, int y2) override
-    {
-        outline_->setlineends(line, x1, y1, x2, y2);
-    }
-    rgb linecolor(int line) const override { return outline_->linecolor(line); }
-    void setlinecolor(int line, rgb colour) override { outline_->setlinecolor(line, colour); }
+    int boardleft() const override { return board_->x(); }
+    int boardtop() const override { return board_->y(); }
+    void moveboard(int left, int top) override { board_->move(left, top); }
+    int boardwidth() const override { return board_->width(); }
+    int boardheight() const override { return board_->height(); }
+    bool linevisible(int line) const override { return board_->Line1[line].visible; }
+    void setlinevisible(int line, bool visible) override;
+    void setlineends(int line, int x1, int y1, int x2, int y2) override;
+    rgb linecolor(int line) const override { return board_->Line1[line].colour & 0xFFFFFFu; }
+    void setlinecolor(int line, rgb colour) override;
     rgb labelcolor(int number) const override;
     void setlabelcolor(int number, rgb colour) override;
 
 private:
-    QWidget *board_;
-    outlineoverlay *outline_;
-    std::array<QWidget *, pointer::hoverlabels> labels_{};
+    // Repaints the strip of the board box under a shown line.
+    void dirty(int line);
+    boardpicture *board_;
+    std::array<ui::clicklabel *, pointer::hoverlabels> labels_{};
 };
 
 } // namespace qv

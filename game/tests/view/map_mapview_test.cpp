@@ -18,11 +18,10 @@ struct screenfixture {
     timerset timers{platform.clock};
     std::vector<std::string> passes;
     bool statusopen = false;
-    picture boardpicture{1984, 1056};
     picture blank{64, 64, 0xffffff};
     QWidget screen;
-    QWidget *sidepanel = new QWidget(&screen);
-    QWidget *board = new QWidget(&screen);
+    QFrame *Frame17 = new QFrame(&screen);
+    boardpicture *board = new boardpicture(&screen);
     QWidget *banner = new QWidget(&screen);
     QPushButton *sprites = new QPushButton("On", &screen);
     mapview map{*s, g, platform.services(), rnd, timers, hooks()};
@@ -41,9 +40,10 @@ struct screenfixture {
     screenfixture()
     {
         screen.resize(800, 600);
-        sidepanel->setGeometry(624, 0, 176, 600);
-        board->setGeometry(-592, -228, 1984, 1056);
-        map.createcontrols(&screen, sidepanel, board, boardpicture);
+        Frame17->setGeometry(640, 80, 145, 81);
+        board->placeboard(-592, -228, 1984, 1056);
+        board->hideoutline();
+        map.createcontrols(&screen, Frame17, board);
         map.setbanner(banner);
         map.setspritebutton(sprites);
         s->tool = tools::road;
@@ -59,16 +59,16 @@ struct screenfixture {
 TEST(MapView, TheViewButtonsRebuildAndShowTheLegend)
 {
     screenfixture f;
-    QTest::mouseClick(f.map.Frame17->seer[2], Qt::LeftButton);
+    QTest::mouseClick(f.map.viewbox->seer[2], Qt::LeftButton);
     EXPECT_EQ(f.s->viewmode, 2);
-    EXPECT_EQ(f.map.Frame17->currentview->text(), "School access");
+    EXPECT_EQ(f.map.viewbox->currentview->text(), "School access");
     EXPECT_EQ(f.passes, (std::vector<std::string>{"flat", "tall"}));
     EXPECT_TRUE(f.map.Frame13->isVisible());
     EXPECT_EQ(f.map.Frame13->pos(), QPoint(100, 520));
     EXPECT_FALSE(f.banner->isVisible());
     EXPECT_EQ(f.platform.sound.calls.size(), 0u) << "the sound flag is off";
-    QTest::mouseClick(f.map.Frame17->seer[0], Qt::LeftButton);
-    EXPECT_EQ(f.map.Frame17->currentview->text(), "Normal view");
+    QTest::mouseClick(f.map.viewbox->seer[0], Qt::LeftButton);
+    EXPECT_EQ(f.map.viewbox->currentview->text(), "Normal view");
     EXPECT_FALSE(f.map.Frame13->isVisible());
 }
 
@@ -82,7 +82,7 @@ TEST(MapView, ThePointerTickRunsEveryTwentyFiveMilliseconds)
     EXPECT_EQ(f.board->x(), -528);
     f.platform.pointer.moveto(400, 300);
     f.platform.clock.advance(25);
-    EXPECT_TRUE(f.map.Line1->linevisible(0));
+    EXPECT_TRUE(f.board->Line1[0].visible);
 }
 
 TEST(MapView, TheSpritesSwitchDrivesBothWalkerTimers)

@@ -8,7 +8,8 @@ using namespace qv;
 TEST(ViewPanels, TheViewButtonsReportTheirIndex)
 {
     QWidget screen;
-    viewmodebox box("", &screen);
+    QFrame frame(&screen);
+    viewmodebox box(&frame);
     std::vector<int> clicked;
     box.onseer = [&](int i) { clicked.push_back(i); };
     for (int i : {3, 0, 5}) QTest::mouseClick(box.seer[i], Qt::LeftButton);
@@ -26,36 +27,38 @@ TEST(ViewPanels, TheLegendWaitsOutOfSight)
     EXPECT_EQ(legend.Label14->text(), "Grey:Non residential buildings");
 }
 
-TEST(ViewPanels, TheOutlineFollowsTheBoardAndLeavesItsPictureAlone)
+TEST(ViewPanels, ThePointerTickMovesTheBoardBoxAndItsOutline)
 {
     QWidget screen;
     screen.resize(800, 600);
-    QWidget board(&screen);
-    board.setGeometry(-592, -228, 1984, 1056);
-    outlineoverlay outline(&board);
-    EXPECT_EQ(outline.geometry(), QRect(0, 0, 1984, 1056));
-    EXPECT_TRUE(outline.testAttribute(Qt::WA_TransparentForMouseEvents));
-    widgetpointerscreen port(&board, &outline);
+    boardpicture board(&screen);
+    board.placeboard(-592, -228, 1984, 1056);
+    board.hideoutline();
+    boardpointerscreen port(&board);
     port.moveboard(-528, -196);
     EXPECT_EQ(board.pos(), QPoint(-528, -196));
+    EXPECT_EQ(port.boardwidth(), 1984);
     port.setlineends(0, 992, 512, 1022, 527);
     port.setlinevisible(0, true);
     port.setlinecolor(0, colours::red);
-    EXPECT_TRUE(port.linevisible(0));
+    EXPECT_TRUE(board.Line1[0].visible);
+    EXPECT_EQ(board.Line1[0].x2, 1022);
     EXPECT_EQ(port.linecolor(0), colours::red);
+    EXPECT_EQ(board.Line1[0].colour, qRgb(255, 0, 0));
     EXPECT_EQ(port.linecolor(1), colours::green) << "green when created";
+    EXPECT_EQ(board.canvas().pixel(1000, 516), rgbblack) << "the lines never go into the board picture";
 }
 
 TEST(ViewPanels, HoverColoursReachTheLabels)
 {
-    QWidget screen, board;
-    outlineoverlay outline(&board);
-    widgetpointerscreen port(&board, &outline);
-    QLabel status("STATUS", &screen);
+    QWidget screen;
+    boardpicture board(&screen);
+    boardpointerscreen port(&board);
+    ui::clicklabel status("STATUS", &screen);
     port.setlabel(7, &status);
     port.setlabelcolor(7, colours::yellow);
     EXPECT_EQ(port.labelcolor(7), colours::yellow);
-    EXPECT_EQ(status.palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(status.textcolour(), QColor(255, 255, 0));
     port.setlabelcolor(8, colours::yellow); // no label under that number: nothing happens
     EXPECT_EQ(port.labelcolor(8), colours::black);
 }
