@@ -50,6 +50,26 @@ TEST(StartUp, LoadsTheLibraryBesideTheProgram)
     EXPECT_EQ(status.formStatus(), nullptr);
 }
 
+// Points this process's runtime folder somewhere else for one test.
+class PastaDeExecucao {
+public:
+    explicit PastaDeExecucao(const QString& pasta) : antiga_(qgetenv("XDG_RUNTIME_DIR")), tinha_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+    {
+        qputenv("XDG_RUNTIME_DIR", pasta.toLocal8Bit());
+    }
+    ~PastaDeExecucao()
+    {
+        if (tinha_)
+            qputenv("XDG_RUNTIME_DIR", antiga_);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+private:
+    QByteArray antiga_;
+    bool tinha_;
+};
+
 QProcessEnvironment AmbienteIsolado(const QString& runtime)
 {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -81,7 +101,7 @@ TEST(SingleInstance, ASecondCopyEndsSilentlyWhileTheFirstRuns)
     // A killed copy leaves no lock that keeps the next one out.
     primeira.kill();
     primeira.waitForFinished();
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    PastaDeExecucao aqui(runtime.path());
     TravaInstancia nova(QStringLiteral("CartuloMaralune"));
     EXPECT_TRUE(nova.Adquire());
 }
@@ -89,7 +109,7 @@ TEST(SingleInstance, ASecondCopyEndsSilentlyWhileTheFirstRuns)
 TEST(SingleInstance, ACopyStartedWhileThisProcessHoldsTheLockEnds)
 {
     QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    PastaDeExecucao pasta(runtime.path());
     TravaInstancia aqui(QStringLiteral("CartuloMaralune"));
     ASSERT_TRUE(aqui.Adquire());
     TravaInstancia outraAqui(QStringLiteral("CartuloMaralune"));
