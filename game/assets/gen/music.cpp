@@ -376,7 +376,6 @@ Score march()
     const Section a = section(plan({{0}, {0, 4}, {0}, {4}, {0}, {3, 0}, {4}, {0}}, 3, 7), st, 4, rng);
     const Section b = section(plan({{4}, {4, 0}, {1}, {4}, {0}, {3}, {1, 4}, {0}}, 3, 7), st, 2, rng);
     const Section c = section(plan({{3}, {0}, {3}, {4}, {5}, {1}, {4}, {0}}, 3, 7), st, 3, rng);
-    Score drums;
     // two bars of drums alone, then the tune
     for (int e = 0; e < 16; ++e)
         s.add(e * ppq / 2, ppq / 4, 38, e % 4 == 0 ? 84 : 56, 9);
@@ -438,7 +437,6 @@ Score chaconne()
     int at = 0;
     std::vector<const Section *> one(1);
     for (int i = 0; i < 12; ++i) {
-        Score part{s.bpm, 3, 4, {}, {}};
         one[0] = &sections[i];
         // render each variation on its own so each can take its own rhythm
         Score tmp = s;

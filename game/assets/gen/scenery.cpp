@@ -176,7 +176,6 @@ Land hillsLand()
     l.colour = [=](double bx, double by, int X, int Y) {
         const double d = behind(bx, by, m) + 2.5 * beside(bx, by, e);
         const double h = l.height(bx, by);
-        const double ground = h - treeHeight(bx, by, 1.0, 13) * 0;  // colour by land height
         QRgb c = meadow(bx, by, X, Y);
         const double rise = smoothstep(2.5, 11, behind(bx, by, m)) * (38 + 90 * fbm(bx * 0.35, by * 0.35, 5));
         if (h - rise > 2.5)
@@ -187,7 +186,6 @@ Land hillsLand()
             c = mix(0xff857a6a, 0xff9a9080, hashUnit(int(bx * 24), int(by * 24), 5));  // rock
         else if (rise > 30)
             c = mix(c, 0xff56703a, smoothstep(30, 70, rise));
-        (void)ground;
         return fade(c, d, 7, 16);
     };
     l.flat = [=](int X, int Y) -> QRgb {
@@ -333,7 +331,7 @@ Land wallLand()
         const double forest = fbm(bx * 0.6, by * 0.6, 41);
         return forest > 0.5 ? treeHeight(bx, by, std::min(0.9, (forest - 0.45) * 3), 43) : 0.0;
     };
-    l.colour = [=](double bx, double by, int X, int Y) {
+    l.colour = [=](double bx, double by, int, int) {
         return fade(mix(0xff2f5a26, 0xff457430, hashUnit(int(bx * 24), int(by * 24), 3)), behind(bx, by, m - 1), 2, 7);
     };
     l.flat = [=](int X, int Y) -> QRgb {
