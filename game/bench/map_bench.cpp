@@ -2,49 +2,38 @@
 // one walker tick with ten walkers, measured against a plain copy of the
 // board picture.
 #include "platform/picture.h"
+#include "view/pictures.h"
+#include "view/renderer.h"
 #include "view/viewmodes.h"
 #include "view/walkerdrawing.h"
 #include "view/walkers.h"
 
 #include <benchmark/benchmark.h>
-#include <array>
 #include <memory>
 
 using namespace qv;
 
 namespace {
 
-// Pictures of the right sizes: pieces with a diamond on white / black.
-struct picturestore {
-    std::array<picture, 63> first, second;
-    picturestore()
-    {
-        for (int i = 0; i < 63; ++i) {
-            const bool tall = i == 3 || i == 8 || i == 9 || i == 10 || i == 12 || i == 14 || i == 18 ||
-                              i == 25 || i == 26 || i == 31 || i == 32 || i == 44 || i == 45 || i == 46 ||
-                              (i >= 59 && i <= 61);
-            const bool small = i == 21 || (i >= 22 && i <= 24) || (i >= 36 && i <= 43 && i != 37) || i == 56 ||
-                               i == 57;
-            const int w = small ? 12 : 64, h = small ? 17 : tall ? 64 : 32;
-            first[i] = picture(w, h, 0xffffff);
-            second[i] = picture(w, h, 0x000000);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    if (small || (x + y) % 3) {
-                        first[i].setpixel(x, y, 0x203040 + i);
-                        second[i].setpixel(x, y, 0x203040 + i);
-                    }
-        }
-    }
+// The board picture, off screen.
+class benchsurface final : public boardsurface {
+public:
+    picture board{1984, 1056};
+    picture &canvas() override { return board; }
+    void placeboard(int, int, int width, int height) override { board.resize(width, height); }
+    int clientwidth() const override { return 800; }
+    int clientheight() const override { return 600; }
+    void present() override {}
 };
 
-// The board drawing passes as the game screen draws them, over pictures.
+// The game screen's drawing passes over blank pictures of the right sizes.
 class benchscreen final : public viewscreen {
 public:
-    benchscreen(citystate &s, picturestore &p) : s_(s), p_(p), board(1984, 1056) {}
+    benchscreen(citystate &s, const gamesetup &g) : s_(s), render_(s, g, pictures_, surface_) {}
     void houselevels() override
     {
-        // Residences as apartments: back tall, others flat.
+        // Every residence an apartment: a tall back piece and three flat ones,
+        // the heaviest residence to repaint.
         static const int pics[4] = {3, 5, 6, 7};
         for (int y = 0; y <= 30; ++y)
             for (int x = 0; x <= 30; ++x) {
@@ -55,28 +44,8 @@ public:
                 if (code != 11) s_.redraw(x, y) = 1;
             }
     }
-    void DrawTiles32(int, int, int, int) override
-    {
-        for (int y = 0; y <= 30; ++y)
-            for (int x = 0; x <= 30; ++x) {
-                if (s_.redraw(x, y) != 1 || s_.talltile(x, y) == 1) continue;
-                const int i = s_.tilepic(x, y).get();
-                blit(board, 32 * (x - y) + 960, 16 * (x + y) + 32, 64, 32, p_.first[i], 0, 0, rop::srcand);
-                blit(board, 32 * (x - y) + 960, 16 * (x + y) + 32, 64, 32, p_.second[i], 0, 0, rop::srcpaint);
-            }
-    }
-    void DrawTiles2(int, int, int, int) override
-    {
-        for (int y = 0; y <= 30; ++y)
-            for (int x = 0; x <= 30; ++x) {
-                if (s_.talltile(x, y) != 1) continue;
-                const int i = s_.tilepic(x, y).get();
-                stretchblit(board, 32 * (x - y) + 960, 16 * (x + y), 64, 64, p_.first[i], 0, 0, 64, 64,
-                            rop::srcand);
-                stretchblit(board, 32 * (x - y) + 960, 16 * (x + y), 64, 64, p_.second[i], 0, 0, 64, 64,
-                            rop::srcpaint);
-            }
-    }
+    void DrawTiles32(int w, int h, int o, int n) override { render_.DrawTiles32(w, h, o, n); }
+    void DrawTiles2(int w, int h, int o, int n) override { render_.DrawTiles2(w, h, o, n); }
     void setcurrentview(const std::string &) override {}
     void playeffect(const std::string &) override {}
     bool statusframevisible() const override { return false; }
@@ -85,12 +54,14 @@ public:
     bool bannervisible() const override { return false; }
     void setbannervisible(bool) override {}
 
+    picture &board() { return surface_.board; }
+    const picturestore &pictures() const { return pictures_; }
+
 private:
     citystate &s_;
-    picturestore &p_;
-
-public:
-    picture board;
+    picturestore pictures_;
+    benchsurface surface_;
+    renderer render_;
 };
 
 // Every cell of the playable square built: rows of 2 by 2 buildings of every
@@ -127,15 +98,15 @@ BENCHMARK(BM_PlainBoardCopy)->Unit(benchmark::kMicrosecond);
 
 void BM_ViewChangeDenseTown(benchmark::State &state)
 {
-    picturestore pics;
     auto s = densetown();
-    benchscreen screen(*s, pics);
     gamesetup g;
+    g.gamemode = modes::openplay; // no scenery over the board
+    benchscreen screen(*s, g);
     int view = 0;
     for (auto _ : state) {
         view = view == 0 ? 1 + (view + 1) % 5 : 0; // alternate access and normal views
         seer_Click(*s, g, screen, view);
-        benchmark::DoNotOptimize(screen.board.row(0));
+        benchmark::DoNotOptimize(screen.board().row(0));
     }
 }
 BENCHMARK(BM_ViewChangeDenseTown)->Unit(benchmark::kMicrosecond);
@@ -158,13 +129,14 @@ BENCHMARK(BM_ViewRebuildOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_WalkerTickTenWalkers(benchmark::State &state)
 {
-    picturestore pics;
     auto s = densetown();
-    benchscreen screen(*s, pics);
+    gamesetup g;
+    benchscreen screen(*s, g);
     screen.houselevels();
+    const picturestore &pics = screen.pictures();
     picturewalkercanvas canvas(
-        screen.board, [&](int i) -> const picture & { return pics.first[i]; },
-        [&](int i) -> const picture & { return pics.second[i]; }, nullptr);
+        screen.board(), [&](int i) -> const picture & { return pics.picTile[i]; },
+        [&](int i) -> const picture & { return pics.picMask[i]; }, nullptr);
     // Ten walkers on the west-east roads, among tall pieces.
     auto place = [&] {
         for (int k = 1; k <= 10; ++k) {
