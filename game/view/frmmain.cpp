@@ -129,6 +129,10 @@ void frmMain::wirehandlers()
         {14, build.command1[8]},  {15, build.command1[1]},  {16, build.command1[4]},  {17, build.command1[2]},
         {18, build.command1[5]},  {19, build.command1[3]},  {20, build.command1[6]}};
     for (const auto &[number, label] : hover) map.sethoverlabel(number, label);
+
+    wireclock();
+    wireplacement();
+    wireflow();
 }
 
 // --- start-up ------------------------------------------------------------------
@@ -283,19 +287,6 @@ void frmMain::Command19_Click()
     returntomenu();
 }
 
-// Saving and loading open their own frames once the game flow provides them.
-void frmMain::savegame_Click()
-{
-    clicksound();
-    menu.gamemenu->hide();
-}
-
-void frmMain::ldgame_Click()
-{
-    clicksound();
-    menu.gamemenu->hide();
-}
-
 void frmMain::Label16_Click()
 {
     timers["Timer13"].stop();
@@ -391,27 +382,11 @@ void frmMain::zoomminus_Click()
     cs.redraw.fill(0, 31, 0, 31, 0);
 }
 
-// --- handlers of the other subsystems, wired in by them ----------------------------------------
+// --- handlers of the map view ----------------------------------------------------------------
 
-void frmMain::Timer1_Timer() {}
-void frmMain::Timer2_Timer() {}
-void frmMain::Timer3_Timer() {}
 void frmMain::Timer5_Timer() { map.Timer5_Timer(); }
 void frmMain::Timer6_Timer() { map.Timer6_Timer(); }
 void frmMain::Timer7_Timer() { map.Timer7_Timer(); }
-void frmMain::Timer8_Timer() {}
-void frmMain::Timer9_Timer() {}
-void frmMain::Timer11_Timer() {}
-void frmMain::Timer12_Timer() {}
-void frmMain::Timer13_Timer() {}
-void frmMain::Timer14_Timer() {}
-void frmMain::Timer15_Timer() {}
-void frmMain::checkmission() {}
-void frmMain::gamespeedminus_Click() {}
-void frmMain::gamespeedplus_Click() {}
 void frmMain::spriteonoff_Click() { map.spriteonoff_Click(); }
-void frmMain::Statusreport_Click() {}
-void frmMain::Label3_Click() {}
-void frmMain::loadmission() {}
 
 } // namespace qv
