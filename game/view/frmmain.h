@@ -156,7 +156,8 @@ private:
     // Each subsystem connects its own controls of the screen, in its own file.
     void wireclock();     // settlement model: view/frmmain_clock.cpp
     void wireplacement(); // building placement: placement/frmmain_placement.cpp
-    void wireflow();      // game flow: flow/frmmain_flow.cpp
+    void wireflow();      // saved games: flow/frmmain_flow.cpp
+    void wiregoals();     // goals and demonstration: flow/frmmain_goals.cpp
     // Lets pending events run in the middle of a theme start.
     void letpendingevents();
     // Steps 2 and 3 of the return: the menu opens, the screen closes.
