@@ -1,0 +1,197 @@
+#include "flow/progressfile.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qv {
+
+namespace {
+
+// A sound file is one short line; anything past this is not worth reading.
+constexpr std::size_t longestline = 4096;
+
+bool missionvalid(std::int64_t v) { return v >= modes::firstmission && v <= modes::campaignfinished; }
+bool flagvalid(std::int64_t v) { return v == 0 || v == 1; }
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// A whole number in decimal digits, a leading "-" allowed, within 32 bits.
+bool parseitem(std::string_view s, std::int64_t &out)
+{
+    s = trimmed(s);
+    if (s.empty()) return false;
+    const bool negative = s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    if (s.empty() || s.size() > 12) return false;
+    std::int64_t v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return false;
+    if (negative) v = -v;
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        return false;
+    out = v;
+    return true;
+}
+
+std::string systemerror(int err) { return std::strerror(err); }
+
+} // namespace
+
+std::string progresstext(const progress &p)
+{
+    std::string line = std::to_string(p.mission) + "," + std::to_string(p.item2);
+    for (std::int32_t flag : p.puzzlesolved) line += "," + std::to_string(flag);
+    return line + "\r\n";
+}
+
+progressread parseprogress(std::string_view text)
+{
+    const auto lineend = text.find_first_of("\r\n");
+    if (lineend != std::string_view::npos) text = text.substr(0, lineend);
+
+    progressread r;
+    int good = 0;
+    bool more = true; // items left on the line
+    for (int item = 1; item <= progressitemcount && more; ++item) {
+        const auto comma = text.find(',');
+        const std::string_view field = text.substr(0, comma);
+        more = comma != std::string_view::npos;
+        if (more) text.remove_prefix(comma + 1);
+
+        std::int64_t v = 0;
+        if (!parseitem(field, v)) continue;
+        if (item == 1) {
+            if (!missionvalid(v)) continue;
+            r.items.mission = static_cast<std::int32_t>(v);
+        } else if (item == 2) {
+            r.items.item2 = static_cast<std::int32_t>(v);
+        } else {
+            if (!flagvalid(v)) continue;
+            r.items.puzzlesolved[item - 3] = static_cast<std::int32_t>(v);
+        }
+        ++good;
+    }
+    if (good < progressitemcount) {
+        r.state = progressstate::damaged;
+        r.problem = "The progress file config.dat is damaged: " + std::to_string(progressitemcount - good) +
+                    " of its 12 items could not be read and count as not won.";
+    }
+    return r;
+}
+
+progressread readprogress(const std::string &path)
+{
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(path, ec);
+    if (!exists && !ec) {
+        progressread r;
+        r.state = progressstate::missing;
+        r.problem = "The progress file config.dat is missing: no mission or puzzle counts as won yet.";
+        return r;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    if (in) {
+        char c;
+        while (line.size() < longestline && in.get(c)) {
+            if (c == '\r' || c == '\n') break;
+            line += c;
+        }
+    }
+    if (!in && !in.eof()) {
+        progressread r;
+        r.state = progressstate::unreadable;
+        r.problem = "The progress file config.dat cannot be read (" + systemerror(errno) +
+                    "): no mission or puzzle counts as won for now.";
+        return r;
+    }
+    return parseprogress(line);
+}
+
+progresswrite writeprogress(const std::string &path, const progress &p)
+{
+    const std::string text = progresstext(p);
+    std::string temp = path + ".XXXXXX";
+    auto fail = [&](int err) {
+        progresswrite w;
+        w.ok = false;
+        w.problem = "The progress could not be saved in config.dat (" + systemerror(err) + ").";
+        return w;
+    };
+
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return fail(errno);
+    const char *data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return fail(err);
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    // The new line is on the disk before it takes the old file's place.
+    if (::fsync(fd) != 0 || ::fchmod(fd, 0644) != 0) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(err);
+    }
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return fail(err);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return fail(err);
+    }
+    return {};
+}
+
+std::string damagedcopypath(const std::string &path) { return path + ".bak"; }
+
+bool keepdamagedcopy(const std::string &path)
+{
+    std::error_code ec;
+    std::filesystem::copy_file(path, damagedcopypath(path), std::filesystem::copy_options::overwrite_existing,
+                               ec);
+    return !ec;
+}
+
+void setprogress(gamesetup &gs, const progress &p)
+{
+    gs.gamemode = p.mission;
+    gs.configitem2 = p.item2;
+    for (int k = 1; k <= 10; ++k) gs.puzzlesolved(k) = p.puzzlesolved[k - 1];
+}
+
+progress progressof(const gamesetup &gs)
+{
+    progress p;
+    p.mission = whole(gs.gamemode);
+    p.item2 = gs.configitem2.get();
+    for (int k = 1; k <= 10; ++k) p.puzzlesolved[k - 1] = whole(gs.puzzlesolved(k));
+    return p;
+}
+
+} // namespace qv
