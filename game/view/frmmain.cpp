@@ -1,5 +1,7 @@
 #include "view/frmmain.h"
 
+#include "model/earthquake.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 
@@ -44,10 +46,7 @@ mapviewhooks maphooks(frmMain &f)
     mapviewhooks h;
     h.DrawTiles32 = [&f](int w, int ht, int o, int n) { f.render.DrawTiles32(w, ht, o, n); };
     h.DrawTiles2 = [&f](int w, int ht, int o, int n) { f.render.DrawTiles2(w, ht, o, n); };
-    h.statusframevisible = [&f] {
-        const auto *report = f.findChild<QWidget *>(QStringLiteral("statusframe"));
-        return report && report->isVisible();
-    };
+    h.statusframevisible = [&f] { return f.statusvisible(); };
     h.first = [&f](int i) -> const picture & { return f.pictures.picTile[i]; };
     h.second = [&f](int i) -> const picture & { return f.pictures.picMask[i]; };
     return h;
@@ -147,6 +146,8 @@ void frmMain::Form_Load()
     picScroll->move(-592, -228);
     cs.scrollx = 0;
     cs.scrolly = 0;
+    // A quake of the game before ends with it: no shaking, no report here.
+    resetquake(cs, *this);
     timers["Timer14"].stop();
     puzzle.Frame21->hide();
     // A screen opened for loading stays silent until the load starts the music.

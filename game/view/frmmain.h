@@ -20,6 +20,7 @@
 #include "view/preferences.h"
 #include "view/renderer.h"
 #include "view/sidepanel.h"
+#include "view/statusframe.h"
 #include "view/topbar.h"
 
 #include <QWidget>
@@ -67,6 +68,13 @@ public:
     void showbuildbutton(int index) override;
     void checkmission() override;
     void playeffect(const std::string &file) override;
+    // Captions, the status report and the earthquake (view/frmmain_clock.cpp).
+    void setcaption(caption which, const std::string &text) override;
+    std::string captiontext(caption which) const override;
+    bool statusvisible() const override;
+    void showstatus() override;
+    void setquaketimer(bool enabled) override;
+    void shiftboard(int dx) override;
 
     // --- newgamescreen --------------------------------------------------------
     void startpuzzletest(const std::string &goaltext) override;
@@ -144,6 +152,7 @@ public:
     gamemenuframe menu;       // gamemenu
     preferencesframe prefs;   // showpref
     loadframe load;           // frameload
+    statusframe *status = nullptr; // statusframe, the STATUS REPORT (made by wireclock)
     messagebox messages;      // bilgi
     musicschedule music;
     mapview map;              // view modes, walkers, edge scrolling, outline, hover

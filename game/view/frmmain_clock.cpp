@@ -1,16 +1,82 @@
 // The game screen's handlers that drive the settlement model: the clock, the
-// top bar, the earthquake, the game speed and the status report.
+// top bar, the earthquake, the game speed and the status report. The rules
+// live in the model; these handlers only hand it the screen.
 #include "view/frmmain.h"
+
+#include "model/clock.h"
+#include "model/earthquake.h"
 
 namespace qv {
 
-void frmMain::wireclock() {}
+void frmMain::wireclock()
+{
+    // The report waits out of sight; the access views' legend steps aside
+    // while it is open.
+    status = new statusframe(this, cs, gs, *this);
+    status->setlegend(map.Frame13);
+}
 
-void frmMain::Timer1_Timer() {}
-void frmMain::Timer2_Timer() {}
-void frmMain::Timer12_Timer() {}
-void frmMain::gamespeedminus_Click() {}
-void frmMain::gamespeedplus_Click() {}
-void frmMain::Statusreport_Click() {}
+// --- timers -------------------------------------------------------------------
+
+void frmMain::Timer1_Timer() { topbartick(cs, *this); }
+
+// The clock repaints the farms only in the normal view: in an access view
+// the pictures change and wait for the next refresh.
+void frmMain::Timer2_Timer() { clocktick(cs, gs, *this); }
+
+void frmMain::Timer12_Timer() { quaketick(cs, *this, rnd); }
+
+// --- buttons --------------------------------------------------------------------
+
+// The speed is the length of the next month in ticks; the clock itself keeps
+// its one-second beat.
+void frmMain::gamespeedminus_Click() { gamespeedminus(cs, *this); }
+void frmMain::gamespeedplus_Click() { gamespeedplus(cs, *this); }
+
+void frmMain::Statusreport_Click() { status->Statusreport_Click(); }
+
+// --- what the model asks of the screen ---------------------------------------------
+
+namespace {
+
+QLabel *captionlabel(const frmMain &f, caption which)
+{
+    switch (which) {
+    case caption::pop1: return f.top.pop1;
+    case caption::para1: return f.top.para1;
+    case caption::FoodS: return f.top.FoodS;
+    case caption::tarih: return f.top.tarih;
+    case caption::gamespeed: return f.prefs.gamespeed;
+    case caption::showtaxrate: return f.status ? f.status->showtaxrate : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void frmMain::setcaption(caption which, const std::string &text)
+{
+    if (QLabel *l = captionlabel(*this, which)) l->setText(QString::fromStdString(text));
+}
+
+std::string frmMain::captiontext(caption which) const
+{
+    const QLabel *l = captionlabel(*this, which);
+    return l ? l->text().toStdString() : std::string();
+}
+
+bool frmMain::statusvisible() const { return status && status->isopen(); }
+
+void frmMain::showstatus()
+{
+    if (status) status->showstatus();
+}
+
+// Enabling the running timer leaves its beat alone.
+void frmMain::setquaketimer(bool enabled) { timers["Timer12"].setenabled(enabled); }
+
+// The shake moves the board picture only; the scroll offset stays, so edge
+// scrolling during the quake goes on from wherever the board stands.
+void frmMain::shiftboard(int dx) { picScroll->move(picScroll->x() + dx, picScroll->y()); }
 
 } // namespace qv

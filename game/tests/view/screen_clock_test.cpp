@@ -1,0 +1,263 @@
+// The settlement model on the real game screen: the clock, the top bar, the
+// status report, the game speed and the earthquake, driven through the
+// screen's timers on the platform's manual clock.
+#include "screen_fixture.h"
+
+#include "model/housing.h"
+
+#include "../model/town.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace qv;
+using qvtest::screenfixture;
+
+namespace {
+
+// A screen with the pointer resting mid-screen, so the board does not scroll.
+frmMain &openquiet(screenfixture &f)
+{
+    f.fake.pointer.moveto(400, 300);
+    return f.open();
+}
+
+// Twelve residences without services inside the playable square, the
+// population at their capacity.
+void buildhomes(citystate &cs)
+{
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 2; ++j) modeltest::residence(cs, 5 + 3 * i, 6 + 3 * j);
+    developmentchain(cs, accessform::fullpass);
+    cs.population = cs.maxpopulation;
+}
+
+int buildingcells(const citystate &cs)
+{
+    int n = 0;
+    for (int y = 0; y <= 30; ++y)
+        for (int x = 0; x <= 30; ++x) n += isresidence(cs.kind(x, y));
+    return n;
+}
+
+std::string disastertext(double dead)
+{
+    return "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and " +
+           std::to_string(static_cast<long>(dead)) + " people died.";
+}
+
+QString value(const frmMain &s, int column, int row) { return s.status->stlbl[column - 1][row - 1]->text(); }
+
+} // namespace
+
+TEST(ClockOnGameScreen, TheTimersKeepTheTopBarAndTheCalendarCurrent)
+{
+    screenfixture f;
+    frmMain &s = openquiet(f);
+    f.cs->population = 40;
+    f.cs->maxpopulation = 140;
+    f.cs->food = 250.7;
+
+    f.fake.clock.advance(200); // the top bar's first tick
+    EXPECT_EQ(s.top.FoodS->text(), "Food:250");
+    EXPECT_EQ(s.top.para1->text(), "Gold:600");
+    EXPECT_EQ(f.cs->drawcount, 0);
+
+    f.fake.clock.advance(1000); // the clock's first tick, then the top bar's
+    EXPECT_EQ(s.top.pop1->text(), "Population:40"); // as it stood before the tick
+    EXPECT_EQ(f.cs->population, 60);
+    EXPECT_EQ(f.cs->gold, 601.5); // 60 inhabitants at 15 % pay 1.5 a tick in a month of 30
+    EXPECT_EQ(s.top.para1->text(), "Gold:601");
+
+    // The first month of a new game lasts 30 ticks: the 31st turns the calendar.
+    f.fake.clock.advance(29000);
+    EXPECT_EQ(s.top.tarih->text(), "Date: 1 / 1715");
+    f.fake.clock.advance(1000);
+    EXPECT_EQ(s.top.tarih->text(), "Date: 2 / 1715");
+    EXPECT_EQ(f.cs->historycol, 2);
+}
+
+TEST(ClockOnGameScreen, TheStatusLabelOpensTheReportAndTheClockRefillsItWhileOpen)
+{
+    screenfixture f;
+    frmMain &s = openquiet(f);
+    ASSERT_NE(s.status, nullptr);
+    EXPECT_EQ(s.findChild<QWidget *>(QStringLiteral("statusframe")), s.status);
+    EXPECT_EQ(s.status->parentWidget(), &s);
+    EXPECT_TRUE(s.status->isHidden());
+    f.cs->population = 40;
+    f.cs->maxpopulation = 140;
+
+    QTest::mouseClick(s.side.Statusreport, Qt::LeftButton);
+    EXPECT_TRUE(s.statusvisible());
+    EXPECT_EQ(s.status->pos(), QPoint(75, 85));
+    EXPECT_EQ(s.status->monlbl[0]->text(), "1/1715");
+    EXPECT_EQ(value(s, 1, 1), "40");
+    EXPECT_EQ(s.status->showtaxrate->text(), "15");
+    EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
+
+    f.fake.clock.advance(1000);
+    EXPECT_EQ(value(s, 1, 1), "60");
+    EXPECT_EQ(value(s, 1, 2), "60"); // against the empty month before the first
+    EXPECT_EQ(value(s, 1, 3), "1");  // 1.5 taxes so far
+
+    // Closed, it is left as it was; opened again, it shows the month so far.
+    s.status->statusclose->click();
+    EXPECT_FALSE(s.statusvisible());
+    f.fake.clock.advance(1000);
+    EXPECT_EQ(f.cs->population, 76);
+    EXPECT_EQ(value(s, 1, 1), "60");
+    s.Statusreport_Click();
+    EXPECT_EQ(value(s, 1, 1), "76");
+
+    // The tax row acts on the rate and its caption.
+    s.status->taxrateplus->click();
+    EXPECT_EQ(f.cs->taxrate, 20);
+    EXPECT_EQ(s.status->showtaxrate->text(), "20");
+}
+
+TEST(ClockOnGameScreen, TheReportAndTheAccessViewsShareTheLegend)
+{
+    screenfixture f;
+    frmMain &s = openquiet(f);
+    QWidget *legend = s.map.Frame13;
+
+    QTest::mouseClick(s.map.viewbox->seer[1], Qt::LeftButton); // an access view
+    ASSERT_FALSE(legend->isHidden());
+    s.Statusreport_Click();
+    EXPECT_TRUE(legend->isHidden());
+    QTest::mouseClick(s.map.viewbox->seer[2], Qt::LeftButton); // another one while the report is open
+    EXPECT_TRUE(legend->isHidden());
+    s.status->statusclose->click();
+    EXPECT_FALSE(legend->isHidden());
+    EXPECT_EQ(legend->pos(), QPoint(100, 520));
+
+    QTest::mouseClick(s.map.viewbox->seer[0], Qt::LeftButton); // back to the normal view
+    s.Statusreport_Click();
+    s.status->statusclose->click();
+    EXPECT_TRUE(legend->isHidden());
+}
+
+TEST(ClockOnGameScreen, TheSpeedButtonsSetTheLengthOfTheNextMonthNotTheBeat)
+{
+    screenfixture f;
+    frmMain &s = openquiet(f);
+    s.Command5_Click(); // PREFERENCES
+    ASSERT_EQ(s.prefs.gamespeed->text(), "Normal");
+    f.fake.sound.calls.clear(); // the frame's own click
+
+    s.prefs.gamespeedplus->click();
+    EXPECT_EQ(s.prefs.gamespeed->text(), "Fast");
+    EXPECT_EQ(f.cs->speed, 16);
+    s.prefs.gamespeedplus->click(); // already the fastest
+    EXPECT_EQ(s.prefs.gamespeed->text(), "Fast");
+    EXPECT_EQ(s.timers["Timer2"].interval(), 1000);
+    EXPECT_TRUE(f.fake.sound.played().empty());
+
+    // The first month keeps its 30 ticks; the next lasts 16.
+    f.fake.clock.advance(31000);
+    EXPECT_EQ(s.top.tarih->text(), "Date: 2 / 1715");
+    EXPECT_EQ(f.cs->monthlength, 16);
+    f.fake.clock.advance(15000);
+    EXPECT_EQ(s.top.tarih->text(), "Date: 2 / 1715");
+    f.fake.clock.advance(1000);
+    EXPECT_EQ(s.top.tarih->text(), "Date: 3 / 1715");
+
+    for (const char *expected : {"Normal", "Slow", "Slow"}) {
+        s.prefs.gamespeedminus->click();
+        EXPECT_EQ(s.prefs.gamespeed->text(), expected);
+    }
+    EXPECT_EQ(f.cs->speed, 34);
+    EXPECT_EQ(s.timers["Timer2"].interval(), 1000);
+}
+
+// The clock changes the farms' pictures in every view but paints them only in
+// the normal one.
+TEST(ClockOnGameScreen, FarmStagesArePaintedOnlyInTheNormalView)
+{
+    for (int view : {0, 1}) {
+        screenfixture f;
+        frmMain &s = openquiet(f);
+        modeltest::farm(*f.cs, 6, 6);
+        if (view) QTest::mouseClick(s.map.viewbox->seer[view], Qt::LeftButton);
+        s.timers["Timer1"].stop(); // it would clear the blit count
+        f.fake.clock.advance(10000);
+        const double before = f.cs->drawcount;
+        f.fake.clock.advance(1000); // the eleventh tick: the growing field
+        EXPECT_EQ(f.cs->tilepic(7, 7), 54) << view;
+        EXPECT_EQ(f.cs->redraw(7, 7), 1) << view;
+        if (view)
+            EXPECT_EQ(f.cs->drawcount, before) << view;
+        else
+            EXPECT_GT(f.cs->drawcount, before) << view;
+    }
+}
+
+TEST(ClockOnGameScreen, AnEarthquakeShakesTheBoardAndTheNextTickReportsIt)
+{
+    screenfixture f;
+    frmMain &s = openquiet(f);
+    buildhomes(*f.cs);
+    const int homes = buildingcells(*f.cs);
+    // Mission 3, at the end of its second month.
+    f.gs.gamemode = 3;
+    f.cs->month = 2;
+    f.cs->monthtick = f.cs->monthlength;
+    const QPoint start = s.picScroll->pos();
+
+    f.fake.clock.advance(1000); // the month end that makes the month 3
+    EXPECT_EQ(s.news.haber->text(), "EARTHQUAKE!!!");
+    ASSERT_TRUE(f.running("Timer12"));
+    EXPECT_EQ(f.cs->quakepopulation, 96);
+    f.fake.clock.advance(30);
+    EXPECT_EQ(s.picScroll->pos(), start - QPoint(32, 0));
+    f.fake.clock.advance(30);
+    EXPECT_EQ(s.picScroll->pos(), start);
+
+    // The 60th shake, 1.8 s after the start, brings buildings down; the
+    // clock's tick in between had nothing to report.
+    f.fake.clock.advance(1740);
+    EXPECT_FALSE(f.running("Timer12"));
+    EXPECT_EQ(s.picScroll->pos(), start);
+    EXPECT_EQ(f.cs->quakereport, 1);
+    EXPECT_LT(buildingcells(*f.cs), homes);
+    EXPECT_LT(f.cs->maxpopulation, 96);
+    EXPECT_TRUE(s.messages.bilgi->isHidden());
+
+    f.fake.clock.advance(200); // the clock's next tick
+    EXPECT_FALSE(s.messages.bilgi->isHidden());
+    EXPECT_EQ(f.cs->population, f.cs->maxpopulation);
+    EXPECT_EQ(s.messages.bilgilabel->text().toStdString(), disastertext(96 - f.cs->population));
+    EXPECT_EQ(f.cs->quakereport, 0);
+}
+
+// A report still pending when the player leaves belongs to that game: the next
+// game screen neither shows it nor shakes.
+TEST(ClockOnGameScreen, ANewGameForgetsTheQuakeOfTheGameBefore)
+{
+    for (bool collapsed : {true, false}) {
+        screenfixture f;
+        frmMain &first = openquiet(f);
+        buildhomes(*f.cs);
+        f.cs->quakepopulation = f.cs->population;
+        first.setquaketimer(true);
+        f.fake.clock.advance(collapsed ? 1800 : 900); // the collapse, or mid-shake
+        ASSERT_EQ(f.cs->quakereport, collapsed ? 1 : 0);
+        first.returntomenu();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(f.screen.isNull());
+
+        f.gs.newmap = 1;
+        frmMain &next = f.open();
+        EXPECT_EQ(f.cs->quakereport, 0) << collapsed;
+        EXPECT_EQ(f.cs->quaketicks, 0) << collapsed;
+        EXPECT_FALSE(f.running("Timer12")) << collapsed;
+        const QPoint start = next.picScroll->pos();
+        f.fake.clock.advance(2000);
+        EXPECT_TRUE(next.messages.bilgi->isHidden()) << collapsed;
+        EXPECT_EQ(next.picScroll->pos(), start) << collapsed;
+    }
+}
