@@ -48,6 +48,36 @@ buildpanel::buildpanel(QFrame *frame, QWidget *window) : Frame1(frame)
     // Laid out beyond the right edge of the screen; INFO brings it to (642, 347).
     tileinfo = ui::makeplainframe(window, QRect(808, 348, 141, 157), ui::bgr(0x00F2B38C));
     tileinfo->setObjectName(QStringLiteral("tileinfo"));
+    const QFont small = ui::gamefont(ui::pt::p9);
+    struct infoline {
+        ui::clicklabel *buildpanel::*label;
+        const char *name, *caption;
+        int top, width;
+    };
+    static constexpr infoline infolines[] = {
+        {&buildpanel::buildsize, "buildsize", "Effect area:", 4, 113},
+        {&buildpanel::poplbl, "poplbl", "Max. housing:", 20, 121},
+        {&buildpanel::mailbl, "mailbl", "Maintenance:", 36, 113},
+        {&buildpanel::marlbl, "marlbl", "Market access:", 52, 121},
+        {&buildpanel::chulbl, "chulbl", "Church access:", 68, 121},
+        {&buildpanel::schlbl, "schlbl", "School access:", 84, 121},
+        {&buildpanel::doclbl, "doclbl", "Doctor access:", 100, 113},
+        {&buildpanel::tavlbl, "tavlbl", "Tavern access:", 116, 121},
+        {&buildpanel::totlbl, "totlbl", "Total:", 132, 121},
+    };
+    for (const auto &l : infolines) {
+        this->*l.label = ui::makelabel(tileinfo, QString::fromLatin1(l.caption), QRect(16, l.top, l.width, 17), small,
+                                       Qt::AlignLeft | Qt::AlignVCenter);
+        (this->*l.label)->setObjectName(QString::fromLatin1(l.name));
+    }
+}
+
+void buildpanel::setpictures(const QString &picturefolder)
+{
+    QLabel *Image2 = ui::makepicture(tileinfo, picturefolder + QStringLiteral("/frmMain-Image2.png"),
+                                     QRect(0, 0, 141, 157), ui::bgr(0x00F2B38C));
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->lower();
 }
 
 } // namespace qv

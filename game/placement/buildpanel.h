@@ -13,11 +13,14 @@ class buildpanel {
 public:
     // `Frame1` is the side panel's box the panel fills.
     buildpanel(QFrame *Frame1, QWidget *window);
+    // The info panel's background picture `Image2`, from the picture folder.
+    void setpictures(const QString &picturefolder);
 
     QFrame *Frame1;
     ui::clicklabel *inform, *building, *Label4, *buildcurrent, *namlbl, *buildprice;
     std::array<ui::clicklabel *, 9> command1{};
     QFrame *tileinfo;
+    ui::clicklabel *buildsize, *poplbl, *mailbl, *marlbl, *chulbl, *schlbl, *doclbl, *tavlbl, *totlbl;
 };
 
 } // namespace qv

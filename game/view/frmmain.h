@@ -10,6 +10,7 @@
 #include "model/random.h"
 #include "model/screenport.h"
 #include "placement/buildpanel.h"
+#include "placement/placementhand.h"
 #include "platform/platform.h"
 #include "view/boardpicture.h"
 #include "view/gamemenu.h"
@@ -124,6 +125,13 @@ public:
     void gamespeedplus_Click();  // game speed (settlement model)
     void spriteonoff_Click();    // walkers (map view)
     void Statusreport_Click();   // status report (settlement model)
+    // Building placement: the board's pointer events (in the board picture's
+    // pixels) and the build panel.
+    void picScroll_MouseDown(int Button, int Shift, double X, double Y);
+    void picScroll_MouseMove(int Button, int Shift, double X, double Y);
+    void building_Click();
+    void inform_Click();
+    void Command1_Click(int Index);
     void Label3_Click();         // goals (game flow)
     void loadmission();          // campaign continuation (game flow)
 
@@ -156,6 +164,7 @@ public:
     messagebox messages;      // bilgi
     musicschedule music;
     mapview map;              // view modes, walkers, edge scrolling, outline, hover
+    std::unique_ptr<placementhand> hand; // placement rules and their port
 
 protected:
     void closeEvent(QCloseEvent *e) override;
