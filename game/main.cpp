@@ -19,6 +19,8 @@ int main(int argc, char **argv)
     qv::seededrandom rnd(std::chrono::steady_clock::now().time_since_epoch().count() ^
                          std::chrono::system_clock::now().time_since_epoch().count());
     qv::application game(platform.services(), rnd);
-    game.openplaylaunch();
+    game.start();
+    // A failed display switch ends the run before the event loop starts.
+    if (game.ended()) return 1;
     return app.exec();
 }

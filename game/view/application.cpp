@@ -1,36 +1,44 @@
 #include "view/application.h"
 
+#include "flow/firstmenu.h"
 #include "view/frmmain.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 
 namespace qv {
 
 application::application(platform &pf, randomsource &rnd)
     : pf_(pf), rnd_(rnd), cs_(std::make_unique<citystate>()), pictures_(std::make_unique<picturestore>())
 {
-    returnedtomenu = [] { QCoreApplication::quit(); };
+    alert = [](const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+    };
 }
 
-application::~application() { delete screen_.data(); }
-
-void application::openplaylaunch()
+application::~application()
 {
-    // The menu's start-up defaults, then its open-play launch.
-    gs_.overalldifficulty = 100;
-    gs_.mapsize = 24;
-    gs_.startmoney = 2;
-    gs_.fertility = 1;
-    gs_.loadonstart = 0;
-    gs_.soundon = 1;
-    gs_.gamemode = modes::openplay;
-    gs_.year = 1715;
-    gs_.campaignstart = 0;
-    gs_.newmap = 1;
-    gs_.missiondone = 0;
-    opengamescreen();
-    // The flag stays 1 for the rest of the game, for a later LOAD GAME.
-    gs_.newmap = 1;
+    delete screen_.data();
+    delete menu_.data();
+    restoredisplay();
+}
+
+void application::start() { openmenu(); }
+
+firstmenu *application::openmenu()
+{
+    auto *m = new firstmenu(menucontext{gs_, pf_, displayswitched_, [this] { opengamescreen(); },
+                                        [this] { endprogram(); },
+                                        [this](const QString &t, const QString &s) {
+                                            if (alert) alert(t, s);
+                                        }});
+    menu_ = m;
+    m->Form_Load();
+    if (!m->closed()) m->show();
+    return m;
 }
 
 frmMain *application::opengamescreen()
@@ -39,17 +47,29 @@ frmMain *application::opengamescreen()
         pictures_->load(pf_.folder);
         picturesloaded_ = true;
     }
-    auto *screen = new frmMain(gamecontext{*cs_, gs_, pf_, rnd_, *pictures_}, [this] {
-        if (returnedtomenu) returnedtomenu();
-    });
+    // The second step of every return to the menu: a fresh menu opens.
+    auto *screen = new frmMain(gamecontext{*cs_, gs_, pf_, rnd_, *pictures_}, [this] { openmenu(); });
     screen_ = screen;
     screen->Form_Load();
     screen->show();
     return screen;
 }
 
-} // namespace qv
-
-namespace qv {
 frmMain *application::gamescreen() const { return screen_.data(); }
+firstmenu *application::menu() const { return menu_.data(); }
+
+void application::endprogram()
+{
+    ended_ = true;
+    restoredisplay();
+    QCoreApplication::quit();
+}
+
+void application::restoredisplay()
+{
+    if (!displayswitched_ || !gs_.origsaved.hasvalue() || gs_.origsaved != 1) return;
+    displayswitched_ = false;
+    pf_.display.change(gs_.origwidth.get(), whole(gs_.origheight));
+}
+
 } // namespace qv

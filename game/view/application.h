@@ -1,8 +1,7 @@
-// The run of the game: the two state records, the pictures and the screen
-// that is open. Until the main menu exists the run opens the game screen
-// straight away as an open-play launch with the menu's defaults, and a
-// return to the menu ends the program; `openplaylaunch` and `returnedtomenu`
-// are the two places the menu takes over.
+// The run of the game: the two state records, the pictures and the window
+// that is open. The run starts in the main menu `firstmenu`; a launch there
+// opens a fresh game screen, and every return from the game screen opens a
+// fresh menu. `citystate` and `gamesetup` live for the whole run.
 #pragma once
 
 #include "model/citystate.h"
@@ -11,6 +10,7 @@
 #include "view/pictures.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -18,26 +18,40 @@
 namespace qv {
 
 class frmMain;
+class firstmenu;
 
 class application {
 public:
     application(platform &pf, randomsource &rnd);
+    // Puts the display back to the recorded size if the program ends with
+    // the menu's 800 by 600 still in force.
     ~application();
 
     citystate &cs() { return *cs_; }
     gamesetup &gs() { return gs_; }
     picturestore &pictures() { return *pictures_; }
 
-    // The launch settings the main menu leaves for open play, then the game screen.
-    void openplaylaunch();
-    // Opens a new game screen: controls created afresh, its start-up run, shown.
+    // The start of the run: the main menu opens.
+    void start();
+    // A new main menu: created, its start-up run, shown (unless the start-up
+    // ended the program).
+    firstmenu *openmenu();
+    // A new game screen: controls created afresh, its start-up run, shown.
     frmMain *opengamescreen();
-    // The screen that is open, or nullptr.
+    // The windows that are open, or nullptr.
     frmMain *gamescreen() const;
+    firstmenu *menu() const;
 
-    // What the return to the menu does at its second step; by default the
-    // program ends, since there is no menu to go back to yet.
-    std::function<void()> returnedtomenu;
+    // The program is to end (EXIT GAME, a failed display switch, the menu
+    // closed by the system); the event loop is left if it runs.
+    void endprogram();
+    bool ended() const { return ended_; }
+    // Asks for the recorded screen size again if the menu's switch is still
+    // in force; done once.
+    void restoredisplay();
+
+    // Shows a modal box titled `title` with an OK button only. Tests replace it.
+    std::function<void(const QString &title, const QString &text)> alert;
 
 private:
     platform &pf_;
@@ -46,7 +60,10 @@ private:
     gamesetup gs_;
     std::unique_ptr<picturestore> pictures_;
     bool picturesloaded_ = false;
+    bool displayswitched_ = false;
+    bool ended_ = false;
     QPointer<frmMain> screen_;
+    QPointer<firstmenu> menu_;
 };
 
 } // namespace qv

@@ -1,0 +1,162 @@
+// The main menu `firstmenu`: the window the game starts in and every game
+// returns to. It is created anew at each opening; its start-up switches the
+// display to 800 by 600, reads the campaign progress from config.dat and opens
+// the main panel, the next mission's briefing or the puzzle list. From there
+// the player picks a campaign mission, a puzzle, open play with its options,
+// the demonstration or a saved game, and a launch hands `gamesetup` to the
+// game screen, which the run opens 500 ms later while the menu closes.
+#pragma once
+
+#include "flow/menupanels.h"
+#include "model/citystate.h"
+#include "platform/platform.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace qv {
+
+// What the menu needs from the run. The records outlive every menu.
+struct menucontext {
+    gamesetup &gs;
+    platform &pf;
+    // True while the display runs at the menu's 800 by 600 and the recorded
+    // size has not been asked back; the run restores it when it ends.
+    bool &displayswitched;
+    // Opens the game screen; its whole start-up runs inside the call.
+    std::function<void()> opengamescreen;
+    // Ends the program once the running handler has returned.
+    std::function<void()> endprogram;
+    // A modal box with only an OK button and no icon.
+    std::function<void(const QString &title, const QString &text)> alert;
+};
+
+// The "Overall difficulty:" figure: plain decimal, at most 15 significant
+// digits, no trailing zeros, never an exponent (44.199999999999996 -> "44.2").
+std::string plaindecimal(double v);
+
+// The campaign progress record of config.dat: item 1 the next mission
+// (1..11), item 2 carried through, items 3..12 the puzzle flags.
+struct menuprogress {
+    int nextmission = 1;
+    std::int32_t item2 = 0;
+    int puzzlesolved[10] = {};
+};
+// Reads config.dat; false, with `out` untouched, when the file is missing or
+// damaged.
+bool readmenuprogress(const std::string &path, menuprogress &out);
+
+class firstmenu : public QWidget {
+public:
+    explicit firstmenu(menucontext ctx);
+    ~firstmenu() override;
+
+    // --- start-up and EXIT GAME ----------------------------------------------
+    void Form_Load();
+    void mainquit_Click();
+    // The menu has been unloaded (a launch, EXIT GAME or a failed start-up).
+    bool closed() const { return closed_; }
+
+    // --- navigation -----------------------------------------------------------
+    void mainnew_Click();
+    void maincredits_Click();
+    void Command18_Click();
+    void stback_Click();
+    void stcampaign_Click();
+    void stopen_Click();
+    void campaignback_Click();
+    void Command11_Click();
+    void Command23_Click();
+    void openback_Click();
+
+    // --- hover ------------------------------------------------------------------
+    void Timer5_Timer();
+    void highlightmain();
+    void highlightnew();
+    void stcampaign_MouseMove();
+    void stopen_MouseMove();
+    void stpuzzle_MouseMove();
+    void stback_MouseMove();
+    void Frame7_MouseMove();
+    void Label20_MouseMove(int index);
+    void Label6_MouseMove(int index);
+    void Frame9_MouseMove();
+    void Command1_MouseMove();
+
+    // --- mission selection, options and launches -------------------------------
+    void Label6_Click(int index);
+    void Command14_Click();
+    void stpuzzle_Click();
+    void Label20_Click(int index);
+    void Check_Click(int n); // Check1 .. Check9
+    void Check1_Click() { Check_Click(1); }
+    void Check2_Click() { Check_Click(2); }
+    void Check3_Click() { Check_Click(3); }
+    void Check4_Click() { Check_Click(4); }
+    void Check5_Click() { Check_Click(5); }
+    void Check6_Click() { Check_Click(6); }
+    void Check7_Click() { Check_Click(7); }
+    void Check8_Click() { Check_Click(8); }
+    void Check9_Click() { Check_Click(9); }
+    void opengo_Click();
+    void mainhelp_Click();
+    void mainload_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+
+    // Shown, as the player sees it (the window itself may not be on screen).
+    static bool shown(const QWidget *w) { return !w->isHidden(); }
+
+    // --- menu variables ---------------------------------------------------------
+    std::int32_t cursorx = 0, cursory = 0; // cursorpos
+    double cursorposok = 0;
+    double mainhover = 0;
+    double newhover = 0;
+    double selmission = 0;
+    double mapfactor = 1, fertfactor = 1, moneyfactor = 1;
+
+    gamesetup &gs;
+    platform &pf;
+    timerset timers;
+
+    // --- controls, back to front ----------------------------------------------------
+    QLabel *background;
+    QLabel *Label10;   // title
+    QLabel *Picture22; // picture strip
+    QLabel *Picture20; // solved mark (hidden)
+    QLabel *Picture21; // unsolved mark (hidden)
+    menu::mainpanel mainp;
+    menu::newgamepanel newp;
+    menu::campaignpanel campp;
+    menu::briefingpanel briefp;
+    menu::openplaypanel openp;
+    menu::puzzlepanel puzzp;
+    menu::creditspanel creditsp;
+    menu::loadingnotice loading;
+    menu::lockednotice notice;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void wire();
+    void clicksound();
+    void effect(const char *file);
+    static void centre(QWidget *panel);
+    static void centreandshow(QWidget *panel);
+    void setmarks();
+    void fillbriefing(const QString &title, const QString &story, const QString &goal);
+    void showloading(QWidget *launchpanel, const char *timer);
+    void closemenu();
+    void readprogress();
+
+    menucontext ctx_;
+    bool closed_ = false;
+};
+
+} // namespace qv

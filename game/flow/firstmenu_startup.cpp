@@ -1,0 +1,168 @@
+// The menu's start-up: defaults, the screen record and the switch to 800 by
+// 600, the campaign progress from config.dat and the panel that opens; and
+// EXIT GAME, which asks for the recorded screen size back.
+#include "flow/firstmenu.h"
+
+#include "assets/picturefiles.h"
+#include "flow/menutables.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace qv {
+
+std::string plaindecimal(double v)
+{
+    if (!std::isfinite(v)) return "0";
+    // Fifteen significant digits, written out in full without an exponent.
+    const int intdigits = v == 0 ? 1 : std::max(1, int(std::floor(std::log10(std::fabs(v)))) + 1);
+    const int decimals = std::max(0, 15 - intdigits);
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    std::string s(buf);
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    return s;
+}
+
+bool readmenuprogress(const std::string &path, menuprogress &out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string line;
+    if (!std::getline(in, line)) return false;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+
+    std::vector<long long> items;
+    std::stringstream fields(line);
+    std::string field;
+    while (std::getline(fields, field, ',')) {
+        // Whole numbers only; a stray blank around an item is forgiven.
+        const auto first = field.find_first_not_of(" \t");
+        const auto last = field.find_last_not_of(" \t");
+        if (first == std::string::npos) return false;
+        const char *b = field.data() + first;
+        const char *e = field.data() + last + 1;
+        if (*b == '+') ++b;
+        long long value = 0;
+        const auto [p, ec] = std::from_chars(b, e, value);
+        if (ec != std::errc() || p != e) return false;
+        items.push_back(value);
+    }
+    if (items.size() != 12) return false;
+    if (items[0] < modes::firstmission || items[0] > modes::campaignfinished) return false;
+    if (items[1] < INT32_MIN || items[1] > INT32_MAX) return false;
+
+    menuprogress fresh;
+    fresh.nextmission = int(items[0]);
+    fresh.item2 = std::int32_t(items[1]);
+    for (int i = 0; i < 10; ++i) {
+        if (items[2 + i] < -32768 || items[2 + i] > 32767) return false;
+        fresh.puzzlesolved[i] = int(items[2 + i]);
+    }
+    out = fresh;
+    return true;
+}
+
+void firstmenu::readprogress()
+{
+    menuprogress p;
+    if (!readmenuprogress(pf.folder.file(assets::configFile), p)) {
+        // The file is left as it is; the menu runs as for a player who has
+        // won nothing yet, so no mission opens that was not earned.
+        p = menuprogress{};
+        if (ctx_.alert)
+            ctx_.alert(QStringLiteral("Error"),
+                       QStringLiteral("The progress file config.dat is missing or damaged. Campaign and puzzle "
+                                      "progress cannot be shown; the file has been left unchanged."));
+    }
+    gs.gamemode = p.nextmission;
+    gs.configitem2 = p.item2;
+    for (int n = 1; n <= 10; ++n) gs.puzzlesolved(n) = p.puzzlesolved[n - 1];
+}
+
+void firstmenu::Form_Load()
+{
+    centre(mainp.main);
+
+    gs.overalldifficulty = 100;
+    gs.mapsize = 24;
+    mapfactor = 1;
+    fertfactor = 1;
+    moneyfactor = 1;
+    gs.startmoney = 2;
+    gs.fertility = 1;
+    gs.loadonstart = 0;
+    gs.gamemode = modes::openplay;
+
+    timers["Timer3"].stop();
+    timers["Timer2"].stop();
+    timers["Timer1"].stop();
+    loading.lblloading->hide();
+
+    mainhover = 0;
+    newhover = 0;
+    gs.soundon = 1;
+
+    // The size before the first switch, once per run: EXIT GAME asks for it back.
+    if (!gs.origsaved.hasvalue() || gs.origsaved == 0) {
+        const screensize s = pf.display.current();
+        gs.origwidth = s.width;
+        gs.origheight = float(s.height);
+        gs.origsaved = 1;
+    }
+
+    // Every opening asks for 800 by 600, also when the screen has it already.
+    if (pf.display.change(800, 600) != dispchange::successful) {
+        if (ctx_.alert) ctx_.alert(QStringLiteral("Error"), QString::fromLatin1(menu::switchfailed));
+        closemenu();
+        if (ctx_.endprogram) ctx_.endprogram();
+        return;
+    }
+    ctx_.displayswitched = true;
+
+    readprogress();
+
+    if (gs.missiondone == 1) {
+        selmission = gs.gamemode - 1;
+        if (gs.missionreplayed == 1) {
+            centreandshow(mainp.main);
+        } else {
+            const menu::briefing b = menu::briefingafterwin(int(selmission));
+            fillbriefing(QString::fromLatin1(b.title), QString::fromLatin1(b.story), QString::fromLatin1(b.goal));
+            campp.campaign->hide();
+            centreandshow(briefp.Framecpgn);
+            gs.missiondone = 0;
+        }
+    } else if (gs.puzzleover == 1) {
+        setmarks();
+        centreandshow(puzzp.Frame15);
+        gs.puzzleover = 0;
+    } else {
+        mainp.main->show();
+    }
+}
+
+void firstmenu::mainquit_Click()
+{
+    clicksound();
+    const int r = pf.display.change(gs.origwidth.get(), whole(gs.origheight));
+    // Asked back once, whatever the answer: the run does not ask again.
+    ctx_.displayswitched = false;
+    if (r != dispchange::successful) {
+        const QString text = QString::fromLatin1(menu::restorefailed);
+        if (ctx_.alert)
+            ctx_.alert(QStringLiteral("Error"), r == dispchange::restart ? text : QStringLiteral(" ") + text);
+    }
+    closemenu();
+    if (ctx_.endprogram) ctx_.endprogram();
+}
+
+} // namespace qv

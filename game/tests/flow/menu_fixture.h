@@ -1,0 +1,76 @@
+// A main menu on the faked platform, with config.dat in a folder of its own.
+#pragma once
+
+#include "flow/firstmenu.h"
+#include "platform/fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+namespace qvtest {
+
+// What the game screen found in gamesetup when the menu opened it.
+struct launchseen {
+    double gamemode, mapsize, fertility, year, campaignstart, newmap, missiondone, loadonstart;
+};
+
+struct menufixture {
+    QTemporaryDir dir;
+    qv::fakeplatform fake{dir.path().toStdString()};
+    qv::gamesetup gs;
+    bool displayswitched = false;
+    int ended = 0;
+    std::vector<launchseen> launches;
+    std::vector<std::pair<QString, QString>> alerts;
+    QPointer<qv::firstmenu> menu;
+
+    explicit menufixture(const char *config = "1,0,0,0,0,0,0,0,0,0,0,0\r\n") { writeconfig(config); }
+    ~menufixture() { delete menu.data(); }
+
+    void writeconfig(const char *text)
+    {
+        QFile f(dir.filePath(QStringLiteral("config.dat")));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(text);
+    }
+    QByteArray config() const
+    {
+        QFile f(dir.filePath(QStringLiteral("config.dat")));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+    qv::firstmenu &open()
+    {
+        delete menu.data();
+        menu = new qv::firstmenu(qv::menucontext{
+            gs, fake.services(), displayswitched,
+            [this] {
+                launches.push_back({gs.gamemode, gs.mapsize, gs.fertility, gs.year, gs.campaignstart, gs.newmap,
+                                    gs.missiondone, gs.loadonstart});
+            },
+            [this] { ++ended; },
+            [this](const QString &t, const QString &s) { alerts.emplace_back(t, s); }});
+        menu->Form_Load();
+        return *menu;
+    }
+
+    // Panels shown, by object name, apart from the notices.
+    std::vector<std::string> panelsshown() const
+    {
+        std::vector<std::string> out;
+        for (QWidget *w : std::initializer_list<QWidget *>{menu->mainp.main, menu->newp.startnew, menu->campp.campaign,
+                           menu->briefp.Framecpgn, menu->openp.openplay, menu->puzzp.Frame15,
+                           menu->creditsp.Frame10})
+            if (!w->isHidden()) out.push_back(w->objectName().toStdString());
+        return out;
+    }
+    std::vector<std::string> sounds() const { return fake.sound.played(); }
+};
+
+} // namespace qvtest

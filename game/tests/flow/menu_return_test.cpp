@@ -1,0 +1,128 @@
+// The run: it starts in the menu, a launch opens a fresh game screen, the
+// game screen's return opens a fresh menu, and EXIT GAME ends the program
+// with the screen size asked back.
+#include "flow/firstmenu.h"
+#include "platform/fakes.h"
+#include "view/application.h"
+#include "view/frmmain.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+struct runfixture {
+    QTemporaryDir dir;
+    fakeplatform fake{dir.path().toStdString()};
+    seededrandom rnd{3};
+    std::unique_ptr<application> app;
+    std::vector<QString> alerts;
+
+    runfixture()
+    {
+        QFile f(dir.filePath("config.dat"));
+        f.open(QIODevice::WriteOnly);
+        f.write("2,0,0,0,0,0,0,0,0,0,0,0\r\n");
+        f.close();
+        fake.display.size = {1024, 768};
+        app = std::make_unique<application>(fake.services(), rnd);
+        app->alert = [this](const QString &, const QString &s) { alerts.push_back(s); };
+    }
+    // Lets deleteLater run for the windows that closed.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+} // namespace
+
+TEST(MenuRun, OpenPlayThenQuitGameComesBackToAFreshMenu)
+{
+    runfixture r;
+    r.app->start();
+    QPointer<firstmenu> first = r.app->menu();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isHidden());
+    EXPECT_FALSE(r.app->gamescreen());
+
+    first->mainnew_Click();
+    first->stopen_Click();
+    first->opengo_Click();
+    r.fake.clock.advance(500);
+    QPointer<frmMain> screen = r.app->gamescreen();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->isHidden());
+    EXPECT_EQ(r.app->gs().gamemode, modes::openplay);
+    EXPECT_EQ(r.app->cs().gold, 600);
+    runfixture::settle();
+    EXPECT_FALSE(first); // the menu is gone with its timers
+
+    citystate *before = &r.app->cs();
+    r.fake.music.commands.clear();
+    screen->returntomenu();
+    EXPECT_EQ(r.fake.music.commands.front(), "close canyon");
+    QPointer<firstmenu> second = r.app->menu();
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->isHidden());
+    EXPECT_FALSE(second->mainp.main->isHidden());
+    EXPECT_EQ(r.app->gs().gamemode, 2); // the progress read again
+    EXPECT_EQ(r.fake.display.requests.back(), (screensize{800, 600}));
+    EXPECT_EQ(r.app->gs().origwidth.get(), 1024); // the first record stays
+    runfixture::settle();
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(&r.app->cs(), before); // one citystate for the whole run
+
+    second->mainquit_Click();
+    EXPECT_TRUE(r.app->ended());
+    EXPECT_EQ(r.fake.display.requests.back(), (screensize{1024, 768}));
+    const auto asked = r.fake.display.requests.size();
+    r.app.reset();
+    EXPECT_EQ(r.fake.display.requests.size(), asked); // not asked twice
+    EXPECT_TRUE(r.alerts.empty());
+}
+
+TEST(MenuRun, EachLaunchOpensANewGameScreen)
+{
+    runfixture r;
+    r.app->start();
+    r.app->menu()->mainhelp_Click();
+    r.fake.clock.advance(500);
+    QPointer<frmMain> one = r.app->gamescreen();
+    ASSERT_TRUE(one);
+    one->returntomenu();
+    runfixture::settle();
+    r.app->menu()->mainnew_Click();
+    r.app->menu()->stpuzzle_Click();
+    r.app->menu()->Label20_Click(0);
+    r.fake.clock.advance(500);
+    QPointer<frmMain> two = r.app->gamescreen();
+    ASSERT_TRUE(two);
+    EXPECT_FALSE(one);
+    EXPECT_EQ(r.app->gs().gamemode, 20);
+}
+
+TEST(MenuRun, AFailedSwitchAtTheStartEndsTheRunBeforeAnyWindowShows)
+{
+    runfixture r;
+    r.fake.display.results.push_back(dispchange::restart);
+    r.app->start();
+    EXPECT_TRUE(r.app->ended());
+    ASSERT_EQ(r.alerts.size(), 1u);
+    EXPECT_TRUE(r.alerts[0].startsWith("Quorvale can not change resolution"));
+    const auto asked = r.fake.display.requests.size();
+    r.app.reset();
+    EXPECT_EQ(r.fake.display.requests.size(), asked); // nothing was switched
+}
+
+TEST(MenuRun, EndingAnotherWayPutsTheRecordedSizeBack)
+{
+    runfixture r;
+    r.app->start();
+    ASSERT_EQ(r.fake.display.size, (screensize{800, 600}));
+    r.app->menu()->close(); // the window system closes the menu
+    EXPECT_TRUE(r.app->ended());
+    EXPECT_EQ(r.fake.display.size, (screensize{1024, 768}));
+}
