@@ -38,17 +38,6 @@ struct menucontext {
 // digits, no trailing zeros, never an exponent (44.199999999999996 -> "44.2").
 std::string plaindecimal(double v);
 
-// The campaign progress record of config.dat: item 1 the next mission
-// (1..11), item 2 carried through, items 3..12 the puzzle flags.
-struct menuprogress {
-    int nextmission = 1;
-    std::int32_t item2 = 0;
-    int puzzlesolved[10] = {};
-};
-// Reads config.dat; false, with `out` untouched, when the file is missing or
-// damaged.
-bool readmenuprogress(const std::string &path, menuprogress &out);
-
 class firstmenu : public QWidget {
 public:
     explicit firstmenu(menucontext ctx);

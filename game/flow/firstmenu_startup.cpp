@@ -3,15 +3,11 @@
 // EXIT GAME, which asks for the recorded screen size back.
 #include "flow/firstmenu.h"
 
-#include "assets/picturefiles.h"
+#include "flow/progressfile.h"
 #include "flow/menutables.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <vector>
 
 namespace qv {
 
@@ -32,60 +28,15 @@ std::string plaindecimal(double v)
     return s;
 }
 
-bool readmenuprogress(const std::string &path, menuprogress &out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string line;
-    if (!std::getline(in, line)) return false;
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
-
-    std::vector<long long> items;
-    std::stringstream fields(line);
-    std::string field;
-    while (std::getline(fields, field, ',')) {
-        // Whole numbers only; a stray blank around an item is forgiven.
-        const auto first = field.find_first_not_of(" \t");
-        const auto last = field.find_last_not_of(" \t");
-        if (first == std::string::npos) return false;
-        const char *b = field.data() + first;
-        const char *e = field.data() + last + 1;
-        if (*b == '+') ++b;
-        long long value = 0;
-        const auto [p, ec] = std::from_chars(b, e, value);
-        if (ec != std::errc() || p != e) return false;
-        items.push_back(value);
-    }
-    if (items.size() != 12) return false;
-    if (items[0] < modes::firstmission || items[0] > modes::campaignfinished) return false;
-    if (items[1] < INT32_MIN || items[1] > INT32_MAX) return false;
-
-    menuprogress fresh;
-    fresh.nextmission = int(items[0]);
-    fresh.item2 = std::int32_t(items[1]);
-    for (int i = 0; i < 10; ++i) {
-        if (items[2 + i] < -32768 || items[2 + i] > 32767) return false;
-        fresh.puzzlesolved[i] = int(items[2 + i]);
-    }
-    out = fresh;
-    return true;
-}
-
 void firstmenu::readprogress()
 {
-    menuprogress p;
-    if (!readmenuprogress(pf.folder.file(assets::configFile), p)) {
-        // The file is left as it is; the menu runs as for a player who has
-        // won nothing yet, so no mission opens that was not earned.
-        p = menuprogress{};
-        if (ctx_.alert)
-            ctx_.alert(QStringLiteral("Error"),
-                       QStringLiteral("The progress file config.dat is missing or damaged. Campaign and puzzle "
-                                      "progress cannot be shown; the file has been left unchanged."));
-    }
-    gs.gamemode = p.nextmission;
-    gs.configitem2 = p.item2;
-    for (int n = 1; n <= 10; ++n) gs.puzzlesolved(n) = p.puzzlesolved[n - 1];
+    // A damaged file keeps the items that read well; the others count as not
+    // won, so no mission opens that was not earned. The file itself is left
+    // as it is.
+    const progressread r = qv::readprogress(pf.folder.file(progressfilename));
+    if (!r.ok() && ctx_.alert)
+        ctx_.alert(QStringLiteral("Error"), QString::fromStdString(r.problem));
+    setprogress(gs, r.items);
 }
 
 void firstmenu::Form_Load()

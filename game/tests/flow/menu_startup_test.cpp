@@ -188,31 +188,40 @@ TEST(MenuStartUp, TheClosingBriefingHasNothingToPlay)
     EXPECT_EQ(f.gs.gamemode, 11);
 }
 
-// A missing or damaged progress file: a message, the menu as for a player who
-// has won nothing, and the file left as it was.
-class MenuDamagedProgress : public ::testing::TestWithParam<const char *> {};
+// A missing or damaged progress file: a message, the items that read well,
+// the others as not won, and the file left as it was.
+struct damagedcase {
+    const char *text;
+    double mission;
+};
 
-TEST_P(MenuDamagedProgress, ShowsAMessageLocksTheCampaignAndKeepsTheFile)
+class MenuDamagedProgress : public ::testing::TestWithParam<damagedcase> {};
+
+TEST_P(MenuDamagedProgress, ShowsAMessageKeepsWhatReadsWellAndLeavesTheFile)
 {
-    menufixture f(GetParam());
+    menufixture f(GetParam().text);
     const QByteArray before = f.config();
-    f.gs.missiondone = 1; // would index a briefing from the progress
+    f.gs.missiondone = 1; // the briefing is chosen from the progress
     firstmenu &m = f.open();
     ASSERT_EQ(f.alerts.size(), 1u);
+    EXPECT_EQ(f.alerts[0].first, "Error");
     EXPECT_TRUE(f.alerts[0].second.contains("config.dat"));
-    EXPECT_EQ(f.gs.gamemode, 1);
-    for (int n = 1; n <= 10; ++n) EXPECT_EQ(f.gs.puzzlesolved(n), 0);
-    EXPECT_EQ(m.briefp.Frame1.caption(), "MISSION 1");
+    EXPECT_EQ(f.gs.gamemode, GetParam().mission);
+    EXPECT_EQ(f.gs.puzzlesolved(1), 0);
+    EXPECT_EQ(m.briefp.Frame1.caption(), QString("MISSION %1").arg(GetParam().mission));
     EXPECT_EQ(f.config(), before);
     EXPECT_EQ(f.ended, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MenuDamagedProgress,
-                         ::testing::Values("", "4,0,0,0\r\n", "4,0,0,0,0,0,0,0,0,0,0,x\r\n",
-                                           "0,0,0,0,0,0,0,0,0,0,0,0\r\n", "12,0,0,0,0,0,0,0,0,0,0,0\r\n",
-                                           "4,0,0,0,0,0,0,0,0,0,0,0,0\r\n", "4.5,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+                         ::testing::Values(damagedcase{"", 1}, damagedcase{"4,0,0,0\r\n", 4},
+                                           damagedcase{"4,0,0,0,0,0,0,0,0,0,0,x\r\n", 4},
+                                           damagedcase{"0,0,0,0,0,0,0,0,0,0,0,0\r\n", 1},
+                                           damagedcase{"12,0,0,0,0,0,0,0,0,0,0,0\r\n", 1},
+                                           damagedcase{"4.5,0,0,0,0,0,0,0,0,0,0,0\r\n", 1},
+                                           damagedcase{"3,0,7,0,0,0,0,0,0,0,0,0\r\n", 3}));
 
-TEST(MenuStartUp, AMissingProgressFileIsReportedToo)
+TEST(MenuStartUp, AMissingProgressFileIsReportedAndNotCreated)
 {
     menufixture f;
     QFile::remove(f.dir.filePath("config.dat"));
@@ -220,17 +229,6 @@ TEST(MenuStartUp, AMissingProgressFileIsReportedToo)
     EXPECT_EQ(f.alerts.size(), 1u);
     EXPECT_EQ(f.gs.gamemode, 1);
     EXPECT_FALSE(QFile::exists(f.dir.filePath("config.dat")));
-}
-
-TEST(MenuProgressFile, ReadsALineWithOrWithoutItsLineEnd)
-{
-    menufixture f("11,-3,1,0,1,0,1,0,1,0,1,0");
-    menuprogress p;
-    ASSERT_TRUE(readmenuprogress(f.dir.filePath("config.dat").toStdString(), p));
-    EXPECT_EQ(p.nextmission, 11);
-    EXPECT_EQ(p.item2, -3);
-    EXPECT_EQ(p.puzzlesolved[0], 1);
-    EXPECT_EQ(p.puzzlesolved[9], 0);
 }
 
 struct exitcase {
