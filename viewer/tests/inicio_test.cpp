@@ -146,7 +146,7 @@ protected:
         PlataformaQt plataforma;
         std::optional<bool> resultado;
         plataforma.Abre(alvo, [&](bool ok) { resultado = ok; });
-        QTest::qWaitFor([&] { return resultado.has_value(); }, 20000);
+        (void)QTest::qWaitFor([&] { return resultado.has_value(); }, 20000);
         return resultado;
     }
 

@@ -104,6 +104,12 @@ TEST_F(MainWindow, TheWrappersStyleGivesTenPointTimesNewRoman)
     EXPECT_EQ(fonte.families().value(0), QStringLiteral("Times New Roman"));
     EXPECT_DOUBLE_EQ(fonte.pointSizeF(), 10.0);
     EXPECT_EQ(doc->findBlockByNumber(0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    // The wrapper's sheet sets the paragraphs' margins to 0: Qt alone would
+    // space every paragraph apart.
+    for (const int n : {0, 1}) {
+        EXPECT_EQ(doc->findBlockByNumber(n).blockFormat().topMargin(), 0.0) << n;
+        EXPECT_EQ(doc->findBlockByNumber(n).blockFormat().bottomMargin(), 0.0) << n;
+    }
     const QTextBlock pre = doc->findBlockByNumber(2);
     ASSERT_EQ(pre.text(), QStringLiteral("código"));
     EXPECT_EQ(pre.charFormat().font().families().value(0), QStringLiteral("Courier New"));
@@ -391,6 +397,24 @@ TEST(DocumentView, StyleIsUnwrappedAndClearedOfAtRules)
     EXPECT_TRUE(doc.estilo.contains(QStringLiteral("p.x {color:red;}")));
     EXPECT_TRUE(doc.estilo.contains(QStringLiteral("div.y {font-size:8pt;}")));
     EXPECT_EQ(doc.corpo, QStringLiteral("<html><body><p>oi</p></body></html>"));
+}
+
+TEST(DocumentView, AWrappedSheetWithAnAtRuleStillStylesTheDocument)
+{
+    // Word wraps its sheet in a comment and opens it with @page: Qt's engine
+    // would read neither the rule after @page nor the margins of the wrapper.
+    VisorHTML visor;
+    visor.CarregaDocumento(QStringLiteral(
+        "<html><style><!-- @page Section1 {size:595.3pt 841.9pt; margin:70.85pt 3cm 70.85pt 3cm;}\n"
+        "p.Grande {font-size:14.0pt; font-family:\"Courier New\";} --></style><body>"
+        "<p class=Grande>grande</p><p>comum</p></body></html>"));
+    const QTextBlock grande = visor.document()->findBlockByNumber(0);
+    ASSERT_EQ(grande.text(), QStringLiteral("grande"));
+    EXPECT_DOUBLE_EQ(grande.charFormat().font().pointSizeF(), 14.0);
+    EXPECT_EQ(grande.charFormat().font().families().value(0), QStringLiteral("Courier New"));
+    const QTextBlock comum = grande.next();
+    EXPECT_DOUBLE_EQ(comum.charFormat().font().pointSizeF(), 10.0);
+    EXPECT_EQ(comum.charFormat().font().families().value(0), QStringLiteral("Times New Roman"));
 }
 
 TEST(DocumentView, FindIgnoresCaseAndSelectsTheFirstOccurrence)

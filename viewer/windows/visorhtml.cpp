@@ -69,11 +69,11 @@ VisorHTML::VisorHTML(QWidget* pai) : QTextEdit(pai)
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setUndoRedoEnabled(false);
-    QPalette cores = palette();
-    cores.setColor(QPalette::Base, Qt::white);
-    cores.setColor(QPalette::Text, Qt::black);
-    setPalette(cores);
-    setFrameShape(QFrame::StyledPanel);
+    // White page; a border shows only while the view has the focus. The
+    // border is always there, white when unfocused, so that taking the focus
+    // does not move the text.
+    setStyleSheet(QStringLiteral("QTextEdit { background: white; color: black; border: 1px solid white; }"
+                                 "QTextEdit:focus { border: 1px solid #1f3a5f; }"));
     document()->setDefaultFont(FontePadrao());
 }
 
