@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -35,10 +37,20 @@ QString PlataformaQt::EscolheArquivoRTF(QWidget* dono)
     dialogo.setNameFilter(QStringLiteral("Rich Text Format (*.rtf)"));
     dialogo.setDefaultSuffix(QStringLiteral("rtf"));
     dialogo.setSizeGripEnabled(true);
-    // The dialog asks before an existing file is replaced (Qt's default).
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return {};
-    return dialogo.selectedFiles().constFirst();
+    // The dialog asks before an existing file is replaced (Qt's default). A
+    // name typed into a folder that does not exist sends the user back to it.
+    for (;;) {
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+            return {};
+        const QString arquivo = dialogo.selectedFiles().constFirst();
+        if (QFileInfo(arquivo).absoluteDir().exists())
+            return arquivo;
+        QMessageBox aviso(QMessageBox::Warning, dialogo.windowTitle(),
+                          QStringLiteral("%1\nO caminho não existe.\nVerifique se o caminho correto foi fornecido.")
+                              .arg(QDir::toNativeSeparators(QFileInfo(arquivo).absolutePath())),
+                          QMessageBox::Ok, dono);
+        aviso.exec();
+    }
 }
 
 bool PlataformaQt::EscolheImpressora(QWidget* dono, QPrinter& impressora)
