@@ -1,17 +1,172 @@
 // The game screen's handlers of goals, the demonstration script and the
 // returns after a mission or a puzzle.
+#include "flow/demonstration.h"
+#include "flow/goals.h"
 #include "view/frmmain.h"
 
 namespace qv {
 
-void frmMain::wiregoals() {}
+namespace {
 
-void frmMain::Timer9_Timer() {}
-void frmMain::Timer11_Timer() {}
-void frmMain::Timer13_Timer() {}
-void frmMain::Timer14_Timer() {}
-void frmMain::Timer15_Timer() {}
-void frmMain::checkmission() {}
-void frmMain::Label3_Click() {}
+QString qs(const std::string &s) { return QString::fromStdString(s); }
+
+// The demonstration's view of the game screen.
+class demoonscreen final : public demoscreen {
+public:
+    explicit demoonscreen(frmMain &f) : f_(f) {}
+    bool messageshown() const override { return !f_.messages.bilgi->isHidden(); }
+    void hidemessage() override { f_.messages.bilgi->hide(); }
+    void demobuild() override {}
+    void shownews(const char *text) override { f_.shownews(text); }
+    void returntomenu() override { f_.returntomenu(); }
+
+private:
+    frmMain &f_;
+};
+
+// The next mission's town, in the game-state file's layout. Returns the
+// problem for the player, or "".
+std::string writecampaignfile(frmMain &, const std::string &) { return {}; }
+
+} // namespace
+
+void frmMain::wiregoals()
+{
+    side.Label3->setGeometry(8, 6, 129, 21);
+}
+
+// --- Results and the returns to the menu ------------------------------------------
+
+// A file problem of a result goes to the message box, and the return waits
+// until the player has closed it.
+static void filenotice(frmMain &f, const std::string &problem)
+{
+    if (problem.empty()) return;
+    f.showmessage(problem);
+    f.result.noticepending = true;
+}
+
+static bool waitingfornotice(frmMain &f)
+{
+    if (f.result.noticepending && !f.messages.bilgi->isHidden()) return true;
+    f.result.noticepending = false;
+    return false;
+}
+
+static void showpopulation(frmMain &f)
+{
+    f.top.pop1->setText(QStringLiteral("Population:") + qs(numbertext(f.cs.population)));
+}
+
+void frmMain::checkmission()
+{
+    // One result per game: the screen is on its way back to the menu.
+    if (result.shown()) return;
+    if (const missiongoal *goal = missiondue(gs.gamemode, gs.year)) {
+        if (goal->apartmentsonly) cs.lowhousing = tentorhouse(cs) ? 1 : 0;
+        if (missionmet(*goal, cs, cs.lowhousing == 1)) {
+            gs.gamemode = goal->mission + 1;
+        } else {
+            result.showresult(results::failed);
+            timers["Timer11"].start();
+            return;
+        }
+    } else if (gs.gamemode != modes::campaignfinished) {
+        return;
+    }
+
+    // Won: the progress, the clock stopped, the next mission's town.
+    const missionrecord record = recordmission(cs, gs, pf.folder.file(progressfilename));
+    std::string problem = record.problem;
+    timers["Timer2"].stop();
+    if (gs.gamemode < modes::campaignfinished) {
+        const std::string fileproblem =
+            writecampaignfile(*this, pf.folder.file(campaignfilename(whole(gs.gamemode))));
+        if (!fileproblem.empty()) problem += (problem.empty() ? "" : "\n") + fileproblem;
+    }
+    showpopulation(*this);
+    result.showresult(results::completed);
+    timers["Timer9"].start();
+    filenotice(*this, problem);
+}
+
+void frmMain::Timer14_Timer()
+{
+    if (gs.gamemode < modes::firstpuzzle) {
+        puzzle.Frame21->hide();
+        timers["Timer14"].stop();
+        return;
+    }
+    if (cs.viewmode == 0) {
+        puzzle.Frame21->move(100, 560);
+        puzzle.Frame21->show();
+    }
+    const puzzlegoal *goal = puzzlefor(gs.gamemode);
+    // Once the result shows, the puzzle is over: a later tick must not turn a
+    // win into a failure.
+    if (!goal || result.shown()) return;
+
+    const bool removalpending = timers["Timer8"].enabled();
+    if (goal->kind == puzzlekind::residences) {
+        cs.tally = tentcells(cs);
+        if (!removalpending) puzzle.label18->setText(qs(residencebanner(*goal, cs.tally)));
+    }
+    const outcome verdict = puzzleoutcome(*goal, cs, gs, cs.tally, removalpending);
+    if (verdict == outcome::none) return;
+
+    std::string problem;
+    if (verdict == outcome::won) {
+        result.showresult(results::completed);
+        problem = recordpuzzle(*goal, gs, pf.folder.file(progressfilename));
+    } else {
+        result.showresult(results::failed);
+    }
+    gs.puzzleover = 1;
+    showpopulation(*this);
+    timers["Timer15"].start();
+    filenotice(*this, problem);
+}
+
+void frmMain::Timer9_Timer()
+{
+    if (waitingfornotice(*this)) return;
+    showpopulation(*this);
+    timers["Timer9"].stop();
+    gs.missiondone = 1;
+    returntomenu();
+}
+
+void frmMain::Timer11_Timer()
+{
+    timers["Timer11"].stop();
+    returntomenu();
+}
+
+void frmMain::Timer15_Timer()
+{
+    if (waitingfornotice(*this)) return;
+    showpopulation(*this);
+    timers["Timer15"].stop();
+    returntomenu();
+}
+
+// --- The GOALS box ----------------------------------------------------------------
+
+void frmMain::Label3_Click()
+{
+    clicksound();
+    if (const auto text = goaltext(gs.gamemode)) messages.bilgilabel->setText(qs(*text));
+    messages.bilgi->move(200, 200);
+    messages.bilgi->show();
+    messages.bilgi->raise();
+}
+
+// --- The demonstration -------------------------------------------------------------
+
+void frmMain::Timer13_Timer()
+{
+    demoonscreen screen(*this);
+    demotick(cs, gs, screen);
+}
 
 } // namespace qv

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "flow/loadframe.h"
+#include "flow/resultframe.h"
 #include "model/citystate.h"
 #include "model/newgame.h"
 #include "model/random.h"
@@ -156,6 +157,7 @@ public:
     buildpanel build;         // Frame1 and tileinfo
     newsline news;            // haber
     puzzlebannerframe puzzle; // Frame21
+    resultframe result{this}; // mscompfrm
     demobanner demo;          // Frame20
     gamemenuframe menu;       // gamemenu
     preferencesframe prefs;   // showpref

@@ -1,0 +1,176 @@
+#include "flow/goals.h"
+
+#include "model/newgame.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int tentpic = 4, house1pic = 19;
+// A residence shows as an apartment once every one of its cells scores above this.
+constexpr double apartmentscore = 9;
+
+constexpr const char *missiontexts[] = {
+    " Mission 1 : 500 people and 1500 food in two years",
+    " Mission 2 : 1000 people, 2500 golds and religion rating > 75% in two years",
+    " Mission 3 : 1000 people,2000 food and 2000 golds in one year",
+    " Mission 4 : 1000 people in one year",
+    " Mission 5 : 1500 people and 6000 golds in two years",
+    " Mission 6 : 1750 people,1000 food and 1000 golds in two years",
+    " Mission 7 : 1000 people,all the residences are apartments and all ratings > 90 in two years",
+    " Mission 8 : 1250 people,all the residences are apartments and all ratings = 100 in two years",
+    " Mission 9 : 750 people in one year",
+    " Mission 10 : 1250 people",
+};
+constexpr const char *openplaytext = " Open play : There are no goals in open play mode";
+constexpr const char *puzzletext = " If you can't solve this puzzle, see the solution file.";
+
+bool residencebelowapartment(const citystate &cs, int x, int y)
+{
+    return cs.housescore(x, y) <= apartmentscore || cs.housescore(x + 1, y) <= apartmentscore ||
+           cs.housescore(x, y + 1) <= apartmentscore || cs.housescore(x + 1, y + 1) <= apartmentscore;
+}
+
+const char *damagedcopynote = " A copy of the damaged file is kept as config.dat.bak.";
+
+struct replaced {
+    bool written = false;
+    std::string problem; // for the player, or ""
+};
+
+// Replaces the progress file with `items`, keeping what the old file held
+// when it could not be read in full.
+replaced replaceprogress(const std::string &path, const progressread &old, const progress &items)
+{
+    if (old.state == progressstate::unreadable) return {false, old.problem + " The progress was not saved."};
+    std::string note;
+    if (old.state == progressstate::damaged) {
+        if (!keepdamagedcopy(path))
+            return {false, old.problem + " No copy of it could be kept, so the progress was not saved."};
+        note = old.problem + damagedcopynote;
+    }
+    const progresswrite w = writeprogress(path, items);
+    if (!w.ok) return {false, w.problem};
+    return {true, note};
+}
+
+} // namespace
+
+const missiongoal *missiondue(double gamemode, double year)
+{
+    for (const auto &g : missiongoals)
+        if (g.mission == gamemode && g.deadline == year) return &g;
+    return nullptr;
+}
+
+bool tentorhouse(const citystate &cs)
+{
+    if (cs.viewmode == 0) {
+        for (int x = 0; x <= 30; ++x)
+            for (int y = 0; y <= 30; ++y) {
+                const double pic = cs.tilepic(x, y);
+                if (pic == tentpic || pic == house1pic) return true;
+            }
+        return false;
+    }
+    for (int x = 0; x <= 30; ++x)
+        for (int y = 0; y <= 30; ++y)
+            if (cs.kind(x, y) == kinds::residence && residencebelowapartment(cs, x, y)) return true;
+    return false;
+}
+
+bool missionmet(const missiongoal &goal, const citystate &cs, bool lowhousing)
+{
+    const double ratings[] = {cs.marketrating, cs.religionrating, cs.educationrating, cs.healthrating,
+                              cs.recreationrating};
+    bool met = cs.population >= goal.population && cs.food >= goal.food && cs.gold >= goal.gold &&
+               cs.religionrating >= goal.religion;
+    for (double r : ratings) met = met && r >= goal.allratings;
+    if (goal.apartmentsonly) met = met && !lowhousing;
+    return met;
+}
+
+std::string campaignfilename(int mission) { return "mission" + std::to_string(mission) + ".dat"; }
+
+missionrecord recordmission(citystate &cs, gamesetup &gs, const std::string &progresspath)
+{
+    missionrecord r;
+    const progressread file = readprogress(progresspath);
+    cs.cursorok = file.items.mission;
+    if (gs.gamemode < cs.cursorok) {
+        r.replay = true;
+        gs.missionreplayed = 1;
+        return r;
+    }
+    cs.reachedmission = gs.gamemode;
+    setprogress(gs, file.items);
+    if (gs.gamemode < cs.reachedmission) {
+        progress raised = file.items;
+        raised.mission = whole(cs.reachedmission);
+        const replaced done = replaceprogress(progresspath, file, raised);
+        r.written = done.written;
+        r.problem = done.problem;
+    }
+    gs.gamemode = cs.reachedmission;
+    return r;
+}
+
+const puzzlegoal *puzzlefor(double gamemode)
+{
+    for (const auto &g : puzzlegoals)
+        if (g.mode == gamemode) return &g;
+    return nullptr;
+}
+
+int tentcells(const citystate &cs)
+{
+    int n = 0;
+    for (int x = 0; x <= 30; ++x)
+        for (int y = 0; y <= 30; ++y)
+            if (cs.tilepic(x, y) == tentpic) ++n;
+    return n;
+}
+
+std::string residencebanner(const puzzlegoal &goal, double tally)
+{
+    return std::string(goal.text) + " (current:" + numbertext(tally / 4) + ")";
+}
+
+outcome puzzleoutcome(const puzzlegoal &goal, const citystate &cs, const gamesetup &gs, double tally,
+                      bool removalpending)
+{
+    switch (goal.kind) {
+    case puzzlekind::people:
+        return cs.population >= goal.target ? outcome::won : outcome::none;
+    case puzzlekind::residences:
+        return !removalpending && tally / 4 >= goal.target ? outcome::won : outcome::none;
+    case puzzlekind::gold:
+        if (gs.year != goldpuzzleyear) return outcome::none;
+        return cs.gold >= goal.target ? outcome::won : outcome::lost;
+    }
+    return outcome::none;
+}
+
+std::string recordpuzzle(const puzzlegoal &goal, gamesetup &gs, const std::string &progresspath)
+{
+    gs.puzzlesolved(goal.flag) = 1;
+    const progressread file = readprogress(progresspath);
+    gs.topmission = file.items.mission;
+    gs.configitem2 = file.items.item2;
+    progress items;
+    items.mission = gs.topmission.get();
+    items.item2 = gs.configitem2.get();
+    for (int k = 1; k <= 10; ++k) items.puzzlesolved[k - 1] = whole(gs.puzzlesolved(k));
+    return replaceprogress(progresspath, file, items).problem;
+}
+
+std::optional<std::string> goaltext(double gamemode)
+{
+    if (gamemode >= modes::firstmission && gamemode <= modes::lastmission && gamemode == Int(gamemode))
+        return missiontexts[static_cast<int>(gamemode) - 1];
+    if (gamemode == modes::openplay) return openplaytext;
+    if (gamemode >= modes::firstpuzzle) return puzzletext;
+    return std::nullopt;
+}
+
+} // namespace qv

@@ -1,0 +1,348 @@
+// The goals on the game screen: the campaign goal test as the clock calls it,
+// the puzzle goal test's ticks, the result frame, the returns to the menu and
+// the GOALS box.
+#include "goals_fixture.h"
+
+#include "flow/goals.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace qv;
+using qvtest::goalsfixture;
+
+namespace {
+
+void meet(citystate &cs, const missiongoal &goal)
+{
+    cs.population = goal.population;
+    cs.food = goal.food == nobound ? 0 : goal.food;
+    cs.gold = goal.gold == nobound ? 0 : goal.gold;
+    const double rating = std::max(goal.allratings == nobound ? 0.0 : goal.allratings,
+                                   goal.religion == nobound ? 0.0 : goal.religion);
+    cs.marketrating = cs.educationrating = cs.healthrating = cs.recreationrating = cs.religionrating = rating;
+}
+
+// Four tent cells of a residence at (x, y).
+void puttents(citystate &cs, int x, int y)
+{
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            cs.kind(x + i, y + j) = kinds::residence + i + 2 * j;
+            cs.tilepic(x + i, y + j) = 4;
+            cs.housescore(x + i, y + j) = 2;
+        }
+}
+
+bool sent(const goalsfixture &f, const std::string &command)
+{
+    const auto &c = f.fake.music.commands;
+    return std::find(c.begin(), c.end(), command) != c.end();
+}
+
+} // namespace
+
+// --- The campaign goal test ------------------------------------------------------
+
+TEST(CheckMission, EveryMissionWonAtItsBoundsRaisesTheProgressAndStopsTheClock)
+{
+    for (const auto &goal : missiongoals) {
+        SCOPED_TRACE(goal.mission);
+        goalsfixture f(std::to_string(goal.mission) + ",3,0,0,0,0,0,0,0,0,0,1\r\n");
+        frmMain &s = f.open(goal.mission, goal.deadline);
+        meet(*f.cs, goal);
+        s.checkmission();
+        EXPECT_EQ(f.result(), "MISSION COMPLETED");
+        EXPECT_EQ(f.gs.gamemode, goal.mission + 1);
+        EXPECT_EQ(f.text("config.dat"), std::to_string(goal.mission + 1) + ",3,0,0,0,0,0,0,0,0,0,1\r\n");
+        EXPECT_FALSE(f.running("Timer2"));
+        EXPECT_TRUE(f.running("Timer9"));
+        EXPECT_FALSE(f.running("Timer11"));
+    }
+}
+
+TEST(CheckMission, MissionOneFailsOnePersonShortAndTheClockKeepsRunning)
+{
+    goalsfixture f;
+    frmMain &s = f.open(1, 1717);
+    f.cs->food = 1500;
+    f.cs->population = 499;
+    s.top.pop1->setText(QStringLiteral("Population:1"));
+    s.checkmission();
+    EXPECT_TRUE(f.resultshown());
+    EXPECT_EQ(f.result(), "MISSION FAILED");
+    EXPECT_EQ(s.result.mscompfrm->geometry(), QRect(200, 200, 257, 121));
+    EXPECT_TRUE(f.running("Timer11"));
+    EXPECT_FALSE(f.running("Timer9"));
+    EXPECT_TRUE(f.running("Timer2"));
+    EXPECT_EQ(f.gs.gamemode, 1);
+    EXPECT_EQ(f.text("config.dat"), "1,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    EXPECT_EQ(s.top.pop1->text(), "Population:1"); // a failure leaves the top bar to the clock
+}
+
+TEST(CheckMission, AWinShowsTheResultFrameAndThePopulation)
+{
+    goalsfixture f;
+    frmMain &s = f.open(1, 1717);
+    f.cs->food = 1500;
+    f.cs->population = 500;
+    s.checkmission();
+    EXPECT_EQ(s.result.mscompfrm->geometry(), QRect(200, 200, 257, 121));
+    EXPECT_EQ(s.result.Command4->geometry(), QRect(0, 0, 257, 121));
+    EXPECT_EQ(f.result(), "MISSION COMPLETED");
+    EXPECT_EQ(s.top.pop1->text(), "Population:500");
+    EXPECT_EQ(f.gs.gamemode, 2);
+}
+
+TEST(CheckMission, MonthEndsOutsideTheDeadlineYearAndOtherModesDoNothing)
+{
+    struct row {
+        double mode, year;
+    } rows[] = {{2, 1718}, {1, 1715}, {1, 1716}, {9, 1729}, {10, 1730}, {16, 1717}, {22, 1717}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.mode << " " << r.year);
+        goalsfixture f;
+        frmMain &s = f.open(r.mode, r.year);
+        s.checkmission();
+        EXPECT_FALSE(f.resultshown());
+        EXPECT_EQ(f.gs.gamemode, r.mode);
+        EXPECT_FALSE(f.running("Timer9") || f.running("Timer11"));
+        EXPECT_TRUE(f.running("Timer2"));
+    }
+}
+
+TEST(CheckMission, TheFinishedCampaignIsRecordedWithoutACampaignFile)
+{
+    goalsfixture f("10,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    frmMain &s = f.open(11, 1733); // the clock has just moved mission 10 on
+    f.cs->population = 1250;
+    s.checkmission();
+    EXPECT_EQ(f.result(), "MISSION COMPLETED");
+    EXPECT_EQ(f.gs.gamemode, 11);
+    EXPECT_EQ(f.text("config.dat"), "11,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    EXPECT_FALSE(f.exists("mission11.dat"));
+    EXPECT_FALSE(f.running("Timer2"));
+    EXPECT_TRUE(f.running("Timer9"));
+}
+
+TEST(CheckMission, AnAccessViewAtTheDeadlineDoesNotTurnTentsIntoApartments)
+{
+    goalsfixture f("7,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    frmMain &s = f.open(7, 1727);
+    meet(*f.cs, *missiondue(7, 1727));
+    puttents(*f.cs, 5, 5);
+    f.cs->viewmode = 2;
+    f.cs->tilepic(5, 5) = 16; // the access view's overlay
+    s.checkmission();
+    EXPECT_EQ(f.result(), "MISSION FAILED");
+    EXPECT_EQ(f.cs->lowhousing, 1);
+    EXPECT_EQ(f.text("config.dat"), "7,0,0,0,0,0,0,0,0,0,0,0\r\n");
+}
+
+TEST(CheckMission, AShownResultIsNotDecidedAgain)
+{
+    goalsfixture f;
+    frmMain &s = f.open(1, 1717);
+    s.checkmission(); // lost: nobody lives here
+    f.cs->food = 1500;
+    f.cs->population = 500;
+    s.checkmission(); // a later month end of the same year
+    EXPECT_EQ(f.result(), "MISSION FAILED");
+    EXPECT_EQ(f.gs.gamemode, 1);
+    EXPECT_FALSE(f.running("Timer9"));
+    EXPECT_EQ(f.text("config.dat"), "1,0,0,0,0,0,0,0,0,0,0,0\r\n");
+}
+
+TEST(CheckMission, AReplayedWinIsRememberedAndLeavesTheProgressAlone)
+{
+    goalsfixture f("6,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    frmMain &s = f.open(2, 1719);
+    meet(*f.cs, *missiondue(2, 1719));
+    s.checkmission();
+    EXPECT_EQ(f.result(), "MISSION COMPLETED");
+    EXPECT_EQ(f.gs.missionreplayed, 1);
+    EXPECT_EQ(f.gs.gamemode, 3);
+    EXPECT_EQ(f.text("config.dat"), "6,0,0,0,0,0,0,0,0,0,0,0\r\n");
+}
+
+// --- The puzzle goal test -----------------------------------------------------------
+
+TEST(PuzzleTest, OutsideAPuzzleTheBannerGoesAndTheTestStops)
+{
+    goalsfixture f;
+    frmMain &s = f.open(15);
+    s.puzzle.Frame21->show();
+    s.timers["Timer14"].start();
+    s.Timer14_Timer();
+    EXPECT_TRUE(s.puzzle.Frame21->isHidden());
+    EXPECT_FALSE(f.running("Timer14"));
+}
+
+TEST(PuzzleTest, TheResidenceBannerCountsTentsInTheNormalViewWhileNoRemovalIsPending)
+{
+    goalsfixture f;
+    frmMain &s = f.open(21);
+    for (int i = 0; i < 5; ++i) puttents(*f.cs, 2 + 2 * i, 2);
+    s.puzzle.Frame21->move(0, 0);
+    s.Timer14_Timer();
+    EXPECT_EQ(s.puzzle.Frame21->geometry(), QRect(100, 560, 409, 25));
+    EXPECT_FALSE(s.puzzle.Frame21->isHidden());
+    EXPECT_EQ(s.puzzle.label18->text(), "Goal: Place 22 residences on the map (current:5)");
+    EXPECT_EQ(f.cs->tally, 20);
+
+    // While cut-off buildings wait for removal the banner keeps its text.
+    puttents(*f.cs, 20, 20);
+    s.timers["Timer8"].start();
+    s.Timer14_Timer();
+    EXPECT_EQ(s.puzzle.label18->text(), "Goal: Place 22 residences on the map (current:5)");
+
+    // An access view leaves the banner where and as it is.
+    s.timers["Timer8"].stop();
+    s.puzzle.Frame21->hide();
+    f.cs->viewmode = 1;
+    s.Timer14_Timer();
+    EXPECT_TRUE(s.puzzle.Frame21->isHidden());
+    EXPECT_FALSE(f.resultshown());
+}
+
+TEST(PuzzleTest, TheLastResidenceWinsOnlyOnceTheRemovalHasEnded)
+{
+    goalsfixture f;
+    frmMain &s = f.open(21);
+    for (int i = 0; i < 22; ++i) puttents(*f.cs, 1 + 2 * (i % 11), 1 + 2 * (i / 11));
+    s.timers["Timer8"].start();
+    s.Timer14_Timer();
+    EXPECT_FALSE(f.resultshown());
+    s.timers["Timer8"].stop();
+    s.Timer14_Timer();
+    EXPECT_EQ(f.result(), "MISSION COMPLETED");
+    EXPECT_EQ(f.text("config.dat"), "1,0,0,1,0,0,0,0,0,0,0,0\r\n");
+}
+
+TEST(PuzzleTest, AGoldPuzzleIsDecidedAtTheFirstTickOf1716AndStaysDecided)
+{
+    goalsfixture f("4,8,1,0,0,0,0,0,0,0,0,0\r\n");
+    frmMain &s = f.open(22, 1715);
+    for (int k = 1; k <= 10; ++k) f.gs.puzzlesolved(k) = k == 1 ? 1 : 0;
+    f.cs->gold = 1700;
+    s.Timer14_Timer();
+    EXPECT_FALSE(f.resultshown());
+
+    f.gs.year = 1716;
+    f.cs->gold = 1600;
+    f.cs->population = 42;
+    s.Timer14_Timer();
+    EXPECT_EQ(f.result(), "MISSION COMPLETED");
+    EXPECT_EQ(f.gs.puzzlesolved(3), 1);
+    EXPECT_EQ(f.gs.puzzleover, 1);
+    EXPECT_EQ(s.top.pop1->text(), "Population:42");
+    EXPECT_EQ(f.text("config.dat"), "4,8,1,0,1,0,0,0,0,0,0,0\r\n");
+    EXPECT_TRUE(f.running("Timer15"));
+    EXPECT_TRUE(f.running("Timer14"));
+    EXPECT_TRUE(f.running("Timer2"));
+
+    // Maintenance takes the treasury below the goal before the return: the win stands.
+    f.cs->gold = 1590;
+    s.Timer14_Timer();
+    EXPECT_EQ(f.result(), "MISSION COMPLETED");
+}
+
+TEST(PuzzleTest, AGoldPuzzleShortByAFractionFailsAndRecordsNothing)
+{
+    goalsfixture f("2,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    frmMain &s = f.open(29, 1716);
+    f.cs->gold = 1999.5;
+    s.Timer14_Timer();
+    EXPECT_EQ(f.result(), "MISSION FAILED");
+    EXPECT_EQ(f.gs.puzzleover, 1);
+    EXPECT_FALSE(f.gs.puzzlesolved(10) == 1);
+    EXPECT_EQ(f.text("config.dat"), "2,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    EXPECT_TRUE(f.running("Timer15"));
+}
+
+// --- Returns to the menu --------------------------------------------------------------
+
+TEST(ResultReturns, EachTimerClosesTheMusicOpensTheMenuAndClosesTheScreen)
+{
+    struct row {
+        const char *timer;
+        void (frmMain::*tick)();
+        bool setsmissiondone;
+    } rows[] = {
+        {"Timer9", &frmMain::Timer9_Timer, true},
+        {"Timer11", &frmMain::Timer11_Timer, false},
+        {"Timer15", &frmMain::Timer15_Timer, false},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.timer);
+        goalsfixture f;
+        frmMain &s = f.open(3, 1720);
+        f.cs->population = 77;
+        s.timers[r.timer].start();
+        f.fake.music.commands.clear();
+        (s.*r.tick)();
+        EXPECT_TRUE(sent(f, "close canyon"));
+        EXPECT_EQ(f.menuopened, 1);
+        EXPECT_EQ(f.closedonmenu, 0); // the menu opens before the screen goes
+        EXPECT_TRUE(s.closed());
+        EXPECT_TRUE(s.isHidden());
+        EXPECT_FALSE(f.running(r.timer));
+        EXPECT_EQ(f.gs.missiondone == 1, r.setsmissiondone);
+        if (r.tick != &frmMain::Timer11_Timer) EXPECT_EQ(s.top.pop1->text(), "Population:77");
+    }
+}
+
+TEST(ResultReturns, AFileProblemIsShownAndTheReturnWaitsUntilItIsRead)
+{
+    goalsfixture f("");
+    QDir(f.dir.path()).mkdir(QStringLiteral("config.dat")); // a folder where the file should be
+    frmMain &s = f.open(20);
+    f.cs->population = 60;
+    s.Timer14_Timer();
+    EXPECT_EQ(f.result(), "MISSION COMPLETED");
+    EXPECT_FALSE(s.messages.bilgi->isHidden());
+    EXPECT_TRUE(s.messages.bilgilabel->text().contains(QStringLiteral("config.dat cannot be read")));
+
+    s.Timer15_Timer();
+    EXPECT_EQ(f.menuopened, 0);
+    EXPECT_TRUE(f.running("Timer15"));
+    s.messages.Command21->click();
+    s.Timer15_Timer();
+    EXPECT_EQ(f.menuopened, 1);
+    EXPECT_TRUE(s.closed());
+}
+
+// --- The GOALS box ------------------------------------------------------------------------
+
+TEST(GoalsBox, ShowsTheGoalOfTheModeWithTheClickSoundOnlyWhileSoundIsOn)
+{
+    goalsfixture f;
+    frmMain &s = f.open(10);
+    EXPECT_EQ(s.side.Label3->geometry(), QRect(8, 6, 129, 21));
+    EXPECT_EQ(s.side.Label3->text(), "GOALS");
+    s.messages.bilgi->move(0, 0);
+    f.fake.sound.calls.clear();
+    s.Label3_Click();
+    EXPECT_FALSE(s.messages.bilgi->isHidden());
+    EXPECT_EQ(s.messages.bilgi->pos(), QPoint(200, 200));
+    EXPECT_EQ(s.messages.bilgilabel->text(), " Mission 10 : 1250 people");
+    EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
+
+    s.messages.Command21->click();
+    f.gs.soundon = 0;
+    f.gs.gamemode = 16; // no text of its own: the box shows what it had
+    s.Label3_Click();
+    EXPECT_FALSE(s.messages.bilgi->isHidden());
+    EXPECT_EQ(s.messages.bilgilabel->text(), " Mission 10 : 1250 people");
+    EXPECT_EQ(f.fake.sound.played().size(), 1u);
+}
+
+TEST(GoalsBox, TheLabelOpensTheBoxWhenClicked)
+{
+    goalsfixture f;
+    frmMain &s = f.open(15);
+    s.side.Label3->onclick();
+    EXPECT_EQ(s.messages.bilgilabel->text(), " Open play : There are no goals in open play mode");
+}
