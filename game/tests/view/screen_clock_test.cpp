@@ -212,7 +212,9 @@ TEST(ClockOnGameScreen, AnEarthquakeShakesTheBoardAndTheNextTickReportsIt)
     EXPECT_EQ(s.news.haber->text(), "EARTHQUAKE!!!");
     ASSERT_TRUE(f.running("Timer12"));
     EXPECT_EQ(f.cs->quakepopulation, 96);
-    f.fake.clock.advance(30);
+    f.fake.clock.advance(15);
+    s.setquaketimer(true); // enabling the running timer keeps its beat
+    f.fake.clock.advance(15);
     EXPECT_EQ(s.picScroll->pos(), start - QPoint(32, 0));
     f.fake.clock.advance(30);
     EXPECT_EQ(s.picScroll->pos(), start);
