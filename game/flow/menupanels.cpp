@@ -73,10 +73,12 @@ void hoverlabel::setbordered(bool on)
     setLineWidth(1);
 }
 
+// The move is taken here: passed on, it would reach the container below,
+// whose own move handler clears what this one has just shown.
 void hoverlabel::mouseMoveEvent(QMouseEvent *e)
 {
     if (onmove) onmove();
-    ui::clicklabel::mouseMoveEvent(e);
+    e->accept();
 }
 
 trackframe::trackframe(QWidget *parent) : QFrame(parent) { setMouseTracking(true); }
@@ -84,7 +86,7 @@ trackframe::trackframe(QWidget *parent) : QFrame(parent) { setMouseTracking(true
 void trackframe::mouseMoveEvent(QMouseEvent *e)
 {
     if (onmove) onmove();
-    QFrame::mouseMoveEvent(e);
+    e->accept();
 }
 
 void captionbox::make(QWidget *parent, const QString &caption, QRect place, QRgb back,

@@ -4,6 +4,8 @@
 
 #include "flow/menutables.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -285,4 +287,39 @@ TEST(MenuCampaign, AnOpenEntryShowsItsBriefing)
     m.Command11_Click();
     m.Label6_Click(4); // locked at progress 4
     EXPECT_EQ(f.panelsshown(), std::vector<std::string>{"campaign"});
+}
+
+namespace {
+void movepointerover(QWidget *w)
+{
+    const QPointF local(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+} // namespace
+
+TEST(MenuHover, APointerMoveOnAnEntryIsNotUndoneByTheListBehindIt)
+{
+    menufixture f("3,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    firstmenu &m = f.open();
+    m.mainnew_Click();
+    m.stcampaign_Click();
+    movepointerover(m.campp.Label6[1]);
+    EXPECT_TRUE(m.campp.Label6[1]->bordered());
+    EXPECT_EQ(m.campp.difflbl->text(), "Difficulty: Easy");
+    EXPECT_EQ(m.campp.statuslbl->text(), "Status: COMPLETED");
+    movepointerover(m.campp.Frame9);
+    EXPECT_FALSE(m.campp.Label6[1]->bordered());
+    EXPECT_EQ(m.campp.statuslbl->text(), "Status: ");
+
+    m.campaignback_Click();
+    movepointerover(m.newp.stopen);
+    EXPECT_EQ(m.newp.Label4->text(), menu::describeopenplay);
+    m.Command23_Click();
+    m.stpuzzle_Click();
+    f.fake.sound.calls.clear();
+    movepointerover(m.puzzp.Label20[4]);
+    EXPECT_TRUE(m.puzzp.Label20[4]->bordered());
+    EXPECT_EQ(f.sounds(), std::vector<std::string>{"sound1.wav"});
 }
