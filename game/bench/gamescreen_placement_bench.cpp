@@ -1,0 +1,153 @@
+// One press on the board of the real game screen, from the pointer handler to
+// the board picture: hit test, rules, the model's development chain and the
+// renderer's two passes with the game's own pictures. A dense town of the
+// largest map; the platform is faked and the window never shown.
+// Goal: a placement well inside one 25 ms pointer tick.
+#include "placement/geometry.h"
+#include "platform/fakes.h"
+#include "view/frmmain.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+using namespace qv;
+
+namespace {
+
+std::string assetfolder()
+{
+    // The benchmarks sit in bench/ beside game/, where the build writes the pictures.
+    return (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "game").string();
+}
+
+struct densescreen {
+    fakeplatform fake{assetfolder()};
+    std::unique_ptr<citystate> cs = std::make_unique<citystate>();
+    gamesetup gs;
+    seededrandom rnd{7};
+    std::unique_ptr<picturestore> pics = std::make_unique<picturestore>();
+    std::unique_ptr<frmMain> screen;
+    int missing = 0; // pictures that could not be read
+
+    densescreen()
+    {
+        gs.mapsize = 28, gs.startmoney = 3, gs.fertility = 1, gs.loadonstart = 0, gs.soundon = 0;
+        gs.gamemode = modes::openplay, gs.year = 1715, gs.campaignstart = 0, gs.newmap = 1;
+        missing = pics->load(fake.services().folder);
+        screen = std::make_unique<frmMain>(gamecontext{*cs, gs, fake.services(), rnd, *pics}, [] {});
+        screen->Form_Load();
+        gs.soundon = 0;
+        cs->food = 5000;
+        // West-east roads every third row joined at the east edge, rows of
+        // residences and every service between them, farms in the south.
+        auto put = [&](int tool, int x, int y) {
+            cs->demotool = tool, cs->cellx = x, cs->celly = y;
+            screen->hand->rules.demobuild();
+        };
+        for (int y = 1; y <= 25; y += 3)
+            for (int x = 1; x <= 29; ++x) put(8, x, y);
+        for (int y = 1; y <= 29; ++y) put(8, 29, y);
+        const int row[] = {1, 1, 2, 1, 3, 1, 4, 1, 5, 1, 1, 2, 1, 1};
+        int n = 0;
+        for (int y = 2; y <= 23; y += 3)
+            for (int x = 1; x + 1 <= 28; x += 2) put(row[n++ % 14], x, y);
+        for (int x = 1; x + 2 <= 22; x += 3) put(9, x, 26);
+        for (int x = 23; x <= 28; ++x) put(8, x, 28);
+        put(6, 28, 27);
+        cs->gold = 100000;
+    }
+
+    void unplace(int x, int y, int side)
+    {
+        cs->gold = 100000;
+        for (int i = 0; i < side; ++i)
+            for (int j = 0; j < side; ++j) {
+                cs->kind(x + i, y + j) = 0;
+                cs->tilepic(x + i, y + j) = 0;
+                cs->talltile(x + i, y + j) = 0;
+            }
+    }
+};
+
+// A tent beside the last road of the dense town, through the game screen's handler.
+void BM_GameScreenResidencePress(benchmark::State &state)
+{
+    densescreen d;
+    if (d.missing) state.SkipWithError("the game's pictures are missing beside the benchmark");
+    d.screen->Command1_Click(0);
+    const int x = 26, y = 26;
+    for (auto _ : state) {
+        d.screen->picScroll_MouseDown(1, 0, centrex(x, y), centrey(x, y));
+        if (d.cs->kind(x, y) != 11) {
+            state.SkipWithError("the residence was refused");
+            break;
+        }
+        d.unplace(x, y, 2);
+    }
+}
+BENCHMARK(BM_GameScreenResidencePress)->Unit(benchmark::kMicrosecond);
+
+// A road at the open end of the long network (the chain's full pass).
+void BM_GameScreenRoadPress(benchmark::State &state)
+{
+    densescreen d;
+    if (d.missing) state.SkipWithError("the game's pictures are missing beside the benchmark");
+    d.screen->Command1_Click(7);
+    const int x = 22, y = 28;
+    for (auto _ : state) {
+        d.screen->picScroll_MouseDown(1, 0, centrex(x, y), centrey(x, y));
+        if (d.cs->kind(x, y) != 7) {
+            state.SkipWithError("the road was refused");
+            break;
+        }
+        d.unplace(x, y, 1);
+        d.cs->tilepic(x + 1, y) = 2;
+    }
+}
+BENCHMARK(BM_GameScreenRoadPress)->Unit(benchmark::kMicrosecond);
+
+// The repaint of a placement alone on the game screen's renderer: the tail's
+// four marks, then the flat pass and the scenery and tall pass.
+void BM_GameScreenRepaintOnly(benchmark::State &state)
+{
+    densescreen d;
+    if (d.missing) state.SkipWithError("the game's pictures are missing beside the benchmark");
+    for (auto _ : state) {
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) d.cs->redraw(26 + i, 26 + j) = 1;
+        d.screen->DrawTiles32(64, 32, 8, 31);
+        d.screen->DrawTiles3(64, 64, 16, 31);
+        d.cs->redraw.fill(0, 30, 0, 30, 0);
+    }
+}
+BENCHMARK(BM_GameScreenRepaintOnly)->Unit(benchmark::kMicrosecond);
+
+// A pointer move over the town: the hit test and the footprint read.
+void BM_GameScreenPointerMove(benchmark::State &state)
+{
+    densescreen d;
+    d.screen->Command1_Click(8);
+    int i = 0;
+    for (auto _ : state) {
+        const int x = 1 + i % 27, y = 1 + (i / 27) % 27;
+        d.screen->picScroll_MouseMove(0, 0, centrex(x, y), centrey(x, y));
+        ++i;
+    }
+}
+BENCHMARK(BM_GameScreenPointerMove)->Unit(benchmark::kNanosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
