@@ -168,7 +168,6 @@ mainpanel::mainpanel(QWidget *window, const QString &picturefolder)
     QFont big = ui::gamefont(ui::pt::p1425);
     big.setPixelSize(27); // 20.25 points
     Label39 = text(Frame22, QStringLiteral("QUORVALE"), QRect(32, 0, 161, 33), big, Qt::AlignCenter);
-    Label39->move(32, 20);
 
     mainnew = makemenubutton(main, picturefolder, QStringLiteral("NEW GAME"), 40, 96);
     mainload = makemenubutton(main, picturefolder, QStringLiteral("LOAD GAME"), 40, 136);
