@@ -41,7 +41,8 @@ public:
         m_.Frame13->setVisible(visible);
         if (visible) m_.Frame13->raise();
     }
-    bool bannervisible() const override { return m_.banner_ && m_.banner_->isVisible(); }
+    // The banner's own flag: shown is shown, even while the screen itself is not.
+    bool bannervisible() const override { return m_.banner_ && !m_.banner_->isHidden(); }
     void setbannervisible(bool visible) override
     {
         if (m_.banner_) m_.banner_->setVisible(visible);

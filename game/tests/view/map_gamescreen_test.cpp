@@ -72,3 +72,39 @@ TEST(MapOnGameScreen, TheSpritesSwitchReadsOffAndStopsTheWalkers)
     EXPECT_FALSE(s.timers["Timer7"].enabled());
     EXPECT_FALSE(s.timers["Timer6"].enabled());
 }
+
+TEST(MapOnGameScreen, TheLegendStepsAsideWhileTheStatusReportIsOpen)
+{
+    gamescreen g;
+    frmMain &s = *g.screen;
+    s.Statusreport_Click();
+    s.map.seer_Click(3);
+    EXPECT_TRUE(s.map.Frame13->isHidden()) << "an access view chosen under the open report";
+    s.status->statusclose_Click();
+    EXPECT_FALSE(s.map.Frame13->isHidden());
+    EXPECT_EQ(s.map.Frame13->pos(), QPoint(100, 520));
+    s.Statusreport_Click();
+    EXPECT_TRUE(s.map.Frame13->isHidden());
+    s.status->statusclose_Click();
+    s.map.seer_Click(0);
+    EXPECT_TRUE(s.map.Frame13->isHidden());
+    s.Statusreport_Click();
+    s.status->statusclose_Click();
+    EXPECT_TRUE(s.map.Frame13->isHidden()) << "closing the report in the normal view";
+}
+
+TEST(MapOnGameScreen, ThePuzzleBannerGivesWayToTheAccessViews)
+{
+    gamescreen g;
+    frmMain &s = *g.screen;
+    g.gs.gamemode = 22;
+    s.puzzle.Frame21->move(100, 560);
+    s.puzzle.Frame21->show();
+    s.map.seer_Click(1);
+    EXPECT_TRUE(s.puzzle.Frame21->isHidden());
+    EXPECT_FALSE(s.map.Frame13->isHidden());
+    s.map.seer_Click(0);
+    EXPECT_FALSE(s.puzzle.Frame21->isHidden());
+    EXPECT_EQ(s.puzzle.Frame21->pos(), QPoint(100, 560)) << "back where it last stood";
+    EXPECT_TRUE(s.map.Frame13->isHidden());
+}
