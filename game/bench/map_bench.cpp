@@ -96,20 +96,27 @@ void BM_PlainBoardCopy(benchmark::State &state)
 }
 BENCHMARK(BM_PlainBoardCopy)->Unit(benchmark::kMicrosecond);
 
+// Both ways: into an access view from the normal view (nearly every building
+// cell turns into a flat diamond) and back (every building drawn again). The
+// view left is set up outside the timing.
 void BM_ViewChangeDenseTown(benchmark::State &state)
 {
     auto s = densetown();
     gamesetup g;
     g.gamemode = modes::openplay; // no scenery over the board
     benchscreen screen(*s, g);
-    int view = 0;
+    const bool toaccess = state.range(0) == 1;
+    int access = 0;
     for (auto _ : state) {
-        view = view == 0 ? 1 + (view + 1) % 5 : 0; // alternate access and normal views
-        seer_Click(*s, g, screen, view);
+        state.PauseTiming();
+        access = access % 5 + 1;
+        seer_Click(*s, g, screen, toaccess ? 0 : access);
+        state.ResumeTiming();
+        seer_Click(*s, g, screen, toaccess ? access : 0);
         benchmark::DoNotOptimize(screen.board().row(0));
     }
 }
-BENCHMARK(BM_ViewChangeDenseTown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewChangeDenseTown)->ArgName("toaccess")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The view's own share of a view change: the scan that rebuilds pictures,
 // tall flags and marks, without the drawing passes.
