@@ -1,27 +1,318 @@
 // The game screen's handlers of saved games and the campaign continuation.
+#include "flow/gamestatefile.h"
+#include "model/newgame.h"
+#include "model/terrain.h"
+#include "placement/roads.h"
 #include "view/frmmain.h"
 
+#include <QFile>
+#include <QMessageBox>
+
+#include <utility>
+
 namespace qv {
+
+namespace {
+
+constexpr const char *loaderror = "Error loading saved game";
+constexpr const char *saveerror = "Save Error";
+
+// The campaign files the continuation reads: the missions that go on with
+// the town of the mission before them.
+struct campaignfile {
+    int gamemode;
+    const char *file;
+    double foodtaken, goldtaken;
+    int year; // 0: the year of the file stands
+};
+constexpr campaignfile campaignfiles[] = {
+    {2, "mission2.dat", 1500, 0, 1717}, {3, "mission3.dat", 0, 2500, 1719}, {5, "mission5.dat", 0, 0, 1721},
+    {6, "mission6.dat", 0, 6000, 1723}, {8, "mission8.dat", 0, 0, 0},       {10, "mission10.dat", 0, 0, 0},
+};
+
+const campaignfile *continuedmission(double gamemode)
+{
+    for (const auto &c : campaignfiles)
+        if (c.gamemode == gamemode) return &c;
+    return nullptr;
+}
+
+std::string filenameof(const QString &name) { return QFile::encodeName(name).toStdString(); }
+
+bool ispuzzle(double gamemode) { return gamemode >= modes::firstpuzzle && gamemode <= modes::lastpuzzle; }
+
+} // namespace
 
 void frmMain::wireflow()
 {
     wiregoals();
+    save.cmdsave->onclick = [this] { cmdsave_Click(); };
+    save.Cancelsave->onclick = [this] { Cancelsave_Click(); };
+    load.cmdload->onclick = [this] { cmdload_Click(); };
+    load.cmdcancel->onclick = [this] { cmdcancel_Click(); };
+    modalbox = [this](const std::string &text, const std::string &title) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
 }
 
-void frmMain::Timer3_Timer() {}
-void frmMain::loadmission() {}
+bool frmMain::modal(const std::string &text, const std::string &title)
+{
+    // Other handlers run while the box is up; one of them may close the
+    // screen, which is then deleted only after this handler has ended.
+    ++nested_;
+    if (modalbox) modalbox(text, title);
+    --nested_;
+    if (!closed_) return true;
+    if (deletepending_ && nested_ == 0) {
+        deletepending_ = false;
+        deleteLater();
+    }
+    return false;
+}
 
-// Saving and loading open their own frames once the game flow provides them.
+// --- SAVE GAME ------------------------------------------------------------------------
+
 void frmMain::savegame_Click()
 {
     clicksound();
     menu.gamemenu->hide();
+    save.refresh();
+    save.showforplay();
 }
+
+void frmMain::cmdsave_Click()
+{
+    clicksound();
+    std::string target;
+    const QString typed = save.txtsavename->text();
+    if (!typed.isEmpty()) {
+        // ".sav" goes on whatever the name already ends with.
+        const std::string name = filenameof(typed) + gamestate::extension;
+        if (const fileoutcome ok = checksavename(filenameof(typed)); !ok.ok) {
+            modal(ok.message, saveerror);
+            return;
+        }
+        target = pf.folder.file(name);
+    } else {
+        const QString chosen = selectedname(save.File2);
+        if (chosen.isEmpty()) {
+            modal("Choose from the list or enter a new one!", saveerror);
+            return;
+        }
+        target = pf.folder.file(filenameof(chosen));
+    }
+    if (const fileoutcome written = writegamestate(target, cs, gs); !written.ok) {
+        // The frame stays open for another name.
+        modal(written.message, saveerror);
+        return;
+    }
+    save.framesave->hide();
+    shownews("Game saved");
+}
+
+void frmMain::Cancelsave_Click()
+{
+    clicksound();
+    save.framesave->hide();
+    menu.open();
+}
+
+// --- LOAD GAME ------------------------------------------------------------------------
 
 void frmMain::ldgame_Click()
 {
     clicksound();
     menu.gamemenu->hide();
+    load.refresh();
+    showloadframe();
+}
+
+void frmMain::showloadframe() { load.showforplay(); }
+
+void frmMain::cmdload_Click()
+{
+    clicksound();
+    if (selectedname(load.File1).isEmpty()) {
+        modal("Please select a game for loading", loaderror);
+        return;
+    }
+    auto &paused = load.paused;
+    paused = {};
+    if (!puzzle.Frame21->isHidden()) {
+        paused.panels.push_back(puzzle.Frame21);
+        paused.puzzletest = timers["Timer14"].enabled();
+        puzzle.Frame21->hide();
+        timers["Timer14"].stop();
+    }
+    picScroll->clear();
+    if (gs.loadonstart == 1) {
+        cs.musicseconds = 0;
+        cs.musictrack = 0;
+        setmusicchoice("Auto play");
+    }
+    timers["Timer3"].start();
+    for (QWidget *w : {static_cast<QWidget *>(top.Frame14), static_cast<QWidget *>(side.Frame6),
+                       static_cast<QWidget *>(build.tileinfo), static_cast<QWidget *>(side.Frame2)})
+        if (!w->isHidden()) paused.panels.push_back(w);
+    top.Frame14->hide();
+    load.frameload->hide();
+    side.Frame6->hide();
+    build.tileinfo->hide();
+    side.Frame2->hide();
+    load.shownotice();
+    picScroll->hideoutline();
+    paused.scrolling = timers["Timer5"].enabled();
+    timers["Timer5"].stop();
+    picScroll->move(-592, -228);
+    cs.scrollx = 0;
+    cs.scrolly = 0;
+    paused.walkers = timers["Timer6"].enabled();
+    timers["Timer6"].stop();
+}
+
+void frmMain::cmdcancel_Click()
+{
+    clicksound();
+    load.frameload->hide();
+    if (gs.loadonstart == 1)
+        timers["Timer10"].start();
+    else
+        menu.open();
+}
+
+void frmMain::Timer3_Timer()
+{
+    // One read per click, whatever comes of it.
+    timers["Timer3"].stop();
+    picScroll->hideoutline();
+    const QString chosen = selectedname(load.File1);
+    const fileoutcome read = chosen.isEmpty()
+                                 ? fileoutcome::failed("Please select a game for loading")
+                                 : readgamestate(pf.folder.file(filenameof(chosen)), cs, gs);
+    if (!read.ok) {
+        loadfailed(read.message);
+        return;
+    }
+    afterload();
+    gs.loadonstart = 0;
+    timers["Timer2"].start();
+    if (cs.spriteson == 1) timers["Timer6"].start();
+    if (ispuzzle(gs.gamemode)) {
+        timers["Timer14"].start();
+        puzzle.label18->setText(QString::fromStdString(puzzlebanner(whole(gs.gamemode))));
+    }
+}
+
+// The file was refused and nothing of the game changed: the screen comes back
+// as the click found it, and the list offers another choice.
+void frmMain::loadfailed(const std::string &message)
+{
+    auto &paused = load.paused;
+    load.Frametoload->hide();
+    for (const auto &w : paused.panels)
+        if (w) w->show();
+    if (paused.puzzletest) timers["Timer14"].start();
+    if (paused.scrolling) timers["Timer5"].start();
+    if (paused.walkers) timers["Timer6"].start();
+    if (gs.loadonstart != 1) {
+        // The board picture was cleared for the load: paint the game again.
+        render.DrawTiles(64, 64, 16, 31);
+        render.DrawTiles2(64, 64, 16, 31);
+    }
+    paused = {};
+    if (!modal(message, loaderror)) return;
+    load.refresh();
+    if (gs.loadonstart == 1)
+        load.showcentred();
+    else
+        showloadframe();
+}
+
+// --- The rebuild after a read ------------------------------------------------------------
+
+void frmMain::afterload()
+{
+    cs.reserved15 = 0;
+    cs.footprint = 1;
+    cs.roadremoved = 0;
+    cs.tally = 0;
+    if (cs.spriteson == 1) {
+        timers["Timer7"].start();
+        timers["Timer6"].stop();
+    } else {
+        timers["Timer7"].stop();
+        timers["Timer6"].stop();
+    }
+    // The town stands on freshly drawn grass.
+    readmap(cs, gs, rnd);
+    cs.viewmode = 0;
+    render.DrawTiles(64, 64, 16, 31);
+    roadrepiece();
+    map.showview();
+    settopbar(goldcaption(cs.gold), datecaption(cs.month, gs.year));
+    build.tileinfo->show();
+    shownews("Game loaded");
+    timers["Timer5"].start();
+    side.Frame6->show();
+    build.tileinfo->show();
+    side.Frame2->show();
+    load.Frametoload->hide();
+    top.Frame14->show();
+    for (walkerarray *slotarray : {&cs.walkerx, &cs.walkery, &cs.walkerdir, &cs.walkerframe, &cs.walkeroffx,
+                               &cs.walkeroffy, &cs.walkerstepx, &cs.walkerstepy, &cs.walkeron, &cs.walkerdone})
+        for (int k = 1; k <= 10; ++k) (*slotarray)(k) = 0;
+    build.tileinfo->move(642, 347);
+    cs.tool = tools::info;
+    build.Label4->setText(QStringLiteral("INFO MODE"));
+    build.buildcurrent->setText(QString());
+    build.buildprice->setText(QString());
+    if (cs.speed == speeds::fast) prefs.gamespeed->setText(QStringLiteral("Fast"));
+    else if (cs.speed == speeds::normal) prefs.gamespeed->setText(QStringLiteral("Normal"));
+    else if (cs.speed == speeds::slow) prefs.gamespeed->setText(QStringLiteral("Slow"));
+    // Build buttons: the four that unlock, shown for what the game has unlocked.
+    for (int i : {2, 3, 4, 5}) build.command1[i]->hide();
+    constexpr std::pair<int, int> unlockbuttons[] = {{1, 4}, {2, 2}, {3, 5}, {4, 3}};
+    for (auto [slot, button] : unlockbuttons)
+        if (cs.unlocked(slot) == 1) build.command1[button]->show();
+}
+
+void frmMain::roadrepiece()
+{
+    for (int y = 0; y <= 30; ++y)
+        for (int x = 0; x <= 30; ++x) {
+            if (cs.kind(x, y) == kinds::road) cs.tilepic(x, y) = roadpiece(cs, x, y);
+            cs.redraw(x, y) = 1;
+        }
+}
+
+// --- The campaign continuation ------------------------------------------------------------
+
+void frmMain::loadmission()
+{
+    if (gs.gamemode >= modes::openplay) return;
+    picScroll->hideoutline();
+    if (gs.campaignstart != 1) return;
+    const campaignfile *mission = continuedmission(gs.gamemode);
+    if (!mission) return; // missions 1, 4, 7 and 9 begin on a new map
+    const fileoutcome read = readgamestate(pf.folder.file(mission->file), cs, gs, mission->gamemode);
+    if (!read.ok) {
+        // Without the town of the mission before, this one begins on a new map.
+        gs.newmap = 1;
+        gs.campaignstart = 0;
+        showmessage(" " + read.message + " The mission begins on a new map.");
+        return;
+    }
+    afterload();
+    if (mission->foodtaken != 0) cs.food = cs.food - mission->foodtaken;
+    if (mission->goldtaken != 0) cs.gold = cs.gold - mission->goldtaken;
+    if (mission->year != 0) gs.year = mission->year;
+    cs.month = 1;
+    for (int c = -4; c <= 50; ++c)
+        for (int r = 1; r <= 18; ++r) cs.statushistory(c, r) = 0;
+    gs.campaignstart = 0;
 }
 
 } // namespace qv

@@ -1,13 +1,22 @@
 // Panels of the game flow on the game screen: the LOAD GAME frame `frameload`
-// with its saved-game list, and the puzzle banner `Frame21` with its goal
-// button `label18`. Loading and the puzzle goal test are the game flow's.
+// with its saved-game list, the notice `Frametoload` shown while a game is
+// read, and the puzzle banner `Frame21` with its goal button `label18`.
+// Loading and the puzzle goal test are the game flow's.
 #pragma once
 
 #include "view/controls.h"
 
 #include <QListWidget>
+#include <QPointer>
+
+#include <vector>
 
 namespace qv {
+
+// The "*.sav" files of a folder, by name, into a list box; the selection goes.
+void listsavedgames(QListWidget *list, const QString &folder);
+// The name selected in a list box, empty when none is.
+QString selectedname(const QListWidget *list);
 
 class loadframe {
 public:
@@ -15,13 +24,27 @@ public:
 
     // Lists the "*.sav" files of the folder again.
     void refresh();
-    // Left at (800 - width) / 2, top at (600 - height) / 2, shown.
+    // Left at (800 - width) / 2, top at (600 - height) / 2, shown: the screen
+    // opened for loading.
     void showcentred();
+    // Left at (700 - width) / 2, top at (700 - height) / 2, shown: during play.
+    void showforplay();
+    // "Loading game.." centred on the screen.
+    void shownotice();
 
     QFrame *frameload;
-    QLabel *prompt;
+    QLabel *Label9;
     QListWidget *File1;
     ui::flatbutton *cmdload, *cmdcancel;
+    QFrame *Frametoload;
+    QLabel *Label1;
+
+    // What the Load click put away of the game on the screen, brought back
+    // when the chosen file cannot be read.
+    struct pausedgame {
+        std::vector<QPointer<QWidget>> panels;
+        bool puzzletest = false, scrolling = false, walkers = false;
+    } paused;
 
 private:
     QString folder_;

@@ -6,6 +6,7 @@
 
 #include "flow/loadframe.h"
 #include "flow/resultframe.h"
+#include "flow/saveframe.h"
 #include "model/citystate.h"
 #include "model/newgame.h"
 #include "model/random.h"
@@ -135,6 +136,18 @@ public:
     void Command1_Click(int Index);
     void Label3_Click();         // goals (game flow)
     void loadmission();          // campaign continuation (game flow)
+    // Saved games (game flow): the SAVE GAME and LOAD GAME frames and the
+    // rebuild of the screen after a game has been read.
+    void cmdsave_Click();
+    void Cancelsave_Click();
+    void cmdload_Click();
+    void cmdcancel_Click();
+    void showloadframe();
+    void afterload();
+    void roadrepiece();
+    // A modal message box with one OK button (text, title); tests put their
+    // own in its place.
+    std::function<void(const std::string &, const std::string &)> modalbox;
 
     // --- state and services ---------------------------------------------------
     citystate &cs;
@@ -161,7 +174,8 @@ public:
     demobanner demo;          // Frame20
     gamemenuframe menu;       // gamemenu
     preferencesframe prefs;   // showpref
-    loadframe load;           // frameload
+    loadframe load;           // frameload, Frametoload
+    saveframe save{this, QString::fromStdString(pf.folder.dir())}; // framesave
     statusframe *status = nullptr; // statusframe, the STATUS REPORT (made by wireclock)
     messagebox messages;      // bilgi
     musicschedule music;
@@ -182,6 +196,10 @@ private:
     void letpendingevents();
     // Steps 2 and 3 of the return: the menu opens, the screen closes.
     void leavetomenu();
+    // The modal box, during which the screen may be asked to close; false
+    // when it was, and the caller must then leave at once.
+    bool modal(const std::string &text, const std::string &title);
+    void loadfailed(const std::string &message);
     void finishclose();
 
     std::function<void()> openmenu_;

@@ -1,0 +1,69 @@
+#include "flow/saveframe.h"
+
+#include "flow/loadframe.h"
+
+namespace qv {
+
+namespace {
+
+QLineEdit *textbox(QWidget *parent, const char *name, const QString &text, QRect place)
+{
+    auto *t = new QLineEdit(text, parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setGeometry(place);
+    t->setFont(ui::gamefont(ui::pt::p975, false, "MS Sans Serif"));
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    t->setPalette(p);
+    return t;
+}
+
+} // namespace
+
+saveframe::saveframe(QWidget *window, const QString &savefolder) : folder_(savefolder)
+{
+    using ui::colours::menu;
+    framesave = ui::makecaptionframe(window, QStringLiteral("SAVE GAME"), QRect(229, 165, 241, 369), menu,
+                                     ui::gamefont(ui::pt::p1425));
+    framesave->setObjectName(QStringLiteral("framesave"));
+    // Decorations first, so that they lie behind the controls.
+    ui::makefield(framesave, QRect(8, 32, 225, 329), ui::colours::backdrop);
+    ui::makebuttonface(framesave, QRect(16, 40, 209, 313));
+
+    const QFont labels = ui::gamefont(ui::pt::p975);
+    Label6 = ui::makelabel(framesave, QStringLiteral("Or select an old one:"), QRect(32, 104, 161, 17), labels,
+                           Qt::AlignLeft | Qt::AlignVCenter);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label5 = ui::makelabel(framesave, QStringLiteral("Enter a new game name:"), QRect(32, 48, 169, 25), labels,
+                           Qt::AlignLeft | Qt::AlignVCenter);
+    Label5->setObjectName(QStringLiteral("Label5"));
+
+    File2 = new QListWidget(framesave);
+    File2->setObjectName(QStringLiteral("File2"));
+    File2->setGeometry(32, 128, 177, 158);
+    File2->setFont(ui::gamefont(ui::pt::p975, false, "MS Sans Serif"));
+
+    const QFont buttons = ui::gamefont(ui::pt::p1125);
+    Cancelsave = new ui::flatbutton(QStringLiteral("Cancel"), framesave, menu, buttons);
+    Cancelsave->setObjectName(QStringLiteral("Cancelsave"));
+    Cancelsave->setGeometry(128, 304, 81, 33);
+    cmdsave = new ui::flatbutton(QStringLiteral("Save"), framesave, menu, buttons);
+    cmdsave->setObjectName(QStringLiteral("cmdsave"));
+    cmdsave->setGeometry(32, 304, 81, 33);
+
+    Text7 = textbox(framesave, "Text7", QStringLiteral(".SAV"), QRect(168, 72, 41, 27));
+    Text7->setEnabled(false);
+    txtsavename = textbox(framesave, "txtsavename", QString(), QRect(32, 72, 137, 27));
+    framesave->hide();
+}
+
+void saveframe::refresh() { listsavedgames(File2, folder_); }
+
+void saveframe::showforplay()
+{
+    framesave->move((700 - framesave->width()) / 2, (700 - framesave->height()) / 2);
+    framesave->show();
+    framesave->raise();
+}
+
+} // namespace qv
