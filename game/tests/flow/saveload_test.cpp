@@ -1,0 +1,584 @@
+// Saving and loading on the game screen, through its handlers: the SAVE GAME
+// and LOAD GAME frames, the load timer, the screen opened for loading, the
+// campaign continuation, and the refusals that leave the game as it was.
+#include "flow/gamestatefile.h"
+#include "platform/fakes.h"
+#include "view/frmmain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace qv;
+
+namespace {
+
+// A game screen on the faked platform whose program folder is a fresh
+// folder of its own; modal boxes are recorded instead of shown.
+struct savedgamesscreen {
+    QTemporaryDir dir;
+    fakeplatform fake{dir.path().toStdString()};
+    std::unique_ptr<citystate> cs = std::make_unique<citystate>();
+    gamesetup gs;
+    seededrandom rnd{5};
+    std::unique_ptr<picturestore> pics = std::make_unique<picturestore>();
+    QPointer<frmMain> screen;
+    int menuopened = 0;
+    std::vector<std::pair<std::string, std::string>> boxes; // text, title
+    std::function<void()> duringbox;
+
+    savedgamesscreen()
+    {
+        gs.mapsize = 24;
+        gs.startmoney = 2;
+        gs.fertility = 1;
+        gs.loadonstart = 0;
+        gs.soundon = 1;
+        gs.gamemode = 15;
+        gs.year = 1715;
+        gs.campaignstart = 0;
+        gs.newmap = 1;
+    }
+    ~savedgamesscreen() { delete screen.data(); }
+
+    frmMain &open()
+    {
+        screen = new frmMain(gamecontext{*cs, gs, fake.services(), rnd, *pics}, [this] { ++menuopened; });
+        screen->modalbox = [this](const std::string &text, const std::string &title) {
+            boxes.emplace_back(text, title);
+            if (duringbox) duringbox();
+        };
+        screen->Form_Load();
+        return *screen;
+    }
+    bool running(const char *name) { return screen->timers[name].enabled(); }
+    std::string path(const char *name) { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+    std::vector<std::string> files() const
+    {
+        std::vector<std::string> names;
+        for (const QString &n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            names.push_back(n.toStdString());
+        return names;
+    }
+    std::string state() const
+    {
+        std::string t;
+        gamestatetext(*cs, gs, t);
+        return t;
+    }
+};
+
+// A town worth keeping: a road network, an unlocked church, money and a date.
+void maketown(citystate &cs, gamesetup &gs)
+{
+    for (auto [x, y] : {std::pair{5, 5}, {6, 5}, {7, 5}, {6, 6}, {0, 10}}) cs.kind(x, y) = kinds::road;
+    cs.unlocked(1) = 1;
+    cs.gold = 1234.5;
+    cs.month = 5;
+    gs.year = 1716;
+    cs.speed = speeds::fast;
+    cs.population = 140;
+    cs.spriteson = 1;
+}
+
+// Writes the game of a throw-away state into the folder of `f`.
+void savedgame(savedgamesscreen &f, const char *name, const std::function<void(citystate &, gamesetup &)> &shape)
+{
+    savedgamesscreen other;
+    other.gs.gamemode = 15;
+    frmMain &s = other.open();
+    (void)s;
+    shape(*other.cs, other.gs);
+    const fileoutcome w = writegamestate(f.path(name), *other.cs, other.gs);
+    ASSERT_TRUE(w.ok) << w.message;
+}
+
+void choose(QListWidget *list, const char *name)
+{
+    const auto found = list->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name;
+    list->setCurrentItem(found.front());
+}
+
+std::string slurp(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+// --- SAVE GAME --------------------------------------------------------------------------
+
+TEST(SaveGame, TheFrameOpensWithTheSavedGamesOfTheFolder)
+{
+    savedgamesscreen f;
+    for (const char *n : {"b.sav", "a.sav", "notes.txt"}) std::ofstream(f.path(n)) << "x";
+    frmMain &s = f.open();
+    s.menu.open();
+    s.savegame_Click();
+    EXPECT_TRUE(s.menu.gamemenu->isHidden());
+    EXPECT_FALSE(s.save.framesave->isHidden());
+    EXPECT_EQ(s.save.framesave->geometry(), QRect(229, 165, 241, 369));
+    ASSERT_EQ(s.save.File2->count(), 2);
+    EXPECT_EQ(s.save.File2->item(0)->text(), "a.sav");
+    EXPECT_EQ(s.save.File2->item(1)->text(), "b.sav");
+    EXPECT_EQ(f.fake.sound.played().back(), "sound1.wav");
+    EXPECT_EQ(s.save.Text7->text(), ".SAV");
+    EXPECT_FALSE(s.save.Text7->isEnabled());
+}
+
+TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
+{
+    savedgamesscreen f;
+    std::ofstream(f.path("old.sav")) << "an old game";
+    frmMain &s = f.open();
+    maketown(*f.cs, f.gs);
+    s.savegame_Click();
+    choose(s.save.File2, "old.sav");
+    s.save.txtsavename->setText(QStringLiteral("town.sav"));
+    s.cmdsave_Click();
+    EXPECT_EQ(slurp(f.path("town.sav.sav")), f.state());
+    EXPECT_EQ(slurp(f.path("old.sav")), "an old game");
+    EXPECT_TRUE(s.save.framesave->isHidden());
+    EXPECT_TRUE(s.menu.gamemenu->isHidden());
+    EXPECT_EQ(s.news.haber->text(), "Game saved");
+    EXPECT_TRUE(f.running("Timer4"));
+    EXPECT_TRUE(f.boxes.empty());
+    // The name stays in the box; with the box emptied the chosen game is replaced.
+    s.savegame_Click();
+    EXPECT_EQ(s.save.txtsavename->text(), "town.sav");
+    choose(s.save.File2, "old.sav");
+    s.save.txtsavename->clear();
+    s.cmdsave_Click();
+    EXPECT_EQ(slurp(f.path("old.sav")), f.state());
+    EXPECT_EQ(f.files(), (std::vector<std::string>{"old.sav", "town.sav.sav"}));
+}
+
+TEST(SaveGame, NothingChosenOrAnUnsafeNameWritesNothing)
+{
+    const struct {
+        const char *typed;
+        const char *message;
+    } cases[] = {
+        {"", "Choose from the list or enter a new one!"},
+        {"../escape", "A game name cannot contain \"/\" or \"\\\"."},
+        {"..", "A game name cannot contain \"..\"."},
+        {".hidden", "A game name cannot begin with a point."},
+    };
+    for (const auto &c : cases) {
+        savedgamesscreen f;
+        frmMain &s = f.open();
+        s.savegame_Click();
+        s.save.txtsavename->setText(QString::fromLatin1(c.typed));
+        s.cmdsave_Click();
+        ASSERT_EQ(f.boxes.size(), 1u) << c.typed;
+        EXPECT_EQ(f.boxes[0].first, c.message);
+        EXPECT_EQ(f.boxes[0].second, "Save Error");
+        EXPECT_FALSE(s.save.framesave->isHidden());
+        EXPECT_TRUE(f.files().empty()) << c.typed;
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(f.dir.path()).dir().filePath(QStringLiteral("escape.sav"))));
+        EXPECT_NE(s.news.haber->text(), "Game saved");
+    }
+}
+
+TEST(SaveGame, AFolderThatCannotBeWrittenIsReportedAndTheFrameStays)
+{
+    savedgamesscreen f;
+    frmMain &s = f.open();
+    s.savegame_Click();
+    ASSERT_TRUE(f.dir.remove());
+    s.save.txtsavename->setText(QStringLiteral("town"));
+    s.cmdsave_Click();
+    ASSERT_EQ(f.boxes.size(), 1u);
+    EXPECT_EQ(f.boxes[0].first, "The game could not be saved as \"town.sav\": No such file or directory.");
+    EXPECT_EQ(f.boxes[0].second, "Save Error");
+    EXPECT_FALSE(s.save.framesave->isHidden());
+    EXPECT_NE(s.news.haber->text(), "Game saved");
+}
+
+TEST(SaveGame, CancelGoesBackToTheGameMenu)
+{
+    savedgamesscreen f;
+    frmMain &s = f.open();
+    s.savegame_Click();
+    s.Cancelsave_Click();
+    EXPECT_TRUE(s.save.framesave->isHidden());
+    EXPECT_FALSE(s.menu.gamemenu->isHidden());
+    EXPECT_EQ(s.menu.gamemenu->pos(), QPoint(250, 210));
+    EXPECT_TRUE(f.files().empty());
+}
+
+// --- LOAD GAME during play -----------------------------------------------------------------
+
+TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
+{
+    savedgamesscreen f;
+    savedgame(f, "town.sav", maketown);
+    frmMain &s = f.open();
+    // The game in progress differs from the saved one in every way that shows.
+    citystate &cs = *f.cs;
+    cs.gold = 1;
+    cs.viewmode = 2;
+    cs.tool = tools::demolish;
+    cs.footprint = 3;
+    cs.walkeron(1) = 1;
+    cs.walkerx(1) = 6;
+    s.timers["Timer6"].start();
+
+    s.menu.open();
+    s.ldgame_Click();
+    EXPECT_TRUE(s.menu.gamemenu->isHidden());
+    EXPECT_EQ(s.load.frameload->geometry(), QRect(229, 177, 241, 345));
+    ASSERT_EQ(s.load.File1->count(), 1);
+    choose(s.load.File1, "town.sav");
+    s.cmdload_Click();
+    EXPECT_TRUE(f.boxes.empty());
+    EXPECT_TRUE(f.running("Timer3"));
+    for (QWidget *w : {static_cast<QWidget *>(s.top.Frame14), static_cast<QWidget *>(s.side.Frame6),
+                       static_cast<QWidget *>(s.build.tileinfo), static_cast<QWidget *>(s.side.Frame2),
+                       static_cast<QWidget *>(s.load.frameload)})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_EQ(s.load.Frametoload->geometry(), QRect(275, 263, 249, 73));
+    EXPECT_FALSE(s.load.Frametoload->isHidden());
+    EXPECT_EQ(s.load.Label1->text(), "Loading game..");
+    EXPECT_FALSE(f.running("Timer5"));
+    EXPECT_FALSE(f.running("Timer6"));
+    EXPECT_TRUE(f.running("Timer2")); // the clock goes on until the read
+    EXPECT_EQ(s.picScroll->pos(), QPoint(-592, -228));
+    EXPECT_EQ(cs.gold, 1); // nothing read before the tick
+
+    s.Timer3_Timer();
+    EXPECT_EQ(cs.gold, 1234.5);
+    EXPECT_EQ(cs.month, 5);
+    EXPECT_EQ(f.gs.year, 1716);
+    EXPECT_EQ(cs.tool, tools::info);
+    EXPECT_EQ(cs.viewmode, 0);
+    EXPECT_EQ(cs.footprint, 1);
+    EXPECT_EQ(cs.walkeron(1), 0);
+    EXPECT_EQ(cs.walkerx(1), 0);
+    // Every road pieced from its neighbours, every mark cleared by the repaint.
+    EXPECT_EQ(cs.tilepic(6, 5).get(), 37);
+    EXPECT_EQ(cs.tilepic(5, 5).get(), 2);
+    EXPECT_EQ(cs.tilepic(7, 5).get(), 2);
+    EXPECT_EQ(cs.tilepic(6, 6).get(), 1);
+    EXPECT_EQ(cs.tilepic(0, 10).get(), 1); // a lone road on the board's edge
+    for (int x = 0; x <= 30; ++x)
+        for (int y = 0; y <= 30; ++y) ASSERT_EQ(cs.redraw(x, y), 0);
+    EXPECT_EQ(s.top.para1->text(), "Gold:1234.5");
+    EXPECT_EQ(s.top.tarih->text(), "Date: 5 / 1716");
+    EXPECT_EQ(s.news.haber->text(), "Game loaded");
+    EXPECT_EQ(s.build.Label4->text(), "INFO MODE");
+    EXPECT_EQ(s.build.buildprice->text(), "");
+    EXPECT_EQ(s.prefs.gamespeed->text(), "Fast");
+    EXPECT_EQ(s.build.tileinfo->pos(), QPoint(642, 347));
+    EXPECT_FALSE(s.build.command1[4]->isHidden()); // church unlocked
+    for (int i : {2, 3, 5}) EXPECT_TRUE(s.build.command1[i]->isHidden()) << i;
+    for (QWidget *w : {static_cast<QWidget *>(s.top.Frame14), static_cast<QWidget *>(s.side.Frame6),
+                       static_cast<QWidget *>(s.build.tileinfo), static_cast<QWidget *>(s.side.Frame2)})
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_TRUE(s.load.Frametoload->isHidden());
+    for (const char *t : {"Timer2", "Timer5", "Timer6", "Timer7"}) EXPECT_TRUE(f.running(t)) << t;
+    EXPECT_FALSE(f.running("Timer3"));
+    EXPECT_EQ(f.gs.loadonstart, 0);
+}
+
+TEST(LoadGame, WalkersSwitchedOffStayOff)
+{
+    savedgamesscreen f;
+    savedgame(f, "quiet.sav", [](citystate &cs, gamesetup &) { cs.spriteson = 0; });
+    frmMain &s = f.open();
+    s.ldgame_Click();
+    choose(s.load.File1, "quiet.sav");
+    s.cmdload_Click();
+    s.Timer3_Timer();
+    EXPECT_FALSE(f.running("Timer6"));
+    EXPECT_FALSE(f.running("Timer7"));
+    EXPECT_TRUE(f.running("Timer2"));
+}
+
+TEST(LoadGame, APuzzleGameRestartsItsTestAndAnotherGameEndsIt)
+{
+    savedgamesscreen f;
+    savedgame(f, "puzzle.sav", [](citystate &, gamesetup &gs) {
+        gs.gamemode = 21;
+        gs.mapsize = 10;
+    });
+    savedgame(f, "open.sav", [](citystate &, gamesetup &) {});
+    frmMain &s = f.open();
+    s.ldgame_Click();
+    choose(s.load.File1, "puzzle.sav");
+    s.cmdload_Click();
+    s.Timer3_Timer();
+    EXPECT_TRUE(f.running("Timer14"));
+    EXPECT_EQ(s.puzzle.label18->text(), "Goal: Place 22 residences on the map");
+
+    // With the banner up, the load takes it away and the puzzle test with it.
+    s.puzzle.Frame21->show();
+    s.ldgame_Click();
+    choose(s.load.File1, "open.sav");
+    s.cmdload_Click();
+    EXPECT_TRUE(s.puzzle.Frame21->isHidden());
+    EXPECT_FALSE(f.running("Timer14"));
+    s.Timer3_Timer();
+    EXPECT_EQ(f.gs.gamemode, 15);
+    EXPECT_FALSE(f.running("Timer14"));
+    EXPECT_TRUE(s.puzzle.Frame21->isHidden());
+}
+
+TEST(LoadGame, AFileThatCannotBeReadLeavesTheGameAsItWas)
+{
+    savedgamesscreen f;
+    savedgame(f, "town.sav", maketown);
+    std::string text = slurp(f.path("town.sav"));
+    std::ofstream(f.path("cut.sav"), std::ios::binary) << text.substr(0, text.size() / 3);
+    std::ofstream(f.path("gone.sav")) << "soon deleted";
+    for (const char *name : {"cut.sav", "gone.sav"}) {
+        SCOPED_TRACE(name);
+        f.boxes.clear();
+        frmMain &s = f.screen ? *f.screen : f.open();
+        f.cs->gold = 77;
+        s.puzzle.Frame21->show();
+        s.timers["Timer14"].start();
+        const std::string before = f.state();
+        s.ldgame_Click();
+        choose(s.load.File1, name);
+        s.cmdload_Click();
+        if (std::string(name) == "gone.sav") QFile::remove(QString::fromStdString(f.path(name)));
+        s.Timer3_Timer();
+        EXPECT_EQ(f.state(), before);
+        ASSERT_EQ(f.boxes.size(), 1u);
+        EXPECT_EQ(f.boxes[0].second, "Error loading saved game");
+        EXPECT_EQ(f.boxes[0].first.rfind("The game \"" + std::string(name) + "\" cannot be loaded: ", 0), 0u)
+            << f.boxes[0].first;
+        // The screen is back as the click found it, with the list up again.
+        for (QWidget *w : {static_cast<QWidget *>(s.top.Frame14), static_cast<QWidget *>(s.side.Frame6),
+                           static_cast<QWidget *>(s.build.tileinfo), static_cast<QWidget *>(s.side.Frame2),
+                           static_cast<QWidget *>(s.puzzle.Frame21)})
+            EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+        EXPECT_TRUE(s.load.Frametoload->isHidden());
+        EXPECT_FALSE(s.load.frameload->isHidden());
+        EXPECT_EQ(s.load.frameload->pos(), QPoint(229, 177));
+        for (const char *t : {"Timer2", "Timer5", "Timer14"}) EXPECT_TRUE(f.running(t)) << t;
+        EXPECT_FALSE(f.running("Timer3"));
+        EXPECT_EQ(f.gs.loadonstart, 0);
+        EXPECT_NE(s.news.haber->text(), "Game loaded");
+    }
+}
+
+TEST(LoadGame, NoChoiceAsksForOneAndCancelGoesBackToTheGameMenu)
+{
+    savedgamesscreen f;
+    frmMain &s = f.open();
+    s.ldgame_Click();
+    s.cmdload_Click();
+    ASSERT_EQ(f.boxes.size(), 1u);
+    EXPECT_EQ(f.boxes[0], (std::pair<std::string, std::string>{"Please select a game for loading",
+                                                               "Error loading saved game"}));
+    EXPECT_FALSE(f.running("Timer3"));
+    EXPECT_FALSE(s.load.frameload->isHidden());
+    EXPECT_FALSE(s.top.Frame14->isHidden());
+    EXPECT_TRUE(f.running("Timer5"));
+
+    s.cmdcancel_Click();
+    EXPECT_TRUE(s.load.frameload->isHidden());
+    EXPECT_FALSE(s.menu.gamemenu->isHidden());
+    EXPECT_EQ(s.menu.gamemenu->pos(), QPoint(250, 210));
+    EXPECT_FALSE(f.running("Timer10"));
+}
+
+// --- LOAD GAME from the main menu -------------------------------------------------------------
+
+TEST(LoadAtStart, CancelReturnsToTheMenuHalfASecondLater)
+{
+    savedgamesscreen f;
+    f.gs.loadonstart = 1;
+    frmMain &s = f.open();
+    EXPECT_EQ(s.load.frameload->pos(), QPoint(279, 127));
+    s.cmdcancel_Click();
+    EXPECT_TRUE(s.load.frameload->isHidden());
+    EXPECT_TRUE(f.running("Timer10"));
+    EXPECT_TRUE(s.menu.gamemenu->isHidden());
+    EXPECT_EQ(f.menuopened, 0);
+    s.Timer10_Timer();
+    EXPECT_EQ(f.menuopened, 1);
+    EXPECT_TRUE(s.closed());
+}
+
+TEST(LoadAtStart, TheLoadStartsTheMusicAndTheClock)
+{
+    savedgamesscreen f;
+    savedgame(f, "town.sav", maketown);
+    f.gs.loadonstart = 1;
+    frmMain &s = f.open();
+    EXPECT_FALSE(f.running("Timer2"));
+    choose(s.load.File1, "town.sav");
+    s.cmdload_Click();
+    EXPECT_EQ(s.prefs.Combo1->currentText(), "Auto play");
+    EXPECT_TRUE(f.running("Timer100"));
+    EXPECT_EQ(f.cs->musictrack, 0);
+    s.Timer3_Timer();
+    EXPECT_EQ(f.gs.loadonstart, 0);
+    EXPECT_EQ(f.cs->gold, 1234.5);
+    EXPECT_TRUE(f.running("Timer2"));
+    EXPECT_FALSE(s.top.Frame14->isHidden());
+    // A cancel now only goes back to the game menu.
+    s.ldgame_Click();
+    s.cmdcancel_Click();
+    EXPECT_FALSE(f.running("Timer10"));
+    EXPECT_FALSE(s.menu.gamemenu->isHidden());
+}
+
+TEST(LoadAtStart, ADamagedFileBringsThePanelBackAndCancelStillReturns)
+{
+    savedgamesscreen f;
+    std::ofstream(f.path("bad.sav")) << "1,2,3\r\n";
+    f.gs.loadonstart = 1;
+    frmMain &s = f.open();
+    choose(s.load.File1, "bad.sav");
+    s.cmdload_Click();
+    s.Timer3_Timer();
+    ASSERT_EQ(f.boxes.size(), 1u);
+    EXPECT_EQ(f.boxes[0].first, "The game \"bad.sav\" cannot be loaded: it is damaged: it has 1 lines instead of 11917.");
+    EXPECT_EQ(s.load.frameload->pos(), QPoint(279, 127));
+    EXPECT_FALSE(s.load.frameload->isHidden());
+    EXPECT_TRUE(s.top.Frame14->isHidden());
+    EXPECT_TRUE(s.side.Frame6->isHidden());
+    EXPECT_FALSE(f.running("Timer2"));
+    EXPECT_EQ(f.gs.loadonstart, 1);
+    s.cmdcancel_Click();
+    EXPECT_TRUE(f.running("Timer10"));
+}
+
+TEST(ModalBox, TheScreenMayBeClosedWhileABoxIsUp)
+{
+    savedgamesscreen f;
+    frmMain &s = f.open();
+    f.duringbox = [&f] { f.screen->returntomenu(); };
+    s.ldgame_Click();
+    s.cmdload_Click(); // nothing chosen: the box, during which the screen closes
+    EXPECT_EQ(f.menuopened, 1);
+    ASSERT_TRUE(f.screen); // still there until the handler has ended
+    EXPECT_FALSE(f.running("Timer3"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f.screen);
+}
+
+// --- The campaign continuation ---------------------------------------------------------------
+
+namespace {
+
+struct continuation {
+    int mission;
+    double food, gold, year;
+};
+
+void campaignfile(savedgamesscreen &f, const char *name, int mode, double fileyear)
+{
+    savedgame(f, name, [mode, fileyear](citystate &cs, gamesetup &gs) {
+        gs.gamemode = mode;
+        gs.year = fileyear;
+        cs.month = 1;
+        cs.food = 2000;
+        cs.gold = 9000;
+        cs.historycol = 7;
+        cs.statushistory(3, 2) = 55;
+        cs.statushistory(50, 18) = 5;
+        cs.monthtick = 3;
+        cs.kind(9, 9) = kinds::road;
+    });
+}
+
+} // namespace
+
+TEST(Campaign, AContinuedMissionStartsFromTheTownOfTheMissionBefore)
+{
+    const struct {
+        int mission;
+        const char *file;
+        double fileyear;
+        double food, gold, year;
+    } cases[] = {
+        {2, "mission2.dat", 1717, 500, 9000, 1717},  {3, "mission3.dat", 1719, 2000, 6500, 1719},
+        {5, "mission5.dat", 1721, 2000, 9000, 1721}, {6, "mission6.dat", 1723, 2000, 3000, 1723},
+        {8, "mission8.dat", 1727, 2000, 9000, 1727}, {10, "mission10.dat", 1730, 2000, 9000, 1730},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mission);
+        savedgamesscreen f;
+        campaignfile(f, c.file, c.mission, c.fileyear);
+        f.gs.gamemode = c.mission;
+        f.gs.campaignstart = 1;
+        f.gs.newmap = 0;
+        f.gs.year = 1700; // the launch's year gives way to the town's
+        frmMain &s = f.open();
+        const citystate &cs = *f.cs;
+        EXPECT_EQ(cs.food, c.food);
+        EXPECT_EQ(cs.gold, c.gold);
+        EXPECT_EQ(f.gs.year, c.year);
+        EXPECT_EQ(cs.month, 1);
+        EXPECT_EQ(cs.statushistory(3, 2), 0);
+        EXPECT_EQ(cs.statushistory(50, 18), 0);
+        EXPECT_EQ(cs.historycol, 7);
+        EXPECT_EQ(cs.monthtick, 3);
+        EXPECT_EQ(cs.kind(9, 9), kinds::road);
+        EXPECT_EQ(cs.tool, tools::info);
+        EXPECT_EQ(f.gs.campaignstart, 0);
+        EXPECT_EQ(s.news.haber->text(), "Game loaded");
+        EXPECT_TRUE(s.messages.bilgi->isHidden());
+        EXPECT_FALSE(s.top.Frame14->isHidden());
+    }
+}
+
+TEST(Campaign, ScreensThatContinueNoTownReadNoFile)
+{
+    const struct {
+        int mode;
+        double campaignstart;
+    } cases[] = {{1, 1}, {4, 1}, {7, 1}, {9, 1}, {2, 0}, {15, 1}, {16, 1}, {20, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        savedgamesscreen f;
+        // A file that must stay unread, under every name the continuation knows.
+        campaignfile(f, "mission2.dat", 2, 1717);
+        for (const char *n : {"mission3.dat", "mission5.dat", "mission6.dat", "mission8.dat", "mission10.dat"})
+            QFile::copy(QString::fromStdString(f.path("mission2.dat")), QString::fromStdString(f.path(n)));
+        f.gs.gamemode = c.mode;
+        f.gs.campaignstart = c.campaignstart;
+        f.gs.newmap = 1;
+        frmMain &s = f.open();
+        EXPECT_NE(f.cs->food, 2000);
+        EXPECT_NE(s.news.haber->text(), "Game loaded");
+        EXPECT_EQ(f.gs.campaignstart, c.campaignstart);
+    }
+}
+
+TEST(Campaign, AMissingOrForeignCampaignFileStartsTheMissionOnANewMap)
+{
+    for (bool foreign : {false, true}) {
+        SCOPED_TRACE(foreign);
+        savedgamesscreen f;
+        if (foreign) campaignfile(f, "mission3.dat", 15, 1719);
+        f.gs.gamemode = 3;
+        f.gs.campaignstart = 1;
+        f.gs.newmap = 0;
+        f.gs.year = 1719;
+        frmMain &s = f.open();
+        EXPECT_FALSE(s.messages.bilgi->isHidden());
+        EXPECT_NE(s.messages.bilgilabel->text().indexOf(QStringLiteral("mission3.dat")), -1);
+        EXPECT_NE(s.messages.bilgilabel->text().indexOf(QStringLiteral("The mission begins on a new map.")), -1);
+        EXPECT_EQ(f.gs.gamemode, 3);
+        EXPECT_EQ(f.gs.campaignstart, 0);
+        EXPECT_EQ(f.gs.newmap, 0); // the new-game set-up has run
+        EXPECT_EQ(f.cs->gold, 600);
+        EXPECT_NE(f.cs->food, 2000);
+    }
+}
