@@ -2,6 +2,7 @@
 // returns after a mission or a puzzle.
 #include "flow/demonstration.h"
 #include "flow/goals.h"
+#include "placement/placementhand.h"
 #include "view/frmmain.h"
 
 namespace qv {
@@ -16,7 +17,7 @@ public:
     explicit demoonscreen(frmMain &f) : f_(f) {}
     bool messageshown() const override { return !f_.messages.bilgi->isHidden(); }
     void hidemessage() override { f_.messages.bilgi->hide(); }
-    void demobuild() override {}
+    void demobuild() override { f_.hand->rules.demobuild(); }
     void shownews(const char *text) override { f_.shownews(text); }
     void returntomenu() override { f_.returntomenu(); }
 
