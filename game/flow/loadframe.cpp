@@ -10,6 +10,15 @@ void listsavedgames(QListWidget *list, const QString &folder)
     list->addItems(QDir(folder).entryList({QStringLiteral("*.sav")}, QDir::Files, QDir::Name));
 }
 
+QWidget *makelavenderface(QWidget *parent, QRect place)
+{
+    QWidget *face = ui::makebuttonface(parent, place);
+    QPalette p = face->palette();
+    p.setColor(QPalette::Window, QColor(ui::colours::menu));
+    face->setPalette(p);
+    return face;
+}
+
 QString selectedname(const QListWidget *list)
 {
     const QListWidgetItem *item = list->currentItem();
@@ -24,7 +33,7 @@ loadframe::loadframe(QWidget *window, const QString &savefolder) : folder_(savef
     frameload->setObjectName(QStringLiteral("frameload"));
     // Decorations first, so that they lie behind the controls.
     ui::makefield(frameload, QRect(8, 32, 225, 305), ui::colours::backdrop);
-    ui::makebuttonface(frameload, QRect(16, 40, 209, 289));
+    makelavenderface(frameload, QRect(16, 40, 209, 289));
     Label9 = ui::makelabel(frameload, QStringLiteral("Select a game from the list"), QRect(32, 56, 185, 25),
                            ui::gamefont(ui::pt::p975));
     Label9->setObjectName(QStringLiteral("Label9"));

@@ -28,7 +28,7 @@ saveframe::saveframe(QWidget *window, const QString &savefolder) : folder_(savef
     framesave->setObjectName(QStringLiteral("framesave"));
     // Decorations first, so that they lie behind the controls.
     ui::makefield(framesave, QRect(8, 32, 225, 329), ui::colours::backdrop);
-    ui::makebuttonface(framesave, QRect(16, 40, 209, 313));
+    makelavenderface(framesave, QRect(16, 40, 209, 313));
 
     const QFont labels = ui::gamefont(ui::pt::p975);
     Label6 = ui::makelabel(framesave, QStringLiteral("Or select an old one:"), QRect(32, 104, 161, 17), labels,
