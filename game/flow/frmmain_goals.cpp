@@ -1,6 +1,7 @@
 // The game screen's handlers of goals, the demonstration script and the
 // returns after a mission or a puzzle.
 #include "flow/demonstration.h"
+#include "flow/gamestatefile.h"
 #include "flow/goals.h"
 #include "placement/placementhand.h"
 #include "view/frmmain.h"
@@ -27,7 +28,11 @@ private:
 
 // The next mission's town, in the game-state file's layout. Returns the
 // problem for the player, or "".
-std::string writecampaignfile(frmMain &, const std::string &) { return {}; }
+std::string writecampaignfile(frmMain &f, const std::string &path)
+{
+    const fileoutcome written = writegamestate(path, f.cs, f.gs);
+    return written.ok ? std::string() : written.message;
+}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // the GOALS box.
 #include "goals_fixture.h"
 
+#include "flow/gamestatefile.h"
 #include "flow/goals.h"
 
 #include <QPushButton>
@@ -60,7 +61,62 @@ TEST(CheckMission, EveryMissionWonAtItsBoundsRaisesTheProgressAndStopsTheClock)
         EXPECT_FALSE(f.running("Timer2"));
         EXPECT_TRUE(f.running("Timer9"));
         EXPECT_FALSE(f.running("Timer11"));
+        EXPECT_TRUE(f.exists(campaignfilename(goal.mission + 1)));
+        EXPECT_TRUE(s.messages.bilgi->isHidden()); // nothing to report
     }
+}
+
+TEST(CheckMission, TheNextMissionStartsFromTheTownJustWon)
+{
+    goalsfixture f;
+    frmMain &s = f.open(1, 1717);
+    f.cs->month = 1;
+    f.cs->food = 1600;
+    f.cs->population = 512;
+    f.cs->gold = 321;
+    s.checkmission();
+    auto town = std::make_unique<citystate>();
+    gamesetup setup;
+    const fileoutcome read = readgamestate(f.path("mission2.dat"), *town, setup, 2);
+    ASSERT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(setup.gamemode, 2);
+    EXPECT_EQ(setup.year, 1717);
+    EXPECT_EQ(town->month, 1);
+    EXPECT_EQ(town->population, 512);
+    EXPECT_EQ(town->food, 1600);
+    EXPECT_EQ(town->gold, 321);
+}
+
+TEST(CheckMission, AReplayStillReplacesTheNextMissionsTown)
+{
+    goalsfixture f("6,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    f.put("mission3.dat", "an older town");
+    frmMain &s = f.open(2, 1719);
+    meet(*f.cs, *missiondue(2, 1719));
+    s.checkmission();
+    EXPECT_EQ(f.gs.missionreplayed, 1);
+    auto town = std::make_unique<citystate>();
+    gamesetup setup;
+    EXPECT_TRUE(readgamestate(f.path("mission3.dat"), *town, setup, 3).ok);
+}
+
+TEST(CheckMission, ACampaignFileThatCannotBeWrittenIsReportedBeforeTheReturn)
+{
+    goalsfixture f("4,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    QDir(f.dir.path()).mkpath(QStringLiteral("mission5.dat/inside")); // in the way of the rename
+    frmMain &s = f.open(4, 1721);
+    f.cs->population = 1000;
+    s.checkmission();
+    EXPECT_EQ(f.result(), "MISSION COMPLETED");
+    EXPECT_EQ(f.text("config.dat"), "5,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    EXPECT_FALSE(s.messages.bilgi->isHidden());
+    EXPECT_TRUE(s.messages.bilgilabel->text().contains(QStringLiteral("mission5.dat")));
+    s.Timer9_Timer();
+    EXPECT_EQ(f.menuopened, 0);
+    s.messages.Command21->click();
+    s.Timer9_Timer();
+    EXPECT_EQ(f.menuopened, 1);
+    EXPECT_EQ(f.gs.missiondone, 1);
 }
 
 TEST(CheckMission, MissionOneFailsOnePersonShortAndTheClockKeepsRunning)
