@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A short game of Quorvale played by xdotool on a virtual 800 by 600 X server,
-# with a screenshot after each step: a road, tents beside it, a farm and a
-# market, the tax rate lowered in the status report so that the tents can
-# become houses, the town left to grow for a while, a house and the market
-# inspected in info mode, and two road pieces taken away so that the two
-# houses cut off from them vanish 7.5 seconds later.
+# with a screenshot after each step: open play from the main menu, a road,
+# tents beside it, a farm and a market, the tax rate lowered in the status
+# report so that the tents can become houses, the town left to grow for a
+# while, a house and the market inspected in info mode, and two road pieces
+# taken away so that the two houses cut off from them vanish 7.5 seconds later.
 #
 # Usage: scripts/tryout-placement.sh [build dir] [screenshot dir] [seconds to wait]
 #   build dir        a release build (default build/release; the game is in game/)
@@ -29,7 +29,7 @@ cd "$build/game"
 game=$!
 trap 'kill "$game" 2>/dev/null || true' EXIT
 
-# Wait for the game screen's window.
+# Wait for the main menu's window.
 for _ in $(seq 50); do
     xdotool search --name Quorvale >/dev/null 2>&1 && break
     sleep 0.2
@@ -68,6 +68,16 @@ button() {
     sleep 0.3
 }
 
+shot 00-menu
+# NEW GAME, OPEN PLAY, then Play with the panel's defaults (medium map,
+# normal land, normal money).
+for at in "400 255" "400 259" "462 415"; do
+    xdotool mousemove $at
+    sleep 0.3
+    xdotool click 1
+    sleep 1
+done
+sleep 2
 shot 01-start
 
 button Road
