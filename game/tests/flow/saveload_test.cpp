@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -146,7 +147,14 @@ TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
     choose(s.save.File2, "old.sav");
     s.save.txtsavename->setText(QStringLiteral("town.sav"));
     s.cmdsave_Click();
-    EXPECT_EQ(slurp(f.path("town.sav.sav")), f.state());
+    const std::string saved = slurp(f.path("town.sav.sav"));
+    EXPECT_EQ(saved, f.state());
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 11917);
+    // Nothing in a game begun by the new-game set-up gives the two reserved
+    // members at the head of line 9 a value.
+    std::size_t line9 = 0;
+    for (int i = 0; i < 8; ++i) line9 = saved.find("\r\n", line9) + 2;
+    EXPECT_EQ(saved.substr(line9, 2), ",,");
     EXPECT_EQ(slurp(f.path("old.sav")), "an old game");
     EXPECT_TRUE(s.save.framesave->isHidden());
     EXPECT_TRUE(s.menu.gamemenu->isHidden());
@@ -417,6 +425,8 @@ TEST(LoadAtStart, TheLoadStartsTheMusicAndTheClock)
 {
     savedgamesscreen f;
     savedgame(f, "town.sav", maketown);
+    // The first launch of the run: nothing has given the state a value yet.
+    f.gs.newmap = num();
     f.gs.loadonstart = 1;
     frmMain &s = f.open();
     EXPECT_FALSE(f.running("Timer2"));
