@@ -16,6 +16,8 @@ void collapse(citystate &s, int x, int y)
     s.redraw(x, y) = 1;
 }
 
+bool onboard(int x, int y) { return x >= 0 && x <= 30 && y >= 0 && y <= 30; }
+
 void clearservice(citystate &s, int k)
 {
     s.roadreach.plane(k).fill(0, 30, 0, 30, 0);
@@ -38,9 +40,14 @@ void collapsescan(citystate &s, randomsource &rng)
             if (s.roll != 1) continue;
             const double id = s.bldid(x, y);
             collapse(s, x, y);
+            // The other cells of the building share its id. Only board cells
+            // are looked at: a building never stands on the edge, but a
+            // damaged saved game could put one there with the id 0 that the
+            // cells beyond the board hold, and those have no picture.
             for (int j = -1; j <= 1; ++j)
                 for (int i = -1; i <= 1; ++i)
-                    if ((i || j) && s.bldid(x + i, y + j) == id) collapse(s, x + i, y + j);
+                    if ((i || j) && onboard(x + i, y + j) && s.bldid(x + i, y + j) == id)
+                        collapse(s, x + i, y + j);
         }
 }
 

@@ -198,3 +198,26 @@ TEST_F(Earthquake, ANewGameForgetsTheReportOfTheGameBefore)
     clocktick(*s, open, next);
     EXPECT_TRUE(next.messages.empty());
 }
+
+TEST_F(Earthquake, ABuildingOnTheBoardsEdgeFromADamagedGameFallsWithoutLeavingTheBoard)
+{
+    // Edge cells with the id that every cell beyond the board holds: only a
+    // damaged saved game brings such buildings.
+    for (auto [x, y] : {std::pair{0, 0}, {30, 30}, {0, 30}}) {
+        s->kind(x, y) = kinds::doctor;
+        s->tilepic(x, y) = 12;
+        s->talltile(x, y) = 1;
+        s->bldid(x, y) = 0;
+    }
+    s->kind(1, 1) = kinds::road; // an empty-id neighbour on the board falls with it
+    scriptedrandom falls({}, 0.0);
+    shake(falls);
+    for (auto [x, y] : {std::pair{0, 0}, {30, 30}, {0, 30}, {1, 1}}) {
+        EXPECT_EQ(s->kind(x, y), 0) << x << "," << y;
+        EXPECT_EQ(s->tilepic(x, y).get(), 0) << x << "," << y;
+    }
+    EXPECT_EQ(s->kind(-1, -1), 0);
+    EXPECT_EQ(s->kind(31, 31), 0);
+    EXPECT_EQ(s->tilepic(31, 31).get(), 0);
+    EXPECT_EQ(s->quakereport, 1);
+}
