@@ -14,6 +14,9 @@ void frmMain::wireclock()
     // while it is open.
     status = new statusframe(this, cs, gs, *this);
     status->setlegend(map.Frame13);
+    // The STATUS label that opens it sits on its box's picture as the
+    // report's own layout places it.
+    side.Statusreport->setGeometry(8, 5, 129, 21);
 }
 
 // --- timers -------------------------------------------------------------------

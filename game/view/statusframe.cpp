@@ -26,10 +26,13 @@ QString background(int r, int g, int b)
 const QString framecolour = background(192, 192, 255);
 const QString labelcolour = background(172, 170, 253);
 
+// The report was laid out for 96 dots per inch: its sizes are given in
+// points there and held as pixels, so that its text fits its labels whatever
+// the display reports (as on the rest of the game screen).
 QFont comic(double points)
 {
     QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPointSizeF(points);
+    f.setPixelSize(qRound(points * 96 / 72));
     f.setBold(true);
     return f;
 }

@@ -88,6 +88,11 @@ TEST(ClockOnGameScreen, TheStatusLabelOpensTheReportAndTheClockRefillsItWhileOpe
     EXPECT_EQ(s.findChild<QWidget *>(QStringLiteral("statusframe")), s.status);
     EXPECT_EQ(s.status->parentWidget(), &s);
     EXPECT_TRUE(s.status->isHidden());
+    EXPECT_EQ(s.side.Statusreport->geometry(), QRect(8, 5, 129, 21));
+    EXPECT_EQ(s.side.Statusreport->parentWidget(), s.side.Frame15);
+    EXPECT_EQ(s.side.Frame15->geometry(), QRect(16, 184, 145, 34));
+    EXPECT_EQ(s.side.Statusreport->text(), "STATUS");
+    EXPECT_EQ(s.side.Statusreport->alignment(), Qt::AlignCenter);
     f.cs->population = 40;
     f.cs->maxpopulation = 140;
 

@@ -57,6 +57,20 @@ TEST_F(StatusFrame, IsLaidOutClosedWithItsCaptions)
     EXPECT_EQ(frame->monlbl[0]->text(), "");
 }
 
+TEST_F(StatusFrame, TextSizesAreThoseOfTheLayoutWhateverTheDisplayReports)
+{
+    // Points of a 96 dots-per-inch layout, held as pixels so the figures fit
+    // their 19-pixel labels on any display.
+    const std::pair<QWidget *, int> sizes[] = {
+        {frame, 21}, {frame->Frame4, 19}, {frame->taxrateminus, 16}, {frame->taxrateplus, 16},
+        {frame->statusclose, 13}, {frame->stlbl[0][0], 11}, {frame->rowlabels[0], 11}};
+    for (const auto &[w, px] : sizes) {
+        EXPECT_EQ(w->font().pixelSize(), px) << w->objectName().toStdString();
+        EXPECT_TRUE(w->font().bold()) << w->objectName().toStdString();
+        EXPECT_EQ(w->font().family(), "Comic Sans MS") << w->objectName().toStdString();
+    }
+}
+
 TEST_F(StatusFrame, OpeningRecordsTheMonthShowsItAndHidesTheLegend)
 {
     s->population = 40;
