@@ -207,63 +207,53 @@ std::string quoted(std::string_view s)
     return r + "\"";
 }
 
-// The text cut into lines and items; nothing is copied.
-struct splittext {
-    std::vector<std::vector<std::string_view>> lines;
+// The items of a text in file order, each with the number of its line;
+// nothing is copied. A comma and a line end both end an item, so the items
+// need not stand on the lines the writer puts them on; an empty line is one
+// empty item.
+struct itemstream {
+    std::vector<std::string_view> items;
+    std::vector<int> lines;
 };
 
-splittext split(std::string_view text)
+itemstream split(std::string_view text)
 {
-    splittext t;
+    itemstream t;
     std::size_t at = 0;
-    while (at < text.size()) {
+    int lineno = 0;
+    while (at < text.size() && t.items.size() <= std::size_t(gamestate::itemcount)) {
         std::size_t end = text.find('\n', at);
-        const bool last = end == std::string_view::npos;
-        if (last) end = text.size();
+        if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(at, end - at);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::vector<std::string_view> items;
+        ++lineno;
         std::size_t from = 0;
         while (true) {
             const std::size_t comma = line.find(',', from);
-            if (comma == std::string_view::npos) {
-                items.push_back(line.substr(from));
-                break;
-            }
-            items.push_back(line.substr(from, comma - from));
+            t.items.push_back(line.substr(from, comma == std::string_view::npos ? comma : comma - from));
+            t.lines.push_back(lineno);
+            if (comma == std::string_view::npos) break;
             from = comma + 1;
         }
-        t.lines.push_back(std::move(items));
-        if (t.lines.size() > std::size_t(gamestate::linecount)) break; // enough to refuse it
         at = end + 1;
     }
     return t;
 }
 
-// Assigns the items of a checked split text in layout order, stopping at the
-// first item that does not fit.
+// Assigns the items of a counted item stream in layout order, stopping at
+// the first item that does not fit.
 struct reader {
-    const splittext &text;
+    const itemstream &text;
     std::string error;
-    int lineno = 0; // 1-based number of the current line
-    int itemno = 0;
+    std::size_t at = 0; // the next item
 
-    void line(int count)
-    {
-        ++lineno;
-        itemno = 0;
-        if (!error.empty()) return;
-        const std::size_t have = text.lines[lineno - 1].size();
-        if (have != std::size_t(count))
-            error = "line " + std::to_string(lineno) + " has " + std::to_string(have) + " item" +
-                    (have == 1 ? "" : "s") + " where a saved game has " + std::to_string(count);
-    }
+    void line(int) {}
     // The next item as a number; false with `error` set when it is not one.
     bool next(num &value)
     {
-        const int i = itemno++;
+        const std::size_t i = at++;
         if (!error.empty()) return false;
-        const std::string_view s = text.lines[lineno - 1][i];
+        const std::string_view s = text.items[i];
         if (s.empty()) {
             value = num();
             return true;
@@ -284,9 +274,12 @@ struct reader {
         value = v;
         return true;
     }
-    void fail(int i, const std::string &what)
+    // Where the item stands: its line and its place on that line.
+    void fail(std::size_t i, const std::string &what)
     {
-        error = "item " + std::to_string(i + 1) + " of line " + std::to_string(lineno) + ": " + what;
+        std::size_t first = i;
+        while (first > 0 && text.lines[first - 1] == text.lines[i]) --first;
+        error = "item " + std::to_string(i - first + 1) + " of line " + std::to_string(text.lines[i]) + ": " + what;
     }
 
     void operator()(num &m)
@@ -306,7 +299,7 @@ struct reader {
         if (!next(v)) return;
         const double r = halfeven(v);
         if (r < -32768 || r > 32767) {
-            fail(itemno - 1, "a 2-byte whole number is out of range");
+            fail(at - 1, "a 2-byte whole number is out of range");
             return;
         }
         m = r;
@@ -446,12 +439,12 @@ fileoutcome parsegamestate(std::string_view text, citystate &cs, gamesetup &gs, 
 {
     const auto refuse = [](const std::string &why) { return fileoutcome::failed("it is damaged: " + why + "."); };
     if (text.empty()) return fileoutcome::failed("the file is empty.");
-    const splittext t = split(text);
-    if (t.lines.size() != std::size_t(gamestate::linecount)) {
-        if (t.lines.size() > std::size_t(gamestate::linecount))
-            return refuse("it has more than " + std::to_string(gamestate::linecount) + " lines");
-        return refuse("it has " + std::to_string(t.lines.size()) + " lines instead of " +
-                      std::to_string(gamestate::linecount));
+    const itemstream t = split(text);
+    if (t.items.size() != std::size_t(gamestate::itemcount)) {
+        if (t.items.size() > std::size_t(gamestate::itemcount))
+            return refuse("it has more than the " + std::to_string(gamestate::itemcount) + " items of a saved game");
+        return refuse("it has " + std::to_string(t.items.size()) + " item" + (t.items.size() == 1 ? "" : "s") +
+                      " where a saved game has " + std::to_string(gamestate::itemcount));
     }
     // Everything goes into copies first; the game changes only once all of it fits.
     auto city = std::make_unique<citystate>(cs);

@@ -7,8 +7,12 @@
 // all, every line ended by CR LF, items separated by single commas. A member
 // that never got a value is an empty item.
 //
-// A file is outside input. The reader checks the whole file (line and item
-// counts, numbers, the codes and ranges the game relies on) before it changes
+// The reader takes the items one after another, a comma and a line end
+// alike ending an item, so it does not mind how the items are spread over
+// lines.
+//
+// A file is outside input. The reader checks the whole file (the item count,
+// numbers, the codes and ranges the game relies on) before it changes
 // anything, and changes nothing when the file is refused. The writer writes a
 // temporary file beside the target and renames it over the target, so an
 // interrupted save never leaves a half-written game behind.
@@ -25,6 +29,9 @@ namespace qv {
 namespace gamestate {
 inline constexpr int linecount = 11917;
 inline constexpr int headerlines = 11;
+// Items in all: 97 in the header, 11 for each of the 1,296 cells, and one on
+// each line of the three other bodies.
+inline constexpr int itemcount = 97 + 11 * 1296 + 990 + 10 + 9610;
 // No saved game comes anywhere near this; a bigger file is not read at all.
 inline constexpr std::size_t largestfile = 4 * 1024 * 1024;
 // The extension of the saved games the player names.

@@ -387,9 +387,33 @@ TEST(GameStateDamage, TheMessageSaysWhereTheFileIsDamaged)
     EXPECT_EQ(parsegamestate(replaceline(good, 1, "21,3,15,12a,412,398,7"), *g.cs, g.gs).message,
               "it is damaged: item 4 of line 1: \"12a\" is not a number.");
     EXPECT_EQ(parsegamestate(replaceline(good, 5, "0,1"), *g.cs, g.gs).message,
-              "it is damaged: line 5 has 2 items where a saved game has 9.");
-    EXPECT_EQ(parsegamestate(good.substr(0, 40), *g.cs, g.gs).message,
-              "it is damaged: it has 2 lines instead of 11917.");
+              "it is damaged: it has 24956 items where a saved game has 24963.");
+    EXPECT_EQ(parsegamestate("21,3\r\n\r\n15\r\n", *g.cs, g.gs).message,
+              "it is damaged: it has 4 items where a saved game has 24963.");
+    EXPECT_EQ(parsegamestate("21", *g.cs, g.gs).message, "it is damaged: it has 1 item where a saved game has 24963.");
+    EXPECT_EQ(parsegamestate(good + "0\r\n0\r\n", *g.cs, g.gs).message,
+              "it is damaged: it has more than the 24963 items of a saved game.");
+}
+
+TEST(GameStateRoundTrip, TheItemsMayStandOnOtherLinesThanTheWritersOnes)
+{
+    game saved;
+    richgame(*saved.cs, saved.gs);
+    const std::string good = textof(*saved.cs, saved.gs);
+    // The header on one line, and two one-item lines of the history joined.
+    std::string moved = good;
+    for (int i = 0; i < 10; ++i) moved.replace(moved.find("\r\n"), 2, ",");
+    const std::size_t history = [&] {
+        std::size_t at = 0;
+        for (int i = 0; i < 1 + 1296; ++i) at = moved.find("\r\n", at) + 2;
+        return at;
+    }();
+    moved.replace(moved.find("\r\n", history), 2, ",");
+    ASSERT_NE(moved, good);
+    game loaded;
+    const fileoutcome r = parsegamestate(moved, *loaded.cs, loaded.gs);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(textof(*loaded.cs, loaded.gs), good);
 }
 
 TEST(GameStateDamage, ACampaignFileMustHoldTheMissionItContinues)
