@@ -10,6 +10,19 @@ namespace qv {
 namespace {
 // Campaign progress while the menu shows: the next mission to play.
 int progress(const gamesetup &gs) { return int(gs.gamemode); }
+
+// A game on a fresh map in the first year (a puzzle, open play, the
+// demonstration): no campaign town to continue, no saved game to load, and
+// no won mission left for the next menu's briefing.
+void freshmaplaunch(gamesetup &gs, double gamemode)
+{
+    gs.gamemode = gamemode;
+    gs.year = 1715;
+    gs.campaignstart = 0;
+    gs.newmap = 1;
+    gs.missiondone = 0;
+    gs.loadonstart = 0;
+}
 } // namespace
 
 // --- campaign list and briefing ------------------------------------------------------
@@ -20,9 +33,9 @@ void firstmenu::Label6_MouseMove(int index)
     for (auto *l : campp.Label6) l->setbordered(false);
     campp.Label6[index]->setbordered(true);
     const menu::campaignmission &m = menu::campaign[index];
-    campp.difflbl->setText(QString::fromLatin1(m.difficultyline));
-    campp.mapsizelbl->setText(QString::fromLatin1(m.mapsizeline));
-    campp.fertilelbl->setText(QString::fromLatin1(m.fertilityline));
+    campp.difflbl->setText(QString::fromLatin1(m.part->difficultyline));
+    campp.mapsizelbl->setText(QString::fromLatin1(m.part->mapsizeline));
+    campp.fertilelbl->setText(QString::fromLatin1(m.part->fertilityline));
     campp.statuslbl->setText(progress(gs) > index + 1 ? QStringLiteral("Status: COMPLETED")
                                                        : QStringLiteral("Status: NOT COMPLETED"));
 }
@@ -86,8 +99,8 @@ void firstmenu::Command14_Click()
     if (selmission < 0 || selmission > 9) return;
     const int n = int(selmission) + 1;
     const menu::campaignmission &m = menu::campaign[n - 1];
-    gs.mapsize = m.mapsize;
-    gs.fertility = m.fertility;
+    gs.mapsize = m.part->mapsize;
+    gs.fertility = m.part->fertility;
     gs.gamemode = n;
     gs.year = m.year;
     showloading(briefp.Framecpgn, "Timer3");
@@ -124,13 +137,8 @@ void firstmenu::Label20_Click(int index)
     clicksound();
     if (index < 0 || index > 9) return;
     const menu::puzzle &p = menu::puzzles[index];
-    gs.gamemode = p.gamemode;
+    freshmaplaunch(gs, p.gamemode);
     gs.mapsize = p.mapsize;
-    gs.year = 1715;
-    gs.campaignstart = 0;
-    gs.newmap = 1;
-    gs.missiondone = 0;
-    gs.loadonstart = 0;
     showloading(puzzp.Frame15, "Timer2");
 }
 
@@ -170,12 +178,7 @@ void firstmenu::opengo_Click()
 {
     clicksound();
     // Map size, fertility and money stand as the boxes (or the start-up) left them.
-    gs.gamemode = modes::openplay;
-    gs.year = 1715;
-    gs.campaignstart = 0;
-    gs.newmap = 1;
-    gs.missiondone = 0;
-    gs.loadonstart = 0;
+    freshmaplaunch(gs, modes::openplay);
     showloading(openp.openplay, "Timer2");
 }
 
@@ -184,14 +187,9 @@ void firstmenu::opengo_Click()
 void firstmenu::mainhelp_Click()
 {
     clicksound();
-    gs.gamemode = modes::demonstration;
+    freshmaplaunch(gs, modes::demonstration);
     gs.mapsize = 28;
     gs.fertility = 1.2;
-    gs.year = 1715;
-    gs.campaignstart = 0;
-    gs.newmap = 1;
-    gs.missiondone = 0;
-    gs.loadonstart = 0;
     showloading(mainp.main, "Timer2");
 }
 

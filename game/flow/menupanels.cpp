@@ -31,6 +31,23 @@ QLabel *text(QWidget *parent, const QString &s, QRect place, const QFont &font,
     return l;
 }
 
+// Text that wraps at the label's width.
+QLabel *wrapped(QWidget *parent, const QString &s, QRect place, const QFont &font, Qt::Alignment align)
+{
+    QLabel *l = text(parent, s, place, font, align);
+    l->setWordWrap(true);
+    return l;
+}
+
+// A light-blue frame inside a panel.
+QFrame *box(QWidget *parent, QRect place)
+{
+    auto *f = new QFrame(parent);
+    f->setGeometry(place);
+    fill(f, colours::panel);
+    return f;
+}
+
 ui::flatbutton *button(QWidget *parent, const QString &caption, QRect place, const QFont &font)
 {
     auto *b = new ui::flatbutton(caption, parent, colours::pale, font);
@@ -120,9 +137,10 @@ QString captionbox::caption() const
     return s.mid(1, s.size() - 2);
 }
 
-panelframe::panelframe(QWidget *parent, int width, int height, bool standardbackdrop)
+panelframe::panelframe(QWidget *parent, const char *name, int width, int height, bool standardbackdrop)
     : frame(new trackframe(parent))
 {
+    frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(0, 0, width, height);
     fill(frame, colours::panel);
     frame->hide();
@@ -151,9 +169,8 @@ hoverlabel *makemenubutton(QWidget *parent, const QString &picturefolder, const 
 
 mainpanel::mainpanel(QWidget *window, const QString &picturefolder)
 {
-    panelframe p(window, 233, 313, false);
+    panelframe p(window, "main", 233, 313, false);
     main = p.frame;
-    main->setObjectName(QStringLiteral("main"));
     ui::makebuttonface(main, QRect(0, -8, 233, 321));
     ui::makefield(main, QRect(8, 80, 217, 225), colours::pale);
     auto *face = new QFrame(main);
@@ -162,9 +179,7 @@ mainpanel::mainpanel(QWidget *window, const QString &picturefolder)
     face->setLineWidth(2);
     fill(face, colours::panel);
 
-    Frame22 = new QFrame(main);
-    Frame22->setGeometry(8, 8, 217, 73);
-    fill(Frame22, colours::panel);
+    Frame22 = box(main, QRect(8, 8, 217, 73));
     QFont big = ui::gamefont(ui::pt::p1425);
     big.setPixelSize(27); // 20.25 points
     Label39 = text(Frame22, QStringLiteral("QUORVALE"), QRect(32, 0, 161, 33), big, Qt::AlignCenter);
@@ -178,9 +193,8 @@ mainpanel::mainpanel(QWidget *window, const QString &picturefolder)
 
 newgamepanel::newgamepanel(QWidget *window, const QString &picturefolder)
 {
-    panelframe p(window, 233, 337);
+    panelframe p(window, "startnew", 233, 337);
     startnew = p.frame;
-    startnew->setObjectName(QStringLiteral("startnew"));
     Frame7 = new trackframe(startnew);
     Frame7->setGeometry(24, 24, 185, 289);
     fill(Frame7, colours::panel);
@@ -196,9 +210,8 @@ newgamepanel::newgamepanel(QWidget *window, const QString &picturefolder)
 
 campaignpanel::campaignpanel(QWidget *window)
 {
-    panelframe p(window, 585, 441);
+    panelframe p(window, "campaign", 585, 441);
     campaign = p.frame;
-    campaign->setObjectName(QStringLiteral("campaign"));
     Command1 = p.inner;
     text(campaign, QStringLiteral("CAMPAIGN MISSIONS"), QRect(80, 32, 257, 25), titlefont());
     Frame9 = new trackframe(campaign);
@@ -218,24 +231,20 @@ campaignpanel::campaignpanel(QWidget *window)
 
 briefingpanel::briefingpanel(QWidget *window)
 {
-    panelframe p(window, 481, 417);
+    panelframe p(window, "Framecpgn", 481, 417);
     Framecpgn = p.frame;
-    Framecpgn->setObjectName(QStringLiteral("Framecpgn"));
     Frame1.make(Framecpgn, QString(), QRect(24, 24, 433, 241), colours::panel, entryfont());
-    cpgninfo = text(Frame1.frame, QString(), QRect(16, 32, 401, 201), smallfont());
-    cpgninfo->setWordWrap(true);
+    cpgninfo = wrapped(Frame1.frame, QString(), QRect(16, 32, 401, 201), smallfont(), Qt::AlignLeft | Qt::AlignTop);
     goals.make(Framecpgn, QStringLiteral("GOALS"), QRect(24, 272, 433, 73), colours::panel, entryfont());
-    goalinfo = text(goals.frame, QString(), QRect(16, 24, 401, 41), smallfont());
-    goalinfo->setWordWrap(true);
+    goalinfo = wrapped(goals.frame, QString(), QRect(16, 24, 401, 41), smallfont(), Qt::AlignLeft | Qt::AlignTop);
     Command11 = button(Framecpgn, QStringLiteral("Cancel"), QRect(136, 360, 97, 29), smallfont());
     Command14 = button(Framecpgn, QStringLiteral("Play"), QRect(256, 360, 97, 29), smallfont());
 }
 
 openplaypanel::openplaypanel(QWidget *window)
 {
-    panelframe p(window, 321, 329);
+    panelframe p(window, "openplay", 321, 329);
     openplay = p.frame;
-    openplay->setObjectName(QStringLiteral("openplay"));
     captionbox size, fert, money;
     size.make(openplay, QStringLiteral("Map size:"), QRect(32, 32, 121, 105), colours::panel, entryfont());
     fert.make(openplay, QStringLiteral("Land fertility:"), QRect(168, 32, 121, 105), colours::panel, entryfont());
@@ -255,9 +264,7 @@ openplaypanel::openplaypanel(QWidget *window)
     Check[5]->setChecked(true);
     Check[8]->setChecked(true);
 
-    auto *bottom = new QFrame(openplay);
-    bottom->setGeometry(24, 216, 273, 81);
-    fill(bottom, colours::panel);
+    QFrame *bottom = box(openplay, QRect(24, 216, 273, 81));
     openplaydiff = text(bottom, QStringLiteral("Overall difficulty:100%"), QRect(56, 8, 185, 25), smallfont(),
                         Qt::AlignCenter);
     openback = button(bottom, QStringLiteral("Cancel "), QRect(16, 48, 113, 33), entryfont());
@@ -266,19 +273,14 @@ openplaypanel::openplaypanel(QWidget *window)
 
 puzzlepanel::puzzlepanel(QWidget *window)
 {
-    panelframe p(window, 521, 441);
+    panelframe p(window, "Frame15", 521, 441);
     Frame15 = p.frame;
-    Frame15->setObjectName(QStringLiteral("Frame15"));
     text(Frame15, QStringLiteral("PUZZLE PLAY MISSIONS"), QRect(80, 24, 353, 25), titlefont(), Qt::AlignCenter);
-    auto *note = text(Frame15,
-                      QStringLiteral(" It is strongly recommended that you complete the campaign before starting "
-                                     "puzzle missions"),
-                      QRect(72, 56, 353, 49), smallfont(), Qt::AlignHCenter | Qt::AlignTop);
-    note->setWordWrap(true);
-    Frame17 = new QFrame(Frame15);
-    Frame17->setGeometry(48, 104, 425, 241);
+    wrapped(Frame15,
+            QStringLiteral(" It is strongly recommended that you complete the campaign before starting puzzle missions"),
+            QRect(72, 56, 353, 49), smallfont(), Qt::AlignHCenter | Qt::AlignTop);
+    Frame17 = box(Frame15, QRect(48, 104, 425, 241));
     Frame17->setFrameStyle(QFrame::Box | QFrame::Plain);
-    fill(Frame17, colours::panel);
     text(Frame17, QStringLiteral("(The missions are ranked according to their difficulty)"),
          QRect(8, 16, 409, 25), smallfont(), Qt::AlignCenter);
     for (int k = 0; k < 10; ++k) {
@@ -296,25 +298,22 @@ puzzlepanel::puzzlepanel(QWidget *window)
 
 creditspanel::creditspanel(QWidget *window)
 {
-    panelframe p(window, 393, 369);
+    panelframe p(window, "Frame10", 393, 369);
     Frame10 = p.frame;
-    Frame10->setObjectName(QStringLiteral("Frame10"));
     text(Frame10, QStringLiteral("CREDITS"), QRect(32, 32, 329, 25), titlefont(), Qt::AlignCenter);
-    auto *body = text(Frame10,
-                      QStringLiteral("QUORVALE\n\nA settlement of the early eighteenth century, "
-                                     "built road by road for the king.\n\n"
-                                     "Design, programming, pictures and music:\nthe Quorvale team\n\n"
-                                     "Thank you for playing."),
-                      QRect(32, 72, 329, 232), smallfont(), Qt::AlignHCenter | Qt::AlignTop);
-    body->setWordWrap(true);
+    wrapped(Frame10,
+            QStringLiteral("QUORVALE\n\nA settlement of the early eighteenth century, "
+                           "built road by road for the king.\n\n"
+                           "Design, programming, pictures and music:\nthe Quorvale team\n\n"
+                           "Thank you for playing."),
+            QRect(32, 72, 329, 232), smallfont(), Qt::AlignHCenter | Qt::AlignTop);
     Command18 = button(Frame10, QStringLiteral("Ok"), QRect(168, 320, 57, 25), entryfont());
 }
 
 loadingnotice::loadingnotice(QWidget *window)
 {
-    panelframe p(window, 281, 73);
+    panelframe p(window, "lblloading", 281, 73);
     lblloading = p.frame;
-    lblloading->setObjectName(QStringLiteral("lblloading"));
     Label5 = text(lblloading, QStringLiteral("Please wait while loading..."), QRect(40, 24, 217, 25), entryfont(),
                   Qt::AlignCenter);
 }

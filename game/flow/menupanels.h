@@ -62,7 +62,7 @@ struct captionbox {
 // The light-blue panel frame with its standard backdrop; `inner` is the
 // innermost button face (16 pixels in), which some panels track.
 struct panelframe {
-    panelframe(QWidget *parent, int width, int height, bool standardbackdrop = true);
+    panelframe(QWidget *parent, const char *name, int width, int height, bool standardbackdrop = true);
     trackframe *frame;
     trackframe *inner = nullptr;
 };

@@ -200,6 +200,7 @@ TEST(MenuHover, PuzzleEntriesTakeTheBorderOneAtATimeWithAClick)
 struct detailcase {
     int progress, entry;
     const char *status;
+    const char *difficulty, *mapsize, *fertility;
 };
 
 class MenuCampaignDetail : public ::testing::TestWithParam<detailcase> {};
@@ -214,9 +215,9 @@ TEST_P(MenuCampaignDetail, ShowsTheMissionLinesAndItsStatus)
     f.fake.sound.calls.clear();
     m.Label6_MouseMove(c.entry);
     EXPECT_EQ(m.campp.statuslbl->text(), c.status);
-    EXPECT_EQ(m.campp.difflbl->text(), menu::campaign[c.entry].difficultyline);
-    EXPECT_EQ(m.campp.mapsizelbl->text(), menu::campaign[c.entry].mapsizeline);
-    EXPECT_EQ(m.campp.fertilelbl->text(), menu::campaign[c.entry].fertilityline);
+    EXPECT_EQ(m.campp.difflbl->text(), c.difficulty);
+    EXPECT_EQ(m.campp.mapsizelbl->text(), c.mapsize);
+    EXPECT_EQ(m.campp.fertilelbl->text(), c.fertility);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(m.campp.Label6[k]->bordered(), k == c.entry);
     EXPECT_TRUE(f.sounds().empty());
     m.Frame9_MouseMove();
@@ -226,11 +227,18 @@ TEST_P(MenuCampaignDetail, ShowsTheMissionLinesAndItsStatus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, MenuCampaignDetail,
-                         ::testing::Values(detailcase{1, 0, "Status: NOT COMPLETED"},
-                                           detailcase{4, 2, "Status: COMPLETED"},
-                                           detailcase{4, 3, "Status: NOT COMPLETED"},
-                                           detailcase{4, 9, "Status: NOT COMPLETED"},
-                                           detailcase{11, 9, "Status: COMPLETED"}));
+                         ::testing::Values(detailcase{1, 0, "Status: NOT COMPLETED", "Difficulty: Easy",
+                                                      "Map size: Small", "Land fertiliy: Good"},
+                                           detailcase{4, 2, "Status: COMPLETED", "Difficulty: Easy",
+                                                      "Map size: Small", "Land fertiliy: Good"},
+                                           detailcase{4, 3, "Status: NOT COMPLETED", "Difficulty: Intermediate",
+                                                      "Map size: Medium", "Land fertiliy: Normal"},
+                                           detailcase{2, 6, "Status: NOT COMPLETED", "Difficulty: Hard",
+                                                      "Map size: Small", "Land fertiliy: Bad"},
+                                           detailcase{4, 9, "Status: NOT COMPLETED", "Difficulty: Very Hard",
+                                                      "Map size: Very Small", "Land fertiliy: Bad"},
+                                           detailcase{11, 9, "Status: COMPLETED", "Difficulty: Very Hard",
+                                                      "Map size: Very Small", "Land fertiliy: Bad"}));
 
 TEST(MenuCampaign, TheListOpensWithTheStatusOfTheFirstMission)
 {

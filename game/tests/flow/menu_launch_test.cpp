@@ -84,6 +84,22 @@ INSTANTIATE_TEST_SUITE_P(
                        m.Command14_Click();
                    },
                    "Timer3", {1, 18, 1.2, 1715, 1, 0, unset, 0}, 0, 1},
+        launchcase{"mission5",
+                   [](firstmenu &m) {
+                       m.mainnew_Click();
+                       m.stcampaign_Click();
+                       m.Label6_Click(4);
+                       m.Command14_Click();
+                   },
+                   "Timer3", {5, 22, 1, 1721, 1, 0, unset, 0}, 0, 1},
+        launchcase{"mission10",
+                   [](firstmenu &m) {
+                       m.mainnew_Click();
+                       m.stcampaign_Click();
+                       m.Label6_Click(9);
+                       m.Command14_Click();
+                   },
+                   "Timer3", {10, 12, 0.8, 1730, 1, 0, unset, 0}, 0, 1},
         launchcase{"puzzle1",
                    [](firstmenu &m) {
                        m.mainnew_Click();
