@@ -1,8 +1,10 @@
 // A game screen on the faked platform whose program folder is a fresh
-// temporary folder holding config.dat, for the goal tests.
+// temporary folder, holding config.dat unless a test asks for none; modal
+// boxes are recorded instead of shown.
 #pragma once
 
 #include "flow/progressfile.h"
+#include "openplaylaunch.h"
 #include "platform/fakes.h"
 #include "view/frmmain.h"
 
@@ -10,13 +12,16 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qvtest {
 
-struct goalsfixture {
+struct flowscreen {
     QTemporaryDir dir;
     qv::fakeplatform fake{dir.path().toStdString()};
     std::unique_ptr<qv::citystate> cs = std::make_unique<qv::citystate>();
@@ -26,33 +31,37 @@ struct goalsfixture {
     QPointer<qv::frmMain> screen;
     int menuopened = 0;
     int closedonmenu = -1; // whether the screen was already hidden when the menu opened
+    std::vector<std::pair<std::string, std::string>> boxes; // text, title
+    std::function<void()> duringbox;                        // runs while a box is up
 
-    explicit goalsfixture(const std::string &config = "1,0,0,0,0,0,0,0,0,0,0,0\r\n")
+    explicit flowscreen(const std::string &config = "1,0,0,0,0,0,0,0,0,0,0,0\r\n")
     {
         if (!config.empty()) put("config.dat", config);
-        gs.mapsize = 24;
-        gs.startmoney = 2;
-        gs.fertility = 1;
-        gs.loadonstart = 0;
-        gs.soundon = 1;
-        gs.gamemode = 15;
-        gs.year = 1715;
-        gs.campaignstart = 0;
-        gs.newmap = 1;
+        openplaylaunch(gs);
     }
-    ~goalsfixture() { delete screen.data(); }
+    ~flowscreen() { delete screen.data(); }
 
     // Opens and shows the screen as a launch of `mode` on a new map in `year`.
-    qv::frmMain &open(double mode = 15, double year = 1715)
+    qv::frmMain &open(double mode, double year = 1715)
     {
         gs.gamemode = mode;
         gs.year = year;
+        qv::frmMain &s = openwithsetup();
+        s.show();
+        return s;
+    }
+    // Opens the screen with the launch settings as they stand.
+    qv::frmMain &openwithsetup()
+    {
         screen = new qv::frmMain(qv::gamecontext{*cs, gs, fake.services(), rnd, *pics}, [this] {
             ++menuopened;
             closedonmenu = screen && screen->isHidden();
         });
+        screen->modalbox = [this](const std::string &text, const std::string &title) {
+            boxes.emplace_back(text, title);
+            if (duringbox) duringbox();
+        };
         screen->Form_Load();
-        screen->show();
         return *screen;
     }
 

@@ -1,7 +1,7 @@
 // The demonstration on the game screen, driven through Timer13's handler:
 // the town it builds with the real placement rules, the farewell and the
 // return to the menu.
-#include "goals_fixture.h"
+#include "flowscreen_fixture.h"
 
 #include "flow/demonstration.h"
 
@@ -10,11 +10,11 @@
 #include <algorithm>
 
 using namespace qv;
-using qvtest::goalsfixture;
+using qvtest::flowscreen;
 
 namespace {
 
-struct demofixture : goalsfixture {
+struct demofixture : flowscreen {
     frmMain &s;
     demofixture() : s(launch()) {}
 

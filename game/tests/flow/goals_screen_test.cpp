@@ -1,7 +1,7 @@
 // The goals on the game screen: the campaign goal test as the clock calls it,
 // the puzzle goal test's ticks, the result frame, the returns to the menu and
 // the GOALS box.
-#include "goals_fixture.h"
+#include "flowscreen_fixture.h"
 
 #include "flow/gamestatefile.h"
 #include "flow/goals.h"
@@ -12,7 +12,7 @@
 #include <algorithm>
 
 using namespace qv;
-using qvtest::goalsfixture;
+using qvtest::flowscreen;
 
 namespace {
 
@@ -37,7 +37,7 @@ void puttents(citystate &cs, int x, int y)
         }
 }
 
-bool sent(const goalsfixture &f, const std::string &command)
+bool sent(const flowscreen &f, const std::string &command)
 {
     const auto &c = f.fake.music.commands;
     return std::find(c.begin(), c.end(), command) != c.end();
@@ -51,7 +51,7 @@ TEST(CheckMission, EveryMissionWonAtItsBoundsRaisesTheProgressAndStopsTheClock)
 {
     for (const auto &goal : missiongoals) {
         SCOPED_TRACE(goal.mission);
-        goalsfixture f(std::to_string(goal.mission) + ",3,0,0,0,0,0,0,0,0,0,1\r\n");
+        flowscreen f(std::to_string(goal.mission) + ",3,0,0,0,0,0,0,0,0,0,1\r\n");
         frmMain &s = f.open(goal.mission, goal.deadline);
         meet(*f.cs, goal);
         s.checkmission();
@@ -68,7 +68,7 @@ TEST(CheckMission, EveryMissionWonAtItsBoundsRaisesTheProgressAndStopsTheClock)
 
 TEST(CheckMission, TheNextMissionStartsFromTheTownJustWon)
 {
-    goalsfixture f;
+    flowscreen f;
     frmMain &s = f.open(1, 1717);
     f.cs->month = 1;
     f.cs->food = 1600;
@@ -89,7 +89,7 @@ TEST(CheckMission, TheNextMissionStartsFromTheTownJustWon)
 
 TEST(CheckMission, AReplayStillReplacesTheNextMissionsTown)
 {
-    goalsfixture f("6,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    flowscreen f("6,0,0,0,0,0,0,0,0,0,0,0\r\n");
     f.put("mission3.dat", "an older town");
     frmMain &s = f.open(2, 1719);
     meet(*f.cs, *missiondue(2, 1719));
@@ -102,7 +102,7 @@ TEST(CheckMission, AReplayStillReplacesTheNextMissionsTown)
 
 TEST(CheckMission, ACampaignFileThatCannotBeWrittenIsReportedBeforeTheReturn)
 {
-    goalsfixture f("4,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    flowscreen f("4,0,0,0,0,0,0,0,0,0,0,0\r\n");
     QDir(f.dir.path()).mkpath(QStringLiteral("mission5.dat/inside")); // in the way of the rename
     frmMain &s = f.open(4, 1721);
     f.cs->population = 1000;
@@ -121,7 +121,7 @@ TEST(CheckMission, ACampaignFileThatCannotBeWrittenIsReportedBeforeTheReturn)
 
 TEST(CheckMission, MissionOneFailsOnePersonShortAndTheClockKeepsRunning)
 {
-    goalsfixture f;
+    flowscreen f;
     frmMain &s = f.open(1, 1717);
     f.cs->food = 1500;
     f.cs->population = 499;
@@ -140,7 +140,7 @@ TEST(CheckMission, MissionOneFailsOnePersonShortAndTheClockKeepsRunning)
 
 TEST(CheckMission, AWinShowsTheResultFrameAndThePopulation)
 {
-    goalsfixture f;
+    flowscreen f;
     frmMain &s = f.open(1, 1717);
     f.cs->food = 1500;
     f.cs->population = 500;
@@ -159,7 +159,7 @@ TEST(CheckMission, MonthEndsOutsideTheDeadlineYearAndOtherModesDoNothing)
     } rows[] = {{2, 1718}, {1, 1715}, {1, 1716}, {9, 1729}, {10, 1730}, {16, 1717}, {22, 1717}};
     for (const auto &r : rows) {
         SCOPED_TRACE(testing::Message() << r.mode << " " << r.year);
-        goalsfixture f;
+        flowscreen f;
         frmMain &s = f.open(r.mode, r.year);
         s.checkmission();
         EXPECT_FALSE(f.resultshown());
@@ -171,7 +171,7 @@ TEST(CheckMission, MonthEndsOutsideTheDeadlineYearAndOtherModesDoNothing)
 
 TEST(CheckMission, TheFinishedCampaignIsRecordedWithoutACampaignFile)
 {
-    goalsfixture f("10,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    flowscreen f("10,0,0,0,0,0,0,0,0,0,0,0\r\n");
     frmMain &s = f.open(11, 1733); // the clock has just moved mission 10 on
     f.cs->population = 1250;
     s.checkmission();
@@ -185,7 +185,7 @@ TEST(CheckMission, TheFinishedCampaignIsRecordedWithoutACampaignFile)
 
 TEST(CheckMission, AnAccessViewAtTheDeadlineDoesNotTurnTentsIntoApartments)
 {
-    goalsfixture f("7,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    flowscreen f("7,0,0,0,0,0,0,0,0,0,0,0\r\n");
     frmMain &s = f.open(7, 1727);
     meet(*f.cs, *missiondue(7, 1727));
     puttents(*f.cs, 5, 5);
@@ -199,7 +199,7 @@ TEST(CheckMission, AnAccessViewAtTheDeadlineDoesNotTurnTentsIntoApartments)
 
 TEST(CheckMission, AShownResultIsNotDecidedAgain)
 {
-    goalsfixture f;
+    flowscreen f;
     frmMain &s = f.open(1, 1717);
     s.checkmission(); // lost: nobody lives here
     f.cs->food = 1500;
@@ -213,7 +213,7 @@ TEST(CheckMission, AShownResultIsNotDecidedAgain)
 
 TEST(CheckMission, AReplayedWinIsRememberedAndLeavesTheProgressAlone)
 {
-    goalsfixture f("6,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    flowscreen f("6,0,0,0,0,0,0,0,0,0,0,0\r\n");
     frmMain &s = f.open(2, 1719);
     meet(*f.cs, *missiondue(2, 1719));
     s.checkmission();
@@ -227,7 +227,7 @@ TEST(CheckMission, AReplayedWinIsRememberedAndLeavesTheProgressAlone)
 
 TEST(PuzzleTest, OutsideAPuzzleTheBannerGoesAndTheTestStops)
 {
-    goalsfixture f;
+    flowscreen f;
     frmMain &s = f.open(15);
     s.puzzle.Frame21->show();
     s.timers["Timer14"].start();
@@ -238,7 +238,7 @@ TEST(PuzzleTest, OutsideAPuzzleTheBannerGoesAndTheTestStops)
 
 TEST(PuzzleTest, TheResidenceBannerCountsTentsInTheNormalViewWhileNoRemovalIsPending)
 {
-    goalsfixture f;
+    flowscreen f;
     frmMain &s = f.open(21);
     for (int i = 0; i < 5; ++i) puttents(*f.cs, 2 + 2 * i, 2);
     s.puzzle.Frame21->move(0, 0);
@@ -265,7 +265,7 @@ TEST(PuzzleTest, TheResidenceBannerCountsTentsInTheNormalViewWhileNoRemovalIsPen
 
 TEST(PuzzleTest, TheLastResidenceWinsOnlyOnceTheRemovalHasEnded)
 {
-    goalsfixture f;
+    flowscreen f;
     frmMain &s = f.open(21);
     for (int i = 0; i < 22; ++i) puttents(*f.cs, 1 + 2 * (i % 11), 1 + 2 * (i / 11));
     s.timers["Timer8"].start();
@@ -279,7 +279,7 @@ TEST(PuzzleTest, TheLastResidenceWinsOnlyOnceTheRemovalHasEnded)
 
 TEST(PuzzleTest, AGoldPuzzleIsDecidedAtTheFirstTickOf1716AndStaysDecided)
 {
-    goalsfixture f("4,8,1,0,0,0,0,0,0,0,0,0\r\n");
+    flowscreen f("4,8,1,0,0,0,0,0,0,0,0,0\r\n");
     frmMain &s = f.open(22, 1715);
     for (int k = 1; k <= 10; ++k) f.gs.puzzlesolved(k) = k == 1 ? 1 : 0;
     f.cs->gold = 1700;
@@ -307,7 +307,7 @@ TEST(PuzzleTest, AGoldPuzzleIsDecidedAtTheFirstTickOf1716AndStaysDecided)
 
 TEST(PuzzleTest, AGoldPuzzleShortByAFractionFailsAndRecordsNothing)
 {
-    goalsfixture f("2,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    flowscreen f("2,0,0,0,0,0,0,0,0,0,0,0\r\n");
     frmMain &s = f.open(29, 1716);
     f.cs->gold = 1999.5;
     s.Timer14_Timer();
@@ -333,7 +333,7 @@ TEST(ResultReturns, EachTimerClosesTheMusicOpensTheMenuAndClosesTheScreen)
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.timer);
-        goalsfixture f;
+        flowscreen f;
         frmMain &s = f.open(3, 1720);
         f.cs->population = 77;
         s.timers[r.timer].start();
@@ -352,7 +352,7 @@ TEST(ResultReturns, EachTimerClosesTheMusicOpensTheMenuAndClosesTheScreen)
 
 TEST(ResultReturns, AFileProblemIsShownAndTheReturnWaitsUntilItIsRead)
 {
-    goalsfixture f("");
+    flowscreen f("");
     QDir(f.dir.path()).mkdir(QStringLiteral("config.dat")); // a folder where the file should be
     frmMain &s = f.open(20);
     f.cs->population = 60;
@@ -374,7 +374,7 @@ TEST(ResultReturns, AFileProblemIsShownAndTheReturnWaitsUntilItIsRead)
 
 TEST(GoalsBox, ShowsTheGoalOfTheModeWithTheClickSoundOnlyWhileSoundIsOn)
 {
-    goalsfixture f;
+    flowscreen f;
     frmMain &s = f.open(10);
     EXPECT_EQ(s.side.Label3->geometry(), QRect(8, 6, 129, 21));
     EXPECT_EQ(s.side.Label3->text(), "GOALS");
@@ -397,7 +397,7 @@ TEST(GoalsBox, ShowsTheGoalOfTheModeWithTheClickSoundOnlyWhileSoundIsOn)
 
 TEST(GoalsBox, TheLabelOpensTheBoxWhenClicked)
 {
-    goalsfixture f;
+    flowscreen f;
     frmMain &s = f.open(15);
     s.side.Label3->onclick();
     EXPECT_EQ(s.messages.bilgilabel->text(), " Open play : There are no goals in open play mode");

@@ -126,3 +126,40 @@ TEST(MenuRun, EndingAnotherWayPutsTheRecordedSizeBack)
     EXPECT_TRUE(r.app->ended());
     EXPECT_EQ(r.fake.display.size, (screensize{1024, 768}));
 }
+
+TEST(MenuRun, TheDemonstrationBuildsItsTownOnTheGameScreenAndComesBack)
+{
+    runfixture r;
+    r.app->start();
+    r.app->menu()->mainhelp_Click();
+    r.fake.clock.advance(500);
+    QPointer<frmMain> screen = r.app->gamescreen();
+    ASSERT_TRUE(screen);
+    runfixture::settle();
+    const citystate &cs = r.app->cs();
+    const auto count = [&cs](double kind) {
+        int n = 0;
+        for (int x = 0; x <= 30; ++x)
+            for (int y = 0; y <= 30; ++y) n += cs.kind(x, y) == kind;
+        return n;
+    };
+    EXPECT_TRUE(screen->side.Frame6->isHidden());
+    r.fake.clock.advance(1000);
+    EXPECT_EQ(cs.kind(18, 10), kinds::road);
+    // The road piece is on the board picture, not only in the grids.
+    EXPECT_EQ(cs.tilepic(18, 10), 1);
+    r.fake.clock.advance(39 * 1000);
+    EXPECT_EQ(cs.kind(16, 13), kinds::market);
+    r.fake.clock.advance(65 * 1000);
+    EXPECT_EQ(count(kinds::road), 60);
+    EXPECT_EQ(count(kinds::residence), 26);
+    EXPECT_GT(cs.population, 0); // the clock ran meanwhile
+    r.fake.clock.advance(10 * 1000);
+    EXPECT_EQ(screen->news.haber->text(), "End of demonstration");
+    EXPECT_EQ(r.app->menu(), nullptr);
+    r.fake.clock.advance(20 * 1000);
+    ASSERT_TRUE(r.app->menu());
+    EXPECT_FALSE(r.app->menu()->mainp.main->isHidden());
+    runfixture::settle();
+    EXPECT_FALSE(screen);
+}

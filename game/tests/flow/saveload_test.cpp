@@ -1,20 +1,22 @@
 // Saving and loading on the game screen, through its handlers: the SAVE GAME
 // and LOAD GAME frames, the load timer, the screen opened for loading, the
 // campaign continuation, and the refusals that leave the game as it was.
+#include "flowscreen_fixture.h"
+
 #include "flow/gamestatefile.h"
-#include "platform/fakes.h"
-#include "view/frmmain.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,46 +24,12 @@ using namespace qv;
 
 namespace {
 
-// A game screen on the faked platform whose program folder is a fresh
-// folder of its own; modal boxes are recorded instead of shown.
-struct savedgamesscreen {
-    QTemporaryDir dir;
-    fakeplatform fake{dir.path().toStdString()};
-    std::unique_ptr<citystate> cs = std::make_unique<citystate>();
-    gamesetup gs;
-    seededrandom rnd{5};
-    std::unique_ptr<picturestore> pics = std::make_unique<picturestore>();
-    QPointer<frmMain> screen;
-    int menuopened = 0;
-    std::vector<std::pair<std::string, std::string>> boxes; // text, title
-    std::function<void()> duringbox;
+// A game screen in a folder of its own without config.dat, so that the
+// folder holds only what saving writes.
+struct savedgamesscreen : qvtest::flowscreen {
+    savedgamesscreen() : flowscreen("") {}
 
-    savedgamesscreen()
-    {
-        gs.mapsize = 24;
-        gs.startmoney = 2;
-        gs.fertility = 1;
-        gs.loadonstart = 0;
-        gs.soundon = 1;
-        gs.gamemode = 15;
-        gs.year = 1715;
-        gs.campaignstart = 0;
-        gs.newmap = 1;
-    }
-    ~savedgamesscreen() { delete screen.data(); }
-
-    frmMain &open()
-    {
-        screen = new frmMain(gamecontext{*cs, gs, fake.services(), rnd, *pics}, [this] { ++menuopened; });
-        screen->modalbox = [this](const std::string &text, const std::string &title) {
-            boxes.emplace_back(text, title);
-            if (duringbox) duringbox();
-        };
-        screen->Form_Load();
-        return *screen;
-    }
-    bool running(const char *name) { return screen->timers[name].enabled(); }
-    std::string path(const char *name) { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+    frmMain &open() { return openwithsetup(); }
     std::vector<std::string> files() const
     {
         std::vector<std::string> names;
@@ -81,6 +49,11 @@ struct savedgamesscreen {
 void maketown(citystate &cs, gamesetup &gs)
 {
     for (auto [x, y] : {std::pair{5, 5}, {6, 5}, {7, 5}, {6, 6}, {0, 10}}) cs.kind(x, y) = kinds::road;
+    // A market east of the road; the file keeps its kind codes, not its pictures.
+    for (auto [x, y, k] : {std::tuple{8, 4, 21}, {9, 4, 22}, {8, 5, 23}, {9, 5, 24}}) {
+        cs.kind(x, y) = k;
+        cs.bldid(x, y) = 3;
+    }
     cs.unlocked(1) = 1;
     cs.gold = 1234.5;
     cs.month = 5;
@@ -279,6 +252,9 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     EXPECT_EQ(cs.tilepic(7, 5).get(), 2);
     EXPECT_EQ(cs.tilepic(6, 6).get(), 1);
     EXPECT_EQ(cs.tilepic(0, 10).get(), 1); // a lone road on the board's edge
+    // The buildings get their pictures back from the normal view.
+    EXPECT_EQ(cs.tilepic(8, 4).get(), 8);
+    EXPECT_EQ(cs.tilepic(9, 5).get(), 11);
     for (int x = 0; x <= 30; ++x)
         for (int y = 0; y <= 30; ++y) ASSERT_EQ(cs.redraw(x, y), 0);
     EXPECT_EQ(s.top.para1->text(), "Gold:1234.5");
@@ -403,7 +379,58 @@ TEST(LoadGame, NoChoiceAsksForOneAndCancelGoesBackToTheGameMenu)
     EXPECT_FALSE(f.running("Timer10"));
 }
 
+TEST(GameMenu, ItsButtonsAndTheFramesButtonsReachTheirHandlers)
+{
+    savedgamesscreen f;
+    frmMain &s = f.open();
+    s.show();
+    const auto click = [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); };
+    s.menu.open();
+    click(s.menu.ldgame);
+    EXPECT_TRUE(s.menu.gamemenu->isHidden());
+    EXPECT_FALSE(s.load.frameload->isHidden());
+    EXPECT_EQ(s.load.frameload->pos(), QPoint(229, 177));
+    click(s.load.cmdcancel);
+    EXPECT_TRUE(s.load.frameload->isHidden());
+    EXPECT_FALSE(s.menu.gamemenu->isHidden());
+    click(s.menu.savegame);
+    EXPECT_TRUE(s.menu.gamemenu->isHidden());
+    EXPECT_FALSE(s.save.framesave->isHidden());
+    click(s.save.Cancelsave);
+    EXPECT_TRUE(s.save.framesave->isHidden());
+    EXPECT_FALSE(s.menu.gamemenu->isHidden());
+    click(s.menu.ldgame);
+    click(s.load.cmdload);
+    ASSERT_EQ(f.boxes.size(), 1u);
+    EXPECT_EQ(f.boxes[0].second, "Error loading saved game");
+    click(s.load.cmdcancel);
+    click(s.menu.savegame);
+    click(s.save.cmdsave);
+    ASSERT_EQ(f.boxes.size(), 2u);
+    EXPECT_EQ(f.boxes[1].second, "Save Error");
+    EXPECT_FALSE(f.running("Timer10"));
+    EXPECT_EQ(f.menuopened, 0);
+}
+
 // --- LOAD GAME from the main menu -------------------------------------------------------------
+
+TEST(LoadAtStart, TheCancelButtonStartsTheReturnToTheMenu)
+{
+    savedgamesscreen f;
+    f.gs.loadonstart = 1;
+    frmMain &s = f.open();
+    s.show();
+    EXPECT_FALSE(s.load.frameload->isHidden());
+    QTest::mouseClick(s.load.cmdcancel, Qt::LeftButton);
+    EXPECT_TRUE(s.load.frameload->isHidden());
+    EXPECT_TRUE(f.running("Timer10"));
+    EXPECT_TRUE(s.menu.gamemenu->isHidden());
+    f.fake.clock.advance(499);
+    EXPECT_EQ(f.menuopened, 0);
+    f.fake.clock.advance(1);
+    EXPECT_EQ(f.menuopened, 1);
+    EXPECT_TRUE(s.closed());
+}
 
 TEST(LoadAtStart, CancelReturnsToTheMenuHalfASecondLater)
 {
@@ -457,7 +484,7 @@ TEST(LoadAtStart, ADamagedFileBringsThePanelBackAndCancelStillReturns)
     s.cmdload_Click();
     s.Timer3_Timer();
     ASSERT_EQ(f.boxes.size(), 1u);
-    EXPECT_EQ(f.boxes[0].first, "The game \"bad.sav\" cannot be loaded: it is damaged: it has 1 lines instead of 11917.");
+    EXPECT_EQ(f.boxes[0].first, "The game \"bad.sav\" cannot be loaded: it is damaged: it has 3 items where a saved game has 24963.");
     EXPECT_EQ(s.load.frameload->pos(), QPoint(279, 127));
     EXPECT_FALSE(s.load.frameload->isHidden());
     EXPECT_TRUE(s.top.Frame14->isHidden());

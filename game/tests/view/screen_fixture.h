@@ -1,6 +1,7 @@
 // A game screen on the faked platform, opened as the menu's open-play launch.
 #pragma once
 
+#include "openplaylaunch.h"
 #include "platform/fakes.h"
 #include "view/frmmain.h"
 
@@ -18,18 +19,7 @@ struct screenfixture {
     QPointer<qv::frmMain> screen;
     int menuopened = 0;
 
-    screenfixture()
-    {
-        gs.mapsize = 24;
-        gs.startmoney = 2;
-        gs.fertility = 1;
-        gs.loadonstart = 0;
-        gs.soundon = 1;
-        gs.gamemode = 15;
-        gs.year = 1715;
-        gs.campaignstart = 0;
-        gs.newmap = 1;
-    }
+    screenfixture() { openplaylaunch(gs); }
     ~screenfixture() { delete screen.data(); }
 
     qv::frmMain &open()
