@@ -4,13 +4,17 @@
 # tents beside it, a farm and a market, the tax rate lowered in the status
 # report so that the tents can become houses, the town left to grow for a
 # while, a house and the market inspected in info mode, and two road pieces
-# taken away so that the two houses cut off from them vanish 7.5 seconds later.
+# taken away so that the two houses cut off from them vanish 7.5 seconds later;
+# then the market and the farm demolished, a second demolition of the same
+# cell refused, and a press in the market access view refused.
 #
 # Usage: scripts/tryout-placement.sh [build dir] [screenshot dir] [seconds to wait]
 #   build dir        a release build (default build/release; the game is in game/)
 #   screenshot dir   where the PNG files go (default build/tryout)
 #   seconds to wait  how long the town is left to grow (default 40)
-# Needs xvfb-run, xdotool and ImageMagick's import.
+# Needs xvfb-run, xdotool and ImageMagick's import. With XVFB_DISPLAY set (for
+# example :64) the script starts its own Xvfb on that display instead of
+# letting xvfb-run pick one.
 set -euo pipefail
 
 build=$(realpath "${1:-build/release}")
@@ -18,6 +22,16 @@ shots=$(realpath -m "${2:-build/tryout}")
 growfor=${3:-40}
 
 if [ -z "${QV_TRYOUT_INNER:-}" ]; then
+    if [ -n "${XVFB_DISPLAY:-}" ]; then
+        mkdir -p "$shots"
+        Xvfb "$XVFB_DISPLAY" -screen 0 800x600x24 -nolisten tcp >"$shots/xvfb.log" 2>&1 &
+        xvfb=$!
+        sleep 1
+        status=0
+        DISPLAY=$XVFB_DISPLAY QV_TRYOUT_INNER=1 "$0" "$build" "$shots" "$growfor" || status=$?
+        kill "$xvfb" 2>/dev/null || true
+        exit "$status"
+    fi
     exec xvfb-run -a -s "-screen 0 800x600x24" env QV_TRYOUT_INNER=1 "$0" "$build" "$shots" "$growfor"
 fi
 
@@ -62,6 +76,8 @@ button() {
         Farm) xdotool mousemove 676 392 ;;
         Market) xdotool mousemove 748 392 ;;
         Demolish) xdotool mousemove 712 487 ;;
+        Normalview) xdotool mousemove 652 144 ;;
+        Marketview) xdotool mousemove 676 144 ;;
     esac
     sleep 0.2
     xdotool click 1
@@ -132,6 +148,21 @@ sleep 4
 shot 12-four-seconds-later
 sleep 4.5
 shot 13-cut-off-houses-gone
+
+# Buildings go whole from any of their cells: the market from its front cell,
+# the farm from a corner; the second press on the market's cell is refused.
+press 19 15
+press 18 19
+shot 14-market-and-farm-demolished
+sleep 4
+press 19 15
+shot 15-already-clear
+sleep 4
+# In an access view every tool is refused.
+button Marketview
+press 14 14
+shot 16-access-view-refused
+button Normalview
 
 kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
