@@ -52,9 +52,10 @@ loadframe::loadframe(QWidget *window, const QString &savefolder) : folder_(savef
 
     Frametoload = ui::makeplainframe(window, QRect(275, 263, 249, 73), menu);
     Frametoload->setObjectName(QStringLiteral("Frametoload"));
-    ui::makebuttonface(Frametoload, QRect(0, 0, 249, 73));
+    // The notice wears the frames' lavender, like the load and save frames.
+    makelavenderface(Frametoload, QRect(0, 0, 249, 73));
     ui::makefield(Frametoload, QRect(8, 8, 233, 57), ui::colours::backdrop);
-    ui::makebuttonface(Frametoload, QRect(16, 16, 217, 41));
+    makelavenderface(Frametoload, QRect(16, 16, 217, 41));
     Label1 = ui::makelabel(Frametoload, QStringLiteral("Loading game.."), QRect(24, 24, 201, 25),
                            ui::gamefont(ui::pt::p1125));
     Label1->setObjectName(QStringLiteral("Label1"));
