@@ -3,6 +3,7 @@
 // the open-play options with their overall-difficulty figure.
 #include "menu_fixture.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -266,4 +267,88 @@ TEST(MenuFigure, PlainDecimalWithFifteenSignificantDigits)
         {200.8125, "200.8125"}, {0, "0"},          {1e20, "100000000000000000000"}, {0.1 + 0.2, "0.3"},
         {65.00000000000001, "65"}};
     for (const auto &[v, s] : cases) EXPECT_EQ(plaindecimal(v), s) << v;
+}
+
+// Clicks on the controls themselves, not calls of the handlers: each control
+// leads where its caption says.
+TEST(MenuControls, EachClickReachesItsOwnHandler)
+{
+    menufixture f("11,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    firstmenu &m = f.open();
+    m.show();
+    const auto click = [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); };
+    const auto shows = [&f](const char *panel) { return f.panelsshown() == std::vector<std::string>{panel}; };
+
+    click(m.mainp.maincredits);
+    EXPECT_TRUE(shows("Frame10"));
+    click(m.creditsp.Command18);
+    EXPECT_TRUE(shows("main"));
+    click(m.mainp.mainnew);
+    EXPECT_TRUE(shows("startnew"));
+    click(m.newp.stcampaign);
+    EXPECT_TRUE(shows("campaign"));
+    click(m.campp.Label6[3]);
+    EXPECT_TRUE(shows("Framecpgn"));
+    EXPECT_EQ(m.briefp.Frame1.caption(), "MISSION 4");
+    click(m.briefp.Command11);
+    EXPECT_TRUE(shows("campaign"));
+    click(m.campp.campaignback);
+    EXPECT_TRUE(shows("startnew"));
+    click(m.newp.stpuzzle);
+    EXPECT_TRUE(shows("Frame15"));
+    click(m.puzzp.Command23);
+    EXPECT_TRUE(shows("startnew"));
+    click(m.newp.stopen);
+    EXPECT_TRUE(shows("openplay"));
+    QTest::mouseClick(m.openp.Check[3], Qt::LeftButton, {}, QPoint(6, 8)); // on the box itself
+    EXPECT_EQ(m.openp.openplaydiff->text(), "Overall difficulty:175%");
+    click(m.openp.openback);
+    EXPECT_TRUE(shows("startnew"));
+    click(m.newp.stback);
+    EXPECT_TRUE(shows("main"));
+    EXPECT_EQ(f.gs.mapsize, 16);
+
+    click(m.mainp.mainload);
+    EXPECT_TRUE(m.timers["Timer4"].enabled());
+    f.fake.clock.advance(500);
+    ASSERT_EQ(f.launches.size(), 1u);
+    EXPECT_EQ(f.launches[0].loadonstart, 1);
+}
+
+TEST(MenuControls, DemoGameAndPlayLaunchTheirGames)
+{
+    const struct {
+        void (*go)(firstmenu &);
+        double gamemode;
+    } cases[] = {
+        {[](firstmenu &m) { QTest::mouseClick(m.mainp.mainhelp, Qt::LeftButton); }, 16},
+        {[](firstmenu &m) {
+             QTest::mouseClick(m.mainp.mainnew, Qt::LeftButton);
+             QTest::mouseClick(m.newp.stopen, Qt::LeftButton);
+             QTest::mouseClick(m.openp.opengo, Qt::LeftButton);
+         },
+         15},
+        {[](firstmenu &m) {
+             QTest::mouseClick(m.mainp.mainnew, Qt::LeftButton);
+             QTest::mouseClick(m.newp.stpuzzle, Qt::LeftButton);
+             QTest::mouseClick(m.puzzp.Label20[6], Qt::LeftButton);
+         },
+         26},
+        {[](firstmenu &m) {
+             QTest::mouseClick(m.mainp.mainnew, Qt::LeftButton);
+             QTest::mouseClick(m.newp.stcampaign, Qt::LeftButton);
+             QTest::mouseClick(m.campp.Label6[1], Qt::LeftButton);
+             QTest::mouseClick(m.briefp.Command14, Qt::LeftButton);
+         },
+         2},
+    };
+    for (const auto &c : cases) {
+        menufixture f("11,0,0,0,0,0,0,0,0,0,0,0\r\n");
+        firstmenu &m = f.open();
+        m.show();
+        c.go(m);
+        f.fake.clock.advance(500);
+        ASSERT_EQ(f.launches.size(), 1u) << c.gamemode;
+        EXPECT_EQ(f.launches[0].gamemode, c.gamemode);
+    }
 }
