@@ -25,6 +25,23 @@ QString selectedname(const QListWidget *list)
     return item && item->isSelected() ? item->text() : QString();
 }
 
+QListWidget *makesavedgameslist(QWidget *frame, const char *name, QRect place)
+{
+    auto *list = new QListWidget(frame);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(place);
+    list->setFont(ui::gamefont(ui::pt::p975, false, "MS Sans Serif"));
+    return list;
+}
+
+ui::flatbutton *makeframebutton(QWidget *frame, const char *name, const QString &caption, QRect place)
+{
+    auto *b = new ui::flatbutton(caption, frame, ui::colours::menu, ui::gamefont(ui::pt::p1125));
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(place);
+    return b;
+}
+
 loadframe::loadframe(QWidget *window, const QString &savefolder) : folder_(savefolder)
 {
     using ui::colours::menu;
@@ -37,17 +54,9 @@ loadframe::loadframe(QWidget *window, const QString &savefolder) : folder_(savef
     Label9 = ui::makelabel(frameload, QStringLiteral("Select a game from the list"), QRect(32, 56, 185, 25),
                            ui::gamefont(ui::pt::p975));
     Label9->setObjectName(QStringLiteral("Label9"));
-    File1 = new QListWidget(frameload);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(32, 88, 177, 177);
-    File1->setFont(ui::gamefont(ui::pt::p975, false, "MS Sans Serif"));
-    const QFont buttons = ui::gamefont(ui::pt::p1125);
-    cmdload = new ui::flatbutton(QStringLiteral(" Load "), frameload, menu, buttons);
-    cmdload->setObjectName(QStringLiteral("cmdload"));
-    cmdload->setGeometry(32, 280, 81, 33);
-    cmdcancel = new ui::flatbutton(QStringLiteral("Cancel"), frameload, menu, buttons);
-    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
-    cmdcancel->setGeometry(128, 280, 81, 33);
+    File1 = makesavedgameslist(frameload, "File1", QRect(32, 88, 177, 177));
+    cmdload = makeframebutton(frameload, "cmdload", QStringLiteral(" Load "), QRect(32, 280, 81, 33));
+    cmdcancel = makeframebutton(frameload, "cmdcancel", QStringLiteral("Cancel"), QRect(128, 280, 81, 33));
     frameload->hide();
 
     Frametoload = ui::makeplainframe(window, QRect(275, 263, 249, 73), menu);

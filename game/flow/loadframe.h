@@ -19,6 +19,10 @@ void listsavedgames(QListWidget *list, const QString &folder);
 QWidget *makelavenderface(QWidget *parent, QRect place);
 // The name selected in a list box, empty when none is.
 QString selectedname(const QListWidget *list);
+// The saved-game list box of the load and save frames.
+QListWidget *makesavedgameslist(QWidget *frame, const char *name, QRect place);
+// A lavender flat button of the load and save frames.
+ui::flatbutton *makeframebutton(QWidget *frame, const char *name, const QString &caption, QRect place);
 
 class loadframe {
 public:

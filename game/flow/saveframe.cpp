@@ -38,18 +38,9 @@ saveframe::saveframe(QWidget *window, const QString &savefolder) : folder_(savef
                            Qt::AlignLeft | Qt::AlignVCenter);
     Label5->setObjectName(QStringLiteral("Label5"));
 
-    File2 = new QListWidget(framesave);
-    File2->setObjectName(QStringLiteral("File2"));
-    File2->setGeometry(32, 128, 177, 158);
-    File2->setFont(ui::gamefont(ui::pt::p975, false, "MS Sans Serif"));
-
-    const QFont buttons = ui::gamefont(ui::pt::p1125);
-    Cancelsave = new ui::flatbutton(QStringLiteral("Cancel"), framesave, menu, buttons);
-    Cancelsave->setObjectName(QStringLiteral("Cancelsave"));
-    Cancelsave->setGeometry(128, 304, 81, 33);
-    cmdsave = new ui::flatbutton(QStringLiteral("Save"), framesave, menu, buttons);
-    cmdsave->setObjectName(QStringLiteral("cmdsave"));
-    cmdsave->setGeometry(32, 304, 81, 33);
+    File2 = makesavedgameslist(framesave, "File2", QRect(32, 128, 177, 158));
+    Cancelsave = makeframebutton(framesave, "Cancelsave", QStringLiteral("Cancel"), QRect(128, 304, 81, 33));
+    cmdsave = makeframebutton(framesave, "cmdsave", QStringLiteral("Save"), QRect(32, 304, 81, 33));
 
     Text7 = textbox(framesave, "Text7", QStringLiteral(".SAV"), QRect(168, 72, 41, 27));
     Text7->setEnabled(false);

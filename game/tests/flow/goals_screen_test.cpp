@@ -346,7 +346,9 @@ TEST(ResultReturns, EachTimerClosesTheMusicOpensTheMenuAndClosesTheScreen)
         EXPECT_TRUE(s.isHidden());
         EXPECT_FALSE(f.running(r.timer));
         EXPECT_EQ(f.gs.missiondone == 1, r.setsmissiondone);
-        if (r.tick != &frmMain::Timer11_Timer) EXPECT_EQ(s.top.pop1->text(), "Population:77");
+        if (r.tick != &frmMain::Timer11_Timer) {
+            EXPECT_EQ(s.top.pop1->text(), "Population:77");
+        }
     }
 }
 
