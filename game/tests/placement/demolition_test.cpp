@@ -161,8 +161,15 @@ TEST(Demolition, JunctionsBesideTheClearedCellArePiecedByTheirStraightArms)
         {"T south, arms run W-E", {{9, 11}, {10, 11}, {11, 11}, {10, 10}}, {10, 10}, {10, 11}, roadwe},
         {"T whose other arms bend keeps its junction", {{9, 9}, {9, 10}, {8, 10}, {10, 10}}, {10, 10}, {9, 10},
          roadcross},
-        {"four-way keeps its junction", {{9, 9}, {9, 10}, {9, 11}, {8, 10}, {10, 10}}, {10, 10}, {9, 10},
+        // A road beyond the neighbour makes it a junction of three still, on every side.
+        {"four-way west keeps its junction", {{9, 9}, {9, 10}, {9, 11}, {8, 10}, {10, 10}}, {10, 10}, {9, 10},
          roadcross},
+        {"four-way east keeps its junction", {{11, 9}, {11, 10}, {11, 11}, {12, 10}, {10, 10}}, {10, 10},
+         {11, 10}, roadcross},
+        {"four-way north keeps its junction", {{9, 9}, {10, 9}, {11, 9}, {10, 8}, {10, 10}}, {10, 10}, {10, 9},
+         roadcross},
+        {"four-way south keeps its junction", {{9, 11}, {10, 11}, {11, 11}, {10, 12}, {10, 10}}, {10, 10},
+         {10, 11}, roadcross},
         {"bend into the cell keeps its piece", {{9, 9}, {9, 10}, {10, 10}}, {10, 10}, {9, 10}, roadne},
         {"straight into the cell keeps its piece", {{8, 10}, {9, 10}, {10, 10}}, {10, 10}, {9, 10}, roadwe},
     };
