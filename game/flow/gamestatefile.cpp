@@ -232,7 +232,8 @@ itemstream split(std::string_view text)
             const std::size_t comma = line.find(',', from);
             t.items.push_back(line.substr(from, comma == std::string_view::npos ? comma : comma - from));
             t.lines.push_back(lineno);
-            if (comma == std::string_view::npos) break;
+            // One item too many is enough to refuse the file.
+            if (comma == std::string_view::npos || t.items.size() > std::size_t(gamestate::itemcount)) break;
             from = comma + 1;
         }
         at = end + 1;

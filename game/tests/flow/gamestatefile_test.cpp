@@ -393,6 +393,8 @@ TEST(GameStateDamage, TheMessageSaysWhereTheFileIsDamaged)
     EXPECT_EQ(parsegamestate("21", *g.cs, g.gs).message, "it is damaged: it has 1 item where a saved game has 24963.");
     EXPECT_EQ(parsegamestate(good + "0\r\n0\r\n", *g.cs, g.gs).message,
               "it is damaged: it has more than the 24963 items of a saved game.");
+    EXPECT_EQ(parsegamestate(std::string(200000, ','), *g.cs, g.gs).message,
+              "it is damaged: it has more than the 24963 items of a saved game.");
 }
 
 TEST(GameStateRoundTrip, TheItemsMayStandOnOtherLinesThanTheWritersOnes)
