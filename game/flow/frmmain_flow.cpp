@@ -313,6 +313,9 @@ void frmMain::loadmission()
     for (int c = -4; c <= 50; ++c)
         for (int r = 1; r <= 18; ++r) cs.statushistory(c, r) = 0;
     gs.campaignstart = 0;
+    // The top bar was written from the file before the mission's own opening:
+    // the clock would not put the right date there before the month ends.
+    settopbar(goldcaption(cs.gold), datecaption(cs.month, gs.year));
 }
 
 } // namespace qv

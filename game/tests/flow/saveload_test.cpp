@@ -523,7 +523,7 @@ void campaignfile(savedgamesscreen &f, const char *name, int mode, double fileye
     savedgame(f, name, [mode, fileyear](citystate &cs, gamesetup &gs) {
         gs.gamemode = mode;
         gs.year = fileyear;
-        cs.month = 1;
+        cs.month = 12; // the continuation opens the mission in month 1 all the same
         cs.food = 2000;
         cs.gold = 9000;
         cs.historycol = 7;
@@ -562,6 +562,9 @@ TEST(Campaign, AContinuedMissionStartsFromTheTownOfTheMissionBefore)
         EXPECT_EQ(cs.gold, c.gold);
         EXPECT_EQ(f.gs.year, c.year);
         EXPECT_EQ(cs.month, 1);
+        // The top bar shows the mission's own opening, not the file's date.
+        EXPECT_EQ(s.top.tarih->text().toStdString(), "Date: 1 / " + std::to_string(int(c.year)));
+        EXPECT_EQ(s.top.para1->text().toStdString(), "Gold:" + std::to_string(int(c.gold)));
         EXPECT_EQ(cs.statushistory(3, 2), 0);
         EXPECT_EQ(cs.statushistory(50, 18), 0);
         EXPECT_EQ(cs.historycol, 7);
