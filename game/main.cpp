@@ -1,12 +1,52 @@
 // Quorvale: start-up.
 #include "platform/platform.h"
 #include "view/application.h"
+#include "view/frmmain.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
+#include <QTimer>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+// Once the board picture has been painted, says so on the standard output
+// and ends the process.
+class exitafterpaint : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            QTimer::singleShot(0, [] {
+                std::fputs("first paint\n", stdout);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        return false;
+    }
+};
+
+// QUORVALE_FIRSTPAINT set (the start-up benchmark): the run opens an
+// open-play game screen at once, with the menu's launch settings, and ends
+// once the screen has been painted; the menu and its display switch are
+// left out, so that it runs without an X server too.
+bool firstpaintrun(qv::application &game)
+{
+    if (!std::getenv("QUORVALE_FIRSTPAINT")) return false;
+    qv::gamesetup &gs = game.gs();
+    gs.overalldifficulty = 100, gs.mapsize = 24, gs.startmoney = 2, gs.fertility = 1, gs.soundon = 1;
+    gs.gamemode = 15, gs.year = 1715, gs.campaignstart = 0, gs.newmap = 1, gs.missiondone = 0,
+    gs.loadonstart = 0;
+    qv::frmMain *screen = game.opengamescreen();
+    screen->picScroll->installEventFilter(new exitafterpaint);
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -19,7 +59,7 @@ int main(int argc, char **argv)
     qv::seededrandom rnd(std::chrono::steady_clock::now().time_since_epoch().count() ^
                          std::chrono::system_clock::now().time_since_epoch().count());
     qv::application game(platform.services(), rnd);
-    game.start();
+    if (!firstpaintrun(game)) game.start();
     // A failed display switch ends the run before the event loop starts.
     if (game.ended()) return 1;
     return app.exec();

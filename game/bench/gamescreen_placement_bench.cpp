@@ -3,6 +3,12 @@
 // renderer's two passes with the game's own pictures. A dense town of the
 // largest map; the platform is faked and the window never shown.
 // Goal: a placement well inside one 25 ms pointer tick.
+//
+// Beside them, the drawing of the game screen against a plain copy of its
+// board picture in the same run: the first full paint (goal: at most three
+// copies) and the repaint after a placement on the dense town, a flat pass
+// over the 2 by 2 block and the whole tall pass with the mission's scenery
+// (goal: at most one copy).
 #include "placement/geometry.h"
 #include "platform/fakes.h"
 #include "view/frmmain.h"
@@ -10,9 +16,12 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 
 using namespace qv;
 
@@ -110,12 +119,44 @@ void BM_GameScreenRoadPress(benchmark::State &state)
 }
 BENCHMARK(BM_GameScreenRoadPress)->Unit(benchmark::kMicrosecond);
 
-// The repaint of a placement alone on the game screen's renderer: the tail's
-// four marks, then the flat pass and the scenery and tall pass.
+// A plain copy of the whole board picture of the game screen: the yardstick
+// of the drawing benchmarks below.
+void BM_GameScreenBoardCopy(benchmark::State &state)
+{
+    densescreen d;
+    const picture &board = d.screen->picScroll->canvas();
+    picture target(board.width(), board.height(), rgbblack);
+    for (auto _ : state) {
+        blit(target, 0, 0, board.width(), board.height(), board, 0, 0, rop::srccopy);
+        benchmark::DoNotOptimize(target.row(0));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_GameScreenBoardCopy)->Unit(benchmark::kMicrosecond);
+
+// The first full paint of the game screen with the game's pictures: every
+// cell of the dense town (its tall pieces too) by masked pairs.
+void BM_GameScreenFirstFullPaint(benchmark::State &state)
+{
+    densescreen d;
+    if (d.missing) state.SkipWithError("the game's pictures are missing beside the benchmark");
+    for (auto _ : state) {
+        d.screen->DrawTiles(64, 64, 16, 31);
+        benchmark::DoNotOptimize(d.screen->picScroll->canvas().row(0));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_GameScreenFirstFullPaint)->Unit(benchmark::kMicrosecond);
+
+// The repaint of a placement alone on the game screen's renderer: the 2 by 2
+// block flagged, the flat pass, then the scenery of the game mode and the
+// tall pass. Mode 15 draws no scenery, mode 1 the hills, mode 4 the river
+// and the sea (the most scenery of any mode), mode 9 the city wall.
 void BM_GameScreenRepaintOnly(benchmark::State &state)
 {
     densescreen d;
     if (d.missing) state.SkipWithError("the game's pictures are missing beside the benchmark");
+    d.gs.gamemode = double(state.range(0));
     for (auto _ : state) {
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 2; ++j) d.cs->redraw(26 + i, 26 + j) = 1;
@@ -123,8 +164,12 @@ void BM_GameScreenRepaintOnly(benchmark::State &state)
         d.screen->DrawTiles3(64, 64, 16, 31);
         d.cs->redraw.fill(0, 30, 0, 30, 0);
     }
+    int tall = 0;
+    for (int y = 0; y <= 30; ++y)
+        for (int x = 0; x <= 30; ++x) tall += d.cs->talltile(x, y) == 1;
+    state.counters["tallcells"] = tall;
 }
-BENCHMARK(BM_GameScreenRepaintOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameScreenRepaintOnly)->ArgName("gamemode")->Arg(15)->Arg(1)->Arg(4)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 // A pointer move over the town: the hit test and the footprint read.
 void BM_GameScreenPointerMove(benchmark::State &state)
@@ -140,6 +185,34 @@ void BM_GameScreenPointerMove(benchmark::State &state)
 }
 BENCHMARK(BM_GameScreenPointerMove)->Unit(benchmark::kNanosecond);
 
+// Prints the runs as usual, then the drawing against the plain copy.
+class ratioreporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs)
+            if (!r.error_occurred && (r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
+                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto copy = times_.find("BM_GameScreenBoardCopy");
+        if (copy == times_.end() || copy->second <= 0) return;
+        for (const auto &[name, time] : times_) {
+            const bool paint = name.rfind("BM_GameScreenFirstFullPaint", 0) == 0;
+            const bool repaint = name.rfind("BM_GameScreenRepaintOnly", 0) == 0;
+            if (paint || repaint)
+                std::printf("%s / board copy = %.2f (goal: at most %d)\n", name.c_str(), time / copy->second,
+                            paint ? 3 : 1);
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -147,7 +220,9 @@ int main(int argc, char **argv)
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    ratioreporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,51 +1,105 @@
 #include "platform/audiodevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <future>
 
 namespace qv {
 
 namespace {
 
-// Users of the open output. Only the game's one thread touches it.
+// Users of the output and its opening. Only the game's one thread touches
+// these; the opening itself runs on a helper thread and touches nothing else.
 int users = 0;
-bool opened = false;
+std::shared_future<bool> opening;
+sdlcalls calls{};
+
+// Loads the two libraries once per run and finds every call in them.
+bool loadcalls()
+{
+    static const bool loaded = [] {
+        void *sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_GLOBAL);
+        void *mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_GLOBAL) : nullptr;
+        if (!mixer) return false;
+        bool all = true;
+        auto find = [&](void *lib, auto &call, const char *name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(lib, name));
+            all = all && call;
+        };
+        find(sdl, calls.InitSubSystem, "SDL_InitSubSystem");
+        find(sdl, calls.QuitSubSystem, "SDL_QuitSubSystem");
+        find(sdl, calls.SetHint, "SDL_SetHint");
+        calls.TLSCleanup = reinterpret_cast<decltype(calls.TLSCleanup)>(dlsym(sdl, "SDL_TLSCleanup"));
+        find(mixer, calls.OpenAudio, "Mix_OpenAudio");
+        find(mixer, calls.CloseAudio, "Mix_CloseAudio");
+        find(mixer, calls.AllocateChannels, "Mix_AllocateChannels");
+        find(mixer, calls.Init, "Mix_Init");
+        find(mixer, calls.SetSoundFonts, "Mix_SetSoundFonts");
+        find(mixer, calls.LoadWAV, "Mix_LoadWAV");
+        find(mixer, calls.FreeChunk, "Mix_FreeChunk");
+        find(mixer, calls.PlayChannel, "Mix_PlayChannel");
+        find(mixer, calls.HaltChannel, "Mix_HaltChannel");
+        find(mixer, calls.LoadMUS, "Mix_LoadMUS");
+        find(mixer, calls.FreeMusic, "Mix_FreeMusic");
+        find(mixer, calls.GetMusicType, "Mix_GetMusicType");
+        find(mixer, calls.PlayMusic, "Mix_PlayMusic");
+        find(mixer, calls.HaltMusic, "Mix_HaltMusic");
+        find(mixer, calls.PlayingMusic, "Mix_PlayingMusic");
+        return all;
+    }();
+    return loaded;
+}
 
 bool openmixer()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (calls.InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0)
+    if (calls.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0)
         return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    calls.QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+}
+
+bool openoutput()
+{
+    if (!loadcalls())
+        return false;
+    // No sound device here is normal: play into the silent dummy driver.
+    bool opened = openmixer();
+    if (!opened) {
+        calls.SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        opened = openmixer();
+    }
+    if (opened)
+        calls.AllocateChannels(8);
+    // What the libraries kept for this thread (the message of a failed
+    // opening) would be lost with it.
+    if (calls.TLSCleanup)
+        calls.TLSCleanup();
+    return opened;
 }
 
 } // namespace
 
 audiodevice::audiodevice()
 {
-    if (users++ == 0) {
-        // No sound device here is normal: play into the silent dummy driver.
-        opened = openmixer();
-        if (!opened) {
-            SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-            opened = openmixer();
-        }
-        if (opened)
-            Mix_AllocateChannels(8);
-    }
-    ready_ = opened;
+    if (users++ == 0)
+        opening = std::async(std::launch::async, openoutput).share();
 }
+
+bool audiodevice::ready() const { return opening.get(); }
+
+const sdlcalls &audiodevice::sdl() const { return calls; }
 
 audiodevice::~audiodevice()
 {
-    if (--users == 0 && opened) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        opened = false;
+    if (--users == 0) {
+        if (opening.get()) {
+            calls.HaltChannel(-1);
+            calls.HaltMusic();
+            calls.CloseAudio();
+            calls.QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        opening = {};
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/audiodevice.h"
 
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -67,26 +66,38 @@ std::optional<mcicommand> parsemcicommand(const std::string &command)
 }
 
 struct sdlmediacontrol::impl {
-    explicit impl(const std::string &soundfont)
-    {
-        // Without the soundfont the MIDI decoder is unavailable and every
-        // open fails; that is silence, not an error of the game.
-        Mix_Init(MIX_INIT_MID);
-        soundfontok = Mix_SetSoundFonts(soundfont.c_str()) == 1;
-    }
+    explicit impl(std::string soundfont) : soundfont(std::move(soundfont)) {}
     ~impl() { close(); }
+
+    // The output is open and the MIDI decoder set up, on the first open
+    // command: the program's start does not wait for the sound libraries.
+    bool ready()
+    {
+        if (!device.ready())
+            return false;
+        if (!decoderset) {
+            // Without the soundfont the MIDI decoder is unavailable and every
+            // open fails; that is silence, not an error of the game.
+            device.sdl().Init(MIX_INIT_MID);
+            soundfontok = device.sdl().SetSoundFonts(soundfont.c_str()) == 1;
+            decoderset = true;
+        }
+        return true;
+    }
 
     void close()
     {
         if (music) {
-            Mix_HaltMusic();
-            Mix_FreeMusic(music);
+            device.sdl().HaltMusic();
+            device.sdl().FreeMusic(music);
         }
         music = nullptr;
         alias.clear();
     }
 
     audiodevice device;
+    std::string soundfont;
+    bool decoderset = false;
     bool soundfontok = false;
     Mix_Music *music = nullptr;
     std::string alias;
@@ -109,13 +120,14 @@ int sdlmediacontrol::mciSendString(const std::string &command)
     case mcicommand::open: {
         if (!d_->alias.empty())
             return mci::aliasinuse;
-        if (!d_->device.ready())
+        if (!d_->ready())
             return mci::cannotopen;
-        Mix_Music *m = Mix_LoadMUS(cmd->path.c_str());
+        const sdlcalls &sdl = d_->device.sdl();
+        Mix_Music *m = sdl.LoadMUS(cmd->path.c_str());
         if (!m)
             return mci::cannotopen;
-        if (Mix_GetMusicType(m) != MUS_MID) { // a sequencer plays MIDI files only
-            Mix_FreeMusic(m);
+        if (sdl.GetMusicType(m) != MUS_MID) { // a sequencer plays MIDI files only
+            sdl.FreeMusic(m);
             return mci::cannotopen;
         }
         d_->music = m;
@@ -126,13 +138,13 @@ int sdlmediacontrol::mciSendString(const std::string &command)
         if (d_->alias.empty() || cmd->alias != d_->alias)
             return mci::notopen;
         // Once through: the music schedule restarts the theme itself.
-        return Mix_PlayMusic(d_->music, 1) == 0 ? mci::ok : mci::playfailed;
+        return d_->device.sdl().PlayMusic(d_->music, 1) == 0 ? mci::ok : mci::playfailed;
     }
     return mci::unknowncommand;
 }
 
 std::string sdlmediacontrol::openalias() const { return d_->alias; }
 
-bool sdlmediacontrol::playing() const { return d_->music && Mix_PlayingMusic() != 0; }
+bool sdlmediacontrol::playing() const { return d_->music && d_->device.sdl().PlayingMusic() != 0; }
 
 } // namespace qv

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 #include <vector>
 
 namespace qv {
@@ -31,6 +33,23 @@ template <rop Op>
             }
         }
     }
+}
+
+// d := (d AND a) OR b, row by row.
+[[gnu::always_inline]] inline void maskedrows(std::uint32_t *__restrict d, std::ptrdiff_t dstride,
+                                              const std::uint32_t *__restrict a,
+                                              const std::uint32_t *__restrict b, std::ptrdiff_t sstride,
+                                              int w, int h)
+{
+    for (int r = 0; r < h; ++r, d += dstride, a += sstride, b += sstride)
+        for (int i = 0; i < w; ++i)
+            d[i] = (d[i] & a[i]) | b[i];
+}
+
+void maskedbaseline(std::uint32_t *d, std::ptrdiff_t dstride, const std::uint32_t *a,
+                    const std::uint32_t *b, std::ptrdiff_t sstride, int w, int h)
+{
+    maskedrows(d, dstride, a, b, sstride, w, h);
 }
 
 [[gnu::always_inline]] inline void rowsbyop(std::uint32_t *d, std::ptrdiff_t dstride,
@@ -62,7 +81,23 @@ void rowsbaseline(std::uint32_t *d, std::ptrdiff_t dstride, const std::uint32_t 
 {
     rowsbyop(d, dstride, s, sstride, w, h, op);
 }
+[[gnu::target("avx2")]] void maskedavx2(std::uint32_t *d, std::ptrdiff_t dstride, const std::uint32_t *a,
+                                        const std::uint32_t *b, std::ptrdiff_t sstride, int w, int h)
+{
+    maskedrows(d, dstride, a, b, sstride, w, h);
+}
 #endif
+
+void combinemasked(std::uint32_t *d, std::ptrdiff_t dstride, const std::uint32_t *a,
+                   const std::uint32_t *b, std::ptrdiff_t sstride, int w, int h)
+{
+#ifdef QV_PICTURE_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        return maskedavx2(d, dstride, a, b, sstride, w, h);
+#endif
+    maskedbaseline(d, dstride, a, b, sstride, w, h);
+}
 
 void combinerows(std::uint32_t *d, std::ptrdiff_t dstride, const std::uint32_t *s,
                  std::ptrdiff_t sstride, int w, int h, rop op)
@@ -114,6 +149,24 @@ void picture::resize(int width, int height, rgb colour)
         image_ = QImage();
         return;
     }
+    // A picture as big as the board picture gets memory in huge pages where
+    // the system offers them: its first fill then takes a handful of page
+    // faults instead of thousands, which the start of the game screen feels.
+    constexpr std::size_t hugepage = std::size_t(2) << 20;
+    const qsizetype rowbytes = qsizetype(width) * 4;
+    const std::size_t bytes = std::size_t(rowbytes) * std::size_t(height);
+    if (bytes >= 2 * hugepage) {
+        const std::size_t size = (bytes + hugepage - 1) / hugepage * hugepage;
+        if (void *memory = std::aligned_alloc(hugepage, size)) {
+#ifdef MADV_HUGEPAGE
+            madvise(memory, size, MADV_HUGEPAGE);
+#endif
+            image_ = QImage(static_cast<uchar *>(memory), width, height, rowbytes, QImage::Format_RGB32,
+                            [](void *m) { std::free(m); }, memory);
+            fill(colour);
+            return;
+        }
+    }
     image_ = QImage(width, height, QImage::Format_RGB32);
     fill(colour);
 }
@@ -129,26 +182,32 @@ bool picture::load(const std::string &path, int blankwidth, int blankheight, rgb
     return true;
 }
 
+namespace {
+
+// Clips a block to the source picture, then to the destination, moving both
+// corners together so source and destination stay aligned. In 64 bits, so
+// that no offset or size a caller passes can overflow.
+void clip(int &d, int &s, int &n, int slimit, int dlimit)
+{
+    long long dd = d, ss = s, nn = n;
+    if (ss < 0) { dd -= ss; nn += ss; ss = 0; }
+    if (dd < 0) { ss -= dd; nn += dd; dd = 0; }
+    nn = std::min({nn, slimit - ss, dlimit - dd});
+    if (nn <= 0) {
+        n = 0;
+        return;
+    }
+    d = static_cast<int>(dd);
+    s = static_cast<int>(ss);
+    n = static_cast<int>(nn);
+}
+
+} // namespace
+
 int blit(picture &dst, int dx, int dy, int w, int h, const picture &src, int sx, int sy, rop op)
 {
     if (dst.isempty() || src.isempty())
         return 0;
-    // Clip the block to the source picture, then to the destination, moving
-    // both corners together so source and destination stay aligned.
-    // In 64 bits, so that no offset or size a caller passes can overflow.
-    auto clip = [](int &d, int &s, int &n, int slimit, int dlimit) {
-        long long dd = d, ss = s, nn = n;
-        if (ss < 0) { dd -= ss; nn += ss; ss = 0; }
-        if (dd < 0) { ss -= dd; nn += dd; dd = 0; }
-        nn = std::min({nn, slimit - ss, dlimit - dd});
-        if (nn <= 0) {
-            n = 0;
-            return;
-        }
-        d = static_cast<int>(dd);
-        s = static_cast<int>(ss);
-        n = static_cast<int>(nn);
-    };
     clip(dx, sx, w, src.width(), dst.width());
     clip(dy, sy, h, src.height(), dst.height());
     if (w <= 0 || h <= 0)
@@ -166,6 +225,36 @@ int blit(picture &dst, int dx, int dy, int w, int h, const picture &src, int sx,
     }
     const std::ptrdiff_t sstride = stride(src.image());
     combinerows(d, dstride, src.bits() + sy * sstride + sx, sstride, w, h, op);
+    return 1;
+}
+
+int maskedblit(picture &dst, int dx, int dy, int w, int h, const picture &first, const picture &second)
+{
+    if (first.width() != second.width() || first.height() != second.height() || first.isempty() ||
+        &dst == &first || &dst == &second) {
+        const int a = blit(dst, dx, dy, w, h, first, 0, 0, rop::srcand);
+        const int b = blit(dst, dx, dy, w, h, second, 0, 0, rop::srcpaint);
+        return a && b;
+    }
+    if (dst.isempty())
+        return 0;
+    int sx = 0, sy = 0;
+    clip(dx, sx, w, first.width(), dst.width());
+    clip(dy, sy, h, first.height(), dst.height());
+    if (w <= 0 || h <= 0)
+        return 1;
+    const std::ptrdiff_t dstride = stride(dst.image());
+    // Both pictures have the same size, but each may have its own row length.
+    const std::ptrdiff_t astride = stride(first.image()), bstride = stride(second.image());
+    std::uint32_t *d = dst.bits() + dy * dstride + dx;
+    const std::uint32_t *a = first.bits() + sy * astride + sx;
+    const std::uint32_t *b = second.bits() + sy * bstride + sx;
+    if (astride == bstride) {
+        combinemasked(d, dstride, a, b, astride, w, h);
+    } else {
+        for (int r = 0; r < h; ++r)
+            combinemasked(d + r * dstride, dstride, a + r * astride, b + r * bstride, 0, w, 1);
+    }
     return 1;
 }
 

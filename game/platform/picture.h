@@ -87,6 +87,12 @@ private:
 // picture is empty.
 int blit(picture &dst, int dx, int dy, int w, int h, const picture &src, int sx, int sy, rop op);
 
+// A board piece's masked pair in one sweep: the result of a SRCAND transfer
+// of `first` followed by a SRCPAINT transfer of `second` to the same block,
+// each pixel read and written once. When the two pictures differ in size it
+// makes the two transfers. Same result codes as blit.
+int maskedblit(picture &dst, int dx, int dy, int w, int h, const picture &first, const picture &second);
+
 // Scaled transfer: the sw by sh block at (sx, sy) of `src` stretched (nearest
 // pixel) onto the dw by dh block at (dx, dy) of `dst`. Destination pixels
 // whose source pixel lies outside the source picture are left unchanged, so a

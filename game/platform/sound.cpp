@@ -2,7 +2,6 @@
 
 #include "platform/audiodevice.h"
 
-#include <SDL_mixer.h>
 #include <map>
 
 namespace qv {
@@ -15,11 +14,12 @@ struct sdlwavesound::impl {
 
     ~impl()
     {
-        if (device.ready())
-            Mix_HaltChannel(effectchannel);
+        if (!device.ready())
+            return;
+        device.sdl().HaltChannel(effectchannel);
         for (auto &[path, chunk] : chunks)
             if (chunk)
-                Mix_FreeChunk(chunk);
+                device.sdl().FreeChunk(chunk);
     }
 
     Mix_Chunk *chunk(const std::string &path)
@@ -27,7 +27,7 @@ struct sdlwavesound::impl {
         auto it = chunks.find(path);
         if (it != chunks.end() && it->second)
             return it->second;
-        Mix_Chunk *c = Mix_LoadWAV(path.c_str());
+        Mix_Chunk *c = device.sdl().LoadWAV(path.c_str());
         if (c)
             chunks[path] = c; // a failed load is retried next time
         return c;
@@ -47,7 +47,7 @@ int sdlwavesound::sndPlaySound(const std::string &path, unsigned /*flags: always
     Mix_Chunk *c = d_->chunk(path);
     if (!c)
         return 0;
-    return Mix_PlayChannel(impl::effectchannel, c, 0) >= 0 ? 1 : 0;
+    return d_->device.sdl().PlayChannel(impl::effectchannel, c, 0) >= 0 ? 1 : 0;
 }
 
 } // namespace qv

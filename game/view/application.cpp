@@ -9,7 +9,7 @@
 namespace qv {
 
 application::application(platform &pf, randomsource &rnd)
-    : pf_(pf), rnd_(rnd), cs_(std::make_unique<citystate>()), pictures_(std::make_unique<picturestore>())
+    : pf_(pf), rnd_(rnd), cs_(std::make_unique<citystate>())
 {
     alert = [](const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
@@ -43,13 +43,13 @@ firstmenu *application::openmenu()
 
 frmMain *application::opengamescreen()
 {
-    if (!picturesloaded_) {
-        pictures_->load(pf_.folder);
-        picturesloaded_ = true;
-    }
+    // Read once, at the first game screen of the run (the menu opens without
+    // them), while the screen's controls are being made.
+    if (!pictures_) pictures_ = std::make_unique<picturestore>(pf_.folder);
     // The second step of every return to the menu: a fresh menu opens.
     auto *screen = new frmMain(gamecontext{*cs_, gs_, pf_, rnd_, *pictures_}, [this] { openmenu(); });
     screen_ = screen;
+    pictures_->waitpieces();
     screen->Form_Load();
     screen->show();
     return screen;

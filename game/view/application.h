@@ -29,7 +29,6 @@ public:
 
     citystate &cs() { return *cs_; }
     gamesetup &gs() { return gs_; }
-    picturestore &pictures() { return *pictures_; }
 
     // The start of the run: the main menu opens.
     void start();
@@ -59,7 +58,6 @@ private:
     std::unique_ptr<citystate> cs_;
     gamesetup gs_;
     std::unique_ptr<picturestore> pictures_;
-    bool picturesloaded_ = false;
     bool displayswitched_ = false;
     bool ended_ = false;
     QPointer<frmMain> screen_;

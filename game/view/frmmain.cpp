@@ -313,7 +313,9 @@ void frmMain::Timer10_Timer()
 void frmMain::Timer100_Timer()
 {
     music.Timer100_Timer();
-    if (deletepending_) {
+    // A close served inside the theme start left the deletion to this point,
+    // the end of the handler that let the events run.
+    if (deletepending_ && nested_ == 0) {
         deletepending_ = false;
         deleteLater();
     }

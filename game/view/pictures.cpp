@@ -3,6 +3,7 @@
 #include "assets/picturefiles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -59,32 +60,86 @@ picturestore::picturestore()
     }
 }
 
+// No blanks first: reading a picture makes the blank itself when it fails.
+picturestore::picturestore(const programfolder &folder) { read(folder, true); }
+
+picturestore::~picturestore()
+{
+    waitpieces();
+    waitscenery();
+}
+
+void picturestore::waitscenery() const
+{
+    if (scenery_.valid()) scenery_.wait();
+}
+
+void picturestore::waitpieces() const
+{
+    if (pieces_.valid()) pieces_.wait();
+}
+
 int picturestore::load(const programfolder &folder)
 {
-    // Decoding is the slow part of the screen's start; spread it over a few threads.
-    struct job {
-        picture *target;
-        std::string path;
-        picturespec spec;
-        bool ok = true;
+    waitpieces();
+    waitscenery();
+    return read(folder, false);
+}
+
+namespace {
+
+struct readjob {
+    picture *target;
+    std::string path;
+    picturespec spec;
+    bool ok = true;
+};
+
+// Decoding is the slow part of the screen's start: the files are shared out
+// among a few threads, the largest first, each thread taking the next file
+// as it becomes free.
+int readall(std::vector<readjob> &jobs, unsigned threadcount)
+{
+    std::stable_sort(jobs.begin(), jobs.end(), [](const readjob &a, const readjob &b) {
+        return a.spec.width * a.spec.height > b.spec.width * b.spec.height;
+    });
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t j; (j = next++) < jobs.size();) {
+            auto &jb = jobs[j];
+            jb.ok = jb.target->load(jb.path, jb.spec.width, jb.spec.height, jb.spec.blank);
+        }
     };
-    std::vector<job> jobs;
+    std::vector<std::thread> threads;
+    for (unsigned w = 1; w < threadcount; ++w) threads.emplace_back(work);
+    work();
+    for (auto &t : threads) t.join();
+    return int(std::count_if(jobs.begin(), jobs.end(), [](const readjob &j) { return !j.ok; }));
+}
+
+bool isscenery(const assets::BoardPicture *b) { return b && b->role == assets::PictureRole::scenery; }
+
+} // namespace
+
+int picturestore::read(const programfolder &folder, bool inbackground)
+{
+    std::vector<readjob> jobs, scenery;
     for (int i = 0; i < pics::count; ++i) {
         auto a = firstspec(i), b = secondspec(i);
-        if (a.width && !firstfile(i).empty()) jobs.push_back({&picTile[i], folder.file(firstfile(i)), a});
-        if (b.width && !secondfile(i).empty()) jobs.push_back({&picMask[i], folder.file(secondfile(i)), b});
+        auto &list = inbackground && isscenery(entry(i)) ? scenery : jobs;
+        if (a.width && !firstfile(i).empty()) list.push_back({&picTile[i], folder.file(firstfile(i)), a});
+        if (b.width && !secondfile(i).empty()) list.push_back({&picMask[i], folder.file(secondfile(i)), b});
+        // A picture without a file (the walker buffer) is a blank of its size.
+        if (a.width && firstfile(i).empty() && picTile[i].isempty()) picTile[i] = picture(a.width, a.height, a.blank);
+        if (b.width && secondfile(i).empty() && picMask[i].isempty()) picMask[i] = picture(b.width, b.height, b.blank);
     }
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-    std::vector<std::thread> threads;
-    for (unsigned w = 0; w < workers; ++w)
-        threads.emplace_back([&, w] {
-            for (std::size_t j = w; j < jobs.size(); j += workers) {
-                auto &jb = jobs[j];
-                jb.ok = jb.target->load(jb.path, jb.spec.width, jb.spec.height, jb.spec.blank);
-            }
-        });
-    for (auto &t : threads) t.join();
-    return int(std::count_if(jobs.begin(), jobs.end(), [](const job &j) { return !j.ok; }));
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    if (!inbackground) return readall(jobs, threads);
+    scenery_ = std::async(std::launch::async, [jobs = std::move(scenery)]() mutable { readall(jobs, 2); }).share();
+    pieces_ = std::async(std::launch::async, [jobs = std::move(jobs), threads]() mutable {
+                  readall(jobs, threads);
+              }).share();
+    return 0;
 }
 
 } // namespace qv

@@ -7,6 +7,7 @@
 #include "platform/programdir.h"
 
 #include <array>
+#include <future>
 
 namespace qv {
 
@@ -49,9 +50,32 @@ public:
     // Blank pictures of the right sizes: white first pictures and black second
     // ones, so a board piece draws nothing.
     picturestore();
+    // Starts reading every picture of the folder on helper threads and
+    // returns at once, so that the game screen's controls are made while the
+    // files are decoded (see waitpieces and waitscenery); a missing or
+    // unreadable picture becomes a blank of its size.
+    explicit picturestore(const programfolder &folder);
+    // Waits for pictures still being read.
+    ~picturestore();
+    picturestore(const picturestore &) = delete;
+    picturestore &operator=(const picturestore &) = delete;
+
     // Reads every picture of the folder; a missing or unreadable one stays a
     // blank of its size. Returns the number of files that could not be read.
     int load(const programfolder &folder);
+    // Until it returns, the scenery pictures (hills, river, pier, river
+    // mouth and sea, city wall) may still be being read: they are the
+    // largest pictures by far and no open-play or puzzle board shows them, so
+    // the first screen need not wait for them. Whoever draws them calls this
+    // first.
+    void waitscenery() const;
+    // Until it returns, every other picture may still be being read; the
+    // drawing passes call it first.
+    void waitpieces() const;
+
+private:
+    int read(const programfolder &folder, bool inbackground);
+    mutable std::shared_future<void> pieces_, scenery_;
 };
 
 } // namespace qv

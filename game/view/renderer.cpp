@@ -1,5 +1,6 @@
 #include "view/renderer.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qv {
@@ -54,21 +55,22 @@ void renderer::maskedpair(int index, int left, int top, int w, int h, bool scale
     const picture &second = known ? pics_.picMask[index] : none;
     cs_.drawx = left;
     cs_.drawy = top;
-    if (scaled) {
+    // The tall pass scales the piece's 64 by 64 block to w by h, a plain
+    // transfer with the sizes in use; plain transfers make the pair in one sweep.
+    if (scaled && (w != 64 || h != 64)) {
         cs_.bltresult = stretchblit(board, left, top, w, h, first, 0, 0, 64, 64, rop::srcand);
         cs_.drawcount += 1;
         cs_.bltresult = stretchblit(board, left, top, w, h, second, 0, 0, 64, 64, rop::srcpaint);
         cs_.drawcount += 1;
     } else {
-        cs_.bltresult = blit(board, left, top, w, h, first, 0, 0, rop::srcand);
-        cs_.drawcount += 1;
-        cs_.bltresult = blit(board, left, top, w, h, second, 0, 0, rop::srcpaint);
-        cs_.drawcount += 1;
+        cs_.bltresult = maskedblit(board, left, top, w, h, first, second);
+        cs_.drawcount += 2;
     }
 }
 
 void renderer::DrawTiles(int w, int h, int o, int s)
 {
+    pics_.waitpieces();
     const int width = w * s;
     const int height = whole(h * s / 2.0 + h);
     const int top = whole(board_.clientheight() / 2.0 - height / 2.0);
@@ -90,6 +92,7 @@ void renderer::DrawTiles(int w, int h, int o, int s)
 
 void renderer::DrawTiles32(int w, int h, int o, int s)
 {
+    pics_.waitpieces();
     for (int y = 0; y <= 30; ++y)
         for (int x = 0; x <= 30; ++x) {
             if (cs_.redraw(x, y) != 1 || cs_.talltile(x, y) != 0) continue;
@@ -101,6 +104,7 @@ void renderer::DrawTiles32(int w, int h, int o, int s)
 
 void renderer::tallpass(int w, int h, int o, int s)
 {
+    pics_.waitpieces();
     drawscenery();
     // Every tall piece again, whatever its flag: a flat piece repainted up and
     // to the left of it has covered its upper half.
@@ -130,12 +134,65 @@ void renderer::drawscenery(bool present)
     bool drawn = false;
     for (const auto &sc : scenery) {
         if (mode < sc.minmode || mode > sc.maxmode) continue;
+        if (!drawn) pics_.waitscenery();
         const picture &src = sc.second ? pics_.picMask[sc.index] : pics_.picTile[sc.index];
-        cs_.bltresult = blit(board, sc.left, sc.top, sc.width, sc.height, src, 0, 0, rop::srcpaint);
+        cs_.bltresult = orscenery(board, sc.left, sc.top, sc.width, sc.height, src);
         if (sc.counted) cs_.drawcount += 1;
         drawn = true;
     }
     if (present && drawn) board_.present();
+}
+
+const renderer::sceneryruns &renderer::runsof(const picture &source)
+{
+    const qint64 key = source.image().cacheKey();
+    for (const auto &r : runs_)
+        if (r.source == &source && r.key == key) return r;
+    sceneryruns r;
+    r.source = &source;
+    r.key = key;
+    // Black gaps shorter than this are ORed with the runs around them.
+    constexpr int gap = 16;
+    for (int y = 0; y < source.height(); ++y) {
+        r.rowstart.push_back(int(r.runs.size()));
+        const std::uint32_t *row = source.row(y);
+        for (int x = 0; x < source.width();) {
+            if ((row[x] & 0xFFFFFFu) == 0) {
+                ++x;
+                continue;
+            }
+            int end = x + 1, last = x;
+            while (end < source.width() && end - last <= gap) {
+                if (row[end] & 0xFFFFFFu) last = end;
+                ++end;
+            }
+            r.runs.emplace_back(x, last + 1 - x);
+            x = last + 1;
+        }
+    }
+    r.rowstart.push_back(int(r.runs.size()));
+    for (auto &old : runs_)
+        if (old.source == &source) {
+            old = std::move(r);
+            return old;
+        }
+    runs_.push_back(std::move(r));
+    return runs_.back();
+}
+
+// The same pixels as one SRCPAINT transfer of the w by h block.
+int renderer::orscenery(picture &board, int left, int top, int w, int h, const picture &source)
+{
+    if (source.isempty() || board.isempty()) return blit(board, left, top, w, h, source, 0, 0, rop::srcpaint);
+    const sceneryruns &r = runsof(source);
+    const int rows = std::min(h, source.height());
+    for (int y = 0; y < rows; ++y)
+        for (int i = r.rowstart[y]; i < r.rowstart[y + 1]; ++i) {
+            const auto [x, width] = r.runs[i];
+            const int visible = std::min(x + width, w) - x;
+            if (visible > 0) blit(board, left + x, top + y, visible, 1, source, x, y, rop::srcpaint);
+        }
+    return 1;
 }
 
 } // namespace qv

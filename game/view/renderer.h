@@ -7,6 +7,9 @@
 #include "platform/picture.h"
 #include "view/pictures.h"
 
+#include <utility>
+#include <vector>
+
 namespace qv {
 
 // Where the board picture lives on screen: the picture box `picScroll`.
@@ -44,6 +47,18 @@ public:
     static int flattopof(int x, int y, int h, int o);
 
 private:
+    // A scenery picture's rows as runs of pixels that are not black. ORing
+    // black changes nothing, and most of each scenery picture is the black
+    // around its land, so the scenery is ORed run by run.
+    struct sceneryruns {
+        const picture *source = nullptr;
+        qint64 key = 0; // the picture's content when the runs were taken
+        std::vector<int> rowstart; // index of each row's first run; one more at the end
+        std::vector<std::pair<int, int>> runs; // left, width
+    };
+    const sceneryruns &runsof(const picture &source);
+    int orscenery(picture &board, int left, int top, int w, int h, const picture &source);
+
     void maskedpair(int index, int left, int top, int w, int h, bool scaled);
     void tallpass(int w, int h, int o, int s);
 
@@ -51,6 +66,7 @@ private:
     const gamesetup &gs_;
     const picturestore &pics_;
     boardsurface &board_;
+    std::vector<sceneryruns> runs_;
 };
 
 } // namespace qv

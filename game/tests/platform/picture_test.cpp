@@ -2,6 +2,9 @@
 
 #include <QTemporaryDir>
 #include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -107,6 +110,60 @@ TEST(Blit, MaskedPairPaintsThePieceAndLeavesTheRestOfTheBoard)
             if (y >= 1 && y <= 2 && x == 2) want = 0x00FF00;
             EXPECT_EQ(board.pixel(x, y), want) << x << "," << y;
         }
+}
+
+TEST(Blit, MaskedBlitGivesWhatTheTwoTransfersGive)
+{
+    // The one-sweep pair against an AND then an OR, blocks poking out of
+    // every edge, pictures whose rows are laid out differently, and pairs of
+    // different sizes (which fall back to the two transfers).
+    picture first = numbered(6, 5, 0xF0F000), second = numbered(6, 5, 0x0A0000);
+    first.setpixel(2, 2, rgbwhite);
+    second.setpixel(2, 2, rgbblack);
+    // The second picture again, in rows of ten words.
+    std::vector<std::uint32_t> rows(10 * 5, 0xFF000000u);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) rows[y * 10 + x] = second.row(y)[x];
+    const picture padded(QImage(reinterpret_cast<uchar *>(rows.data()), 6, 5, 40, QImage::Format_RGB32));
+    ASSERT_EQ(padded.image().bytesPerLine(), 40);
+    struct pair {
+        const char *what;
+        const picture &a, &b;
+    } pairs[] = {{"same layout", first, second}, {"rows laid out apart", first, padded},
+                 {"sizes differ", first, numbered(4, 7, 0x050000)}};
+    const ClipCase cases[] = {
+        {"inside", 1, 1, 6, 5, 0, 0},          {"block larger than the pair", 0, 0, 8, 7, 0, 0},
+        {"off the left and top", -2, -3, 6, 5, 0, 0}, {"off the right and bottom", 5, 4, 6, 5, 0, 0},
+        {"entirely outside", 8, 0, 3, 3, 0, 0},  {"empty block", 1, 1, 0, 3, 0, 0},
+    };
+    for (const auto &p : pairs)
+        for (const ClipCase &c : cases) {
+            SCOPED_TRACE(std::string(p.what) + ", " + c.what);
+            picture once(8, 7, 0x5A6B7C), twice(8, 7, 0x5A6B7C);
+            EXPECT_NE(maskedblit(once, c.dx, c.dy, c.w, c.h, p.a, p.b), 0);
+            blit(twice, c.dx, c.dy, c.w, c.h, p.a, 0, 0, rop::srcand);
+            blit(twice, c.dx, c.dy, c.w, c.h, p.b, 0, 0, rop::srcpaint);
+            for (int y = 0; y < 7; ++y)
+                for (int x = 0; x < 8; ++x) ASSERT_EQ(once.pixel(x, y), twice.pixel(x, y)) << x << "," << y;
+        }
+    picture none;
+    EXPECT_EQ(maskedblit(none, 0, 0, 6, 5, first, second), 0);
+}
+
+TEST(Picture, ABoardSizedPictureIsFilledAndSharedLikeAnyOther)
+{
+    // Pictures as large as the board picture take their memory another way.
+    picture big(1984, 1056, 0x102030);
+    EXPECT_EQ(big.pixel(0, 0), 0x102030u);
+    EXPECT_EQ(big.pixel(1983, 1055), 0x102030u);
+    EXPECT_EQ(big.image().format(), QImage::Format_RGB32);
+    picture copy = big; // shares until written
+    big.setpixel(5, 5, 0x445566);
+    EXPECT_EQ(big.pixel(5, 5), 0x445566u);
+    EXPECT_EQ(copy.pixel(5, 5), 0x102030u);
+    big.resize(1984, 1056, rgbblack);
+    EXPECT_EQ(big.pixel(1000, 500), rgbblack);
+    EXPECT_EQ(copy.pixel(1000, 500), 0x102030u);
 }
 
 TEST(Blit, OverlappingTransferInsideOnePictureReadsTheOldPixels)

@@ -147,7 +147,9 @@ TEST(ReturnToMenu, AReturnServedInsideAThemeStartLeavesTheScreenAliveUntilTheTic
     EXPECT_EQ(f.fake.music.commands, expected);
     EXPECT_FALSE(f.fake.music.playing()); // the stale play was refused
     EXPECT_EQ(f.cs->mciresult, mci::notopen);
-    EXPECT_FALSE(f.running("Timer100"));
+    // Every timer stopped with the close, so nothing of the screen runs again.
+    for (const char *t : {"Timer1", "Timer2", "Timer4", "Timer5", "Timer6", "Timer7", "Timer13", "Timer14", "Timer100"})
+        EXPECT_FALSE(f.running(t)) << t;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.screen.isNull());
 }

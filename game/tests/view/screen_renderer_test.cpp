@@ -196,3 +196,63 @@ TEST(BoardDrawing, SceneryOfEachMission)
         EXPECT_EQ(b.surface.presents, c.colour == rgbblack ? 0 : 1) << c.mode;
     }
 }
+
+TEST(BoardDrawing, SceneryIsOredRunByRunWithTheSamePixelsAsOneTransfer)
+{
+    // Hills with black gaps of every width, a coloured last column and row,
+    // over a board that is not black: the same pixels as one SRCPAINT
+    // transfer of the block, also after the picture has been replaced.
+    board b;
+    b.gs.gamemode = 2;
+    picture hills(1800, 500, rgbblack);
+    for (int y = 0; y < 500; y += 3)
+        for (int x = y % 7; x < 1800; x += 1 + (x * 7 + y) % 40) hills.setpixel(x, y, 0x000040 + (x & 0x3F));
+    for (int y = 0; y < 500; ++y) hills.setpixel(1799, y, 0x300000);
+    for (int x = 0; x < 1800; ++x) hills.setpixel(x, 499, 0x003000);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        b.pics->picMask[pics::hills] = hills;
+        picture start(1984, 1056, rgbblack);
+        for (int y = 0; y < 1056; ++y)
+            for (int x = 0; x < 1984; x += 5) start.setpixel(x, y, 0x010101 * ((x + y) & 0x7));
+        b.surface.board = start;
+        picture want = start;
+        blit(want, 73, 29, 1804, 504, hills, 0, 0, rop::srcpaint);
+        b.r.drawscenery();
+        for (int y = 0; y < 1056; ++y)
+            for (int x = 0; x < 1984; ++x) ASSERT_EQ(b.at(x, y), want.pixel(x, y)) << x << "," << y;
+        hills.setpixel(0, 0, 0x0000FF); // a new picture: its runs are taken again
+    }
+}
+
+TEST(PictureStore, ReadingBesideTheStartGivesWhatReadingAtOnceGives)
+{
+    // The game's pictures read on helper threads (scenery last) against the
+    // same folder read at once; and a folder without pictures gives blanks
+    // of every size, read on helper threads as well.
+    const programfolder folder(QV_ASSET_DIR);
+    picturestore atonce;
+    ASSERT_EQ(atonce.load(folder), 0) << "the game's pictures are built beside the tests";
+    picturestore beside(folder);
+    beside.waitpieces();
+    beside.waitscenery();
+    for (int i = 0; i < pics::count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(beside.picTile[i].image(), atonce.picTile[i].image());
+        EXPECT_EQ(beside.picMask[i].image(), atonce.picMask[i].image());
+    }
+    const picturestore blanks;
+    {
+        picturestore none(programfolder("/no/such/folder"));
+        none.waitpieces();
+        none.waitscenery();
+        for (int i = 0; i < pics::count; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(none.picTile[i].width(), blanks.picTile[i].width());
+            EXPECT_EQ(none.picMask[i].height(), blanks.picMask[i].height());
+            if (!blanks.picTile[i].isempty()) EXPECT_EQ(none.picTile[i].pixel(0, 0), blanks.picTile[i].pixel(0, 0));
+        }
+    }
+    // A store dropped while its pictures are still being read waits for them.
+    { picturestore dropped(folder); }
+}
