@@ -1,16 +1,19 @@
 // Quorvale: start-up.
 #include "platform/platform.h"
 #include "view/application.h"
+#include "view/controls.h"
 #include "view/frmmain.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 namespace {
 
@@ -54,6 +57,13 @@ int main(int argc, char **argv)
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
     QApplication app(argc, argv);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // Finding the system's fonts is the slowest single step before the first
+    // window; it is done here while the rest of the start goes on (the font
+    // database may be used from any thread). Waited for before the end.
+    const auto fonts = std::async(std::launch::async, [] {
+        for (auto size : {qv::ui::pt::p975, qv::ui::pt::p1125, qv::ui::pt::p1425})
+            QFontMetrics(qv::ui::gamefont(size)).height();
+    });
 
     qv::realplatform platform;
     qv::seededrandom rnd(std::chrono::steady_clock::now().time_since_epoch().count() ^
