@@ -12,6 +12,7 @@
 #include "placement/geometry.h"
 #include "platform/fakes.h"
 #include "view/frmmain.h"
+#include "ratioreport.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -185,44 +186,14 @@ void BM_GameScreenPointerMove(benchmark::State &state)
 }
 BENCHMARK(BM_GameScreenPointerMove)->Unit(benchmark::kNanosecond);
 
-// Prints the runs as usual, then the drawing against the plain copy.
-class ratioreporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (!r.error_occurred && (r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
-                times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto copy = times_.find("BM_GameScreenBoardCopy");
-        if (copy == times_.end() || copy->second <= 0) return;
-        for (const auto &[name, time] : times_) {
-            const bool paint = name.rfind("BM_GameScreenFirstFullPaint", 0) == 0;
-            const bool repaint = name.rfind("BM_GameScreenRepaintOnly", 0) == 0;
-            if (paint || repaint)
-                std::printf("%s / board copy = %.2f (goal: at most %d)\n", name.c_str(), time / copy->second,
-                            paint ? 3 : 1);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    ratioreporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return qvbench::runwithratios(argc, argv, {
+        {"BM_GameScreenFirstFullPaint", "BM_GameScreenBoardCopy", 3},
+        {"BM_GameScreenRepaintOnly", "BM_GameScreenBoardCopy", 1},
+    });
 }

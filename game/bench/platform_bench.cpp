@@ -3,6 +3,7 @@
 // the 961 cells) against one plain copy of the whole 1984 by 1056 board
 // picture. Goal: the full paint costs at most three plain copies.
 #include "platform/picture.h"
+#include "ratioreport.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -93,41 +94,11 @@ void BM_TallPassScaledPairs(benchmark::State &state)
 }
 BENCHMARK(BM_TallPassScaledPairs)->Unit(benchmark::kMicrosecond);
 
-// Prints the runs as usual, then the full paint against the plain copy.
-class ratioreporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // One figure per benchmark: the run itself, or the median of repetitions.
-        for (const Run &r : runs)
-            if (!r.error_occurred &&
-                (r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
-                times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto paint = times_.find("BM_FullPaintMaskedPairs");
-        const auto copy = times_.find("BM_PlainCopyOfTheBoard");
-        if (paint != times_.end() && copy != times_.end() && copy->second > 0)
-            std::printf("full paint / plain copy = %.2f (goal: at most 3)\n",
-                        paint->second / copy->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    ratioreporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return qvbench::runwithratios(argc, argv, {
+        {"BM_FullPaintMaskedPairs", "BM_PlainCopyOfTheBoard", 3},
+    });
 }

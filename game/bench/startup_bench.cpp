@@ -3,6 +3,8 @@
 // first paint and ends) against a bare 800 by 600 window opened and reported
 // the same way, both under the off-screen platform in the same run.
 // Goal: the game's start takes at most 1.5 times the bare window's.
+#include "ratioreport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -108,36 +110,11 @@ void BM_StartGameScreenFirstPaint(benchmark::State &state)
 }
 BENCHMARK(BM_StartGameScreenFirstPaint)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
-class ratioreporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (!r.error_occurred) times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto bare = times_.find("BM_StartBareWindow");
-        const auto game = times_.find("BM_StartGameScreenFirstPaint");
-        if (bare != times_.end() && game != times_.end() && bare->second > 0)
-            std::printf("game screen start / bare window start = %.2f (goal: at most 1.5)\n",
-                        game->second / bare->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    ratioreporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return qvbench::runwithratios(argc, argv, {
+        {"BM_StartGameScreenFirstPaint", "BM_StartBareWindow", 1.5},
+    });
 }
