@@ -134,17 +134,22 @@ void picture::setpixel(int x, int y, rgb colour)
 {
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return;
-    row(y)[x] = opaque | (colour & 0xFFFFFFu);
+    written_.mark(x, y, 1, 1, width(), height());
+    reinterpret_cast<std::uint32_t *>(image_.scanLine(y))[x] = opaque | (colour & 0xFFFFFFu);
 }
 
 void picture::fill(rgb colour)
 {
     if (!image_.isNull())
         image_.fill(opaque | (colour & 0xFFFFFFu));
+    written_.markall();
 }
 
 void picture::resize(int width, int height, rgb colour)
 {
+    // A tracked picture stays tracked, with every tile of its new size written.
+    if (written_.tracking())
+        written_.start(std::max(width, 0), std::max(height, 0));
     if (width <= 0 || height <= 0) {
         image_ = QImage();
         return;
@@ -179,7 +184,49 @@ bool picture::load(const std::string &path, int blankwidth, int blankheight, rgb
         return false;
     }
     image_ = read.convertToFormat(QImage::Format_RGB32);
+    if (written_.tracking())
+        written_.start(width(), height());
     return true;
+}
+
+void writtentiles::start(int width, int height)
+{
+    across_ = (width + (1 << shift) - 1) >> shift;
+    const int down = (height + (1 << shift) - 1) >> shift;
+    // One tile at least, so that a tracked picture never reads as untracked.
+    tiles_.assign(std::max<std::size_t>(1, std::size_t(across_) * std::size_t(down)), 1);
+}
+
+void writtentiles::mark(int x, int y, int w, int h, int width, int height)
+{
+    if (tiles_.empty())
+        return;
+    const int left = std::max(x, 0), top = std::max(y, 0);
+    const int right = std::min<long long>(width, (long long)x + w) - 1;
+    const int bottom = std::min<long long>(height, (long long)y + h) - 1;
+    if (right < left || bottom < top)
+        return;
+    for (int ty = top >> shift; ty <= bottom >> shift; ++ty)
+        std::fill_n(tiles_.begin() + ty * across_ + (left >> shift), (right >> shift) - (left >> shift) + 1, 1);
+}
+
+std::vector<std::pair<int, int>> writtentiles::spans(int y, int width) const
+{
+    if (tiles_.empty())
+        return {{0, width}};
+    std::vector<std::pair<int, int>> out;
+    const unsigned char *row = tiles_.data() + (y >> shift) * across_;
+    for (int t = 0; t < across_; ++t) {
+        if (!row[t])
+            continue;
+        if (!out.empty() && out.back().second == t << shift)
+            out.back().second = (t + 1) << shift;
+        else
+            out.emplace_back(t << shift, (t + 1) << shift);
+    }
+    if (!out.empty())
+        out.back().second = std::min(out.back().second, width);
+    return out;
 }
 
 namespace {
@@ -213,12 +260,13 @@ int blit(picture &dst, int dx, int dy, int w, int h, const picture &src, int sx,
     if (w <= 0 || h <= 0)
         return 1;
 
+    dst.markwritten(dx, dy, w, h);
     const std::ptrdiff_t dstride = stride(dst.image());
-    std::uint32_t *d = dst.bits() + dy * dstride + dx;
+    std::uint32_t *d = dst.rawbits() + dy * dstride + dx;
     if (&dst == &src) {
         // The block may overlap itself: read it whole before writing.
         std::vector<std::uint32_t> copy(static_cast<std::size_t>(w) * h);
-        const std::uint32_t *s = dst.bits() + sy * dstride + sx;
+        const std::uint32_t *s = dst.rawbits() + sy * dstride + sx;
         combinerows(copy.data(), w, s, dstride, w, h, rop::srccopy);
         combinerows(d, dstride, copy.data(), w, w, h, op);
         return 1;
@@ -243,10 +291,11 @@ int maskedblit(picture &dst, int dx, int dy, int w, int h, const picture &first,
     clip(dy, sy, h, first.height(), dst.height());
     if (w <= 0 || h <= 0)
         return 1;
+    dst.markwritten(dx, dy, w, h);
     const std::ptrdiff_t dstride = stride(dst.image());
     // Both pictures have the same size, but each may have its own row length.
     const std::ptrdiff_t astride = stride(first.image()), bstride = stride(second.image());
-    std::uint32_t *d = dst.bits() + dy * dstride + dx;
+    std::uint32_t *d = dst.rawbits() + dy * dstride + dx;
     const std::uint32_t *a = first.bits() + sy * astride + sx;
     const std::uint32_t *b = second.bits() + sy * bstride + sx;
     if (astride == bstride) {
@@ -281,12 +330,17 @@ int stretchblit(picture &dst, int dx, int dy, int dw, int dh, const picture &src
     const long long rend = std::min<long long>(dh, static_cast<long long>(dst.height()) - dy);
     const long long cfirst = std::max(0LL, -static_cast<long long>(dx));
     const long long cend = std::min<long long>(dw, static_cast<long long>(dst.width()) - dx);
+    if (rfirst >= rend || cfirst >= cend)
+        return 1;
+    dst.markwritten(static_cast<int>(dx + cfirst), static_cast<int>(dy + rfirst),
+                    static_cast<int>(cend - cfirst), static_cast<int>(rend - rfirst));
+    const std::ptrdiff_t dstride = stride(dst.image());
     for (long long r = rfirst; r < rend; ++r) {
         const long long ys = sy + r * sh / dh;
         if (ys < 0 || ys >= from->height())
             continue;
         const std::uint32_t *srow = from->row(static_cast<int>(ys));
-        std::uint32_t *drow = dst.row(static_cast<int>(dy + r));
+        std::uint32_t *drow = dst.rawbits() + (dy + r) * dstride;
         for (long long c = cfirst; c < cend; ++c) {
             const long long xs = sx + c * sw / dw;
             if (xs < 0 || xs >= from->width())

@@ -11,8 +11,11 @@
 #pragma once
 
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -27,6 +30,34 @@ enum class rop {
     srccopy,  // destination := source
     srcand,   // destination := destination AND source
     srcpaint, // destination := destination OR source
+};
+
+// Which 16 by 16 tiles of a picture were written since its owner last
+// looked. Empty while nobody asked for it. A copied picture has a history of
+// its own, so a copy starts untracked.
+class writtentiles {
+public:
+    static constexpr int shift = 4, tilesize = 1 << shift;
+    writtentiles() = default;
+    writtentiles(const writtentiles &) {}
+    writtentiles &operator=(const writtentiles &)
+    {
+        tiles_.clear();
+        return *this;
+    }
+
+    bool tracking() const { return !tiles_.empty(); }
+    void start(int width, int height); // everything counts as written
+    void mark(int x, int y, int w, int h, int width, int height);
+    void markall() { std::fill(tiles_.begin(), tiles_.end(), 1); }
+    void forget() { std::fill(tiles_.begin(), tiles_.end(), 0); }
+    // Left and right end of each stretch of written tiles in the band of
+    // pixel row y (inside the picture), in pixels clipped to `width`.
+    std::vector<std::pair<int, int>> spans(int y, int width) const;
+
+private:
+    std::vector<unsigned char> tiles_;
+    int across_ = 0;
 };
 
 class picture {
@@ -61,22 +92,51 @@ public:
     // The image for presenting on screen (always Format_RGB32).
     const QImage &image() const { return image_; }
 
+    // Write tracking, for a picture that someone keeps drawing into and wants
+    // to redo only where it changed: from trackwrites() on, every write
+    // (setpixel, fill, the transfers) marks the tiles it touches until
+    // forgetwrites(). Raw writes through bits() or row() can land anywhere,
+    // so they mark the whole picture.
+    void trackwrites() { written_.start(width(), height()); }
+    bool trackingwrites() const { return written_.tracking(); }
+    void markwritten(int x, int y, int w, int h) { written_.mark(x, y, w, h, width(), height()); }
+    void markallwritten() { written_.markall(); }
+    void forgetwrites() { written_.forget(); }
+    // The stretches [left, right) of row y (inside the picture) whose tiles
+    // were written; the whole row when untracked.
+    std::vector<std::pair<int, int>> writtenspans(int y) const { return written_.spans(y, width()); }
+
     // Raw pixels for the transfers; each word is 0xFFRRGGBB, rows are
     // image().bytesPerLine() / 4 words apart.
-    std::uint32_t *bits() { return reinterpret_cast<std::uint32_t *>(image_.bits()); }
+    std::uint32_t *bits()
+    {
+        written_.markall();
+        return rawbits();
+    }
     const std::uint32_t *bits() const
     {
         return reinterpret_cast<const std::uint32_t *>(image_.constBits());
     }
     // One row of raw pixels.
-    std::uint32_t *row(int y) { return reinterpret_cast<std::uint32_t *>(image_.scanLine(y)); }
+    std::uint32_t *row(int y)
+    {
+        written_.markall();
+        return reinterpret_cast<std::uint32_t *>(image_.scanLine(y));
+    }
     const std::uint32_t *row(int y) const
     {
         return reinterpret_cast<const std::uint32_t *>(image_.constScanLine(y));
     }
 
 private:
+    // The transfers mark exactly the block they write, then use these.
+    friend int blit(picture &, int, int, int, int, const picture &, int, int, rop);
+    friend int maskedblit(picture &, int, int, int, int, const picture &, const picture &);
+    friend int stretchblit(picture &, int, int, int, int, const picture &, int, int, int, int, rop);
+    std::uint32_t *rawbits() { return reinterpret_cast<std::uint32_t *>(image_.bits()); }
+
     QImage image_;
+    writtentiles written_;
 };
 
 // Block transfer of a w by h block from (sx, sy) of `src` to (dx, dy) of

@@ -131,16 +131,30 @@ void renderer::drawscenery(bool present)
 {
     picture &board = board_.canvas();
     const double mode = gs_.gamemode;
-    bool drawn = false;
-    for (const auto &sc : scenery) {
-        if (mode < sc.minmode || mode > sc.maxmode) continue;
-        if (!drawn) pics_.waitscenery();
-        const picture &src = sc.second ? pics_.picMask[sc.index] : pics_.picTile[sc.index];
-        cs_.bltresult = orscenery(board, sc.left, sc.top, sc.width, sc.height, src);
-        if (sc.counted) cs_.drawcount += 1;
-        drawn = true;
+    std::vector<const sceneryplace *> places;
+    for (const auto &sc : scenery)
+        if (mode >= sc.minmode && mode <= sc.maxmode) places.push_back(&sc);
+    if (!places.empty()) pics_.waitscenery();
+    auto sourceof = [&](const sceneryplace &sc) -> const picture & {
+        return sc.second ? pics_.picMask[sc.index] : pics_.picTile[sc.index];
+    };
+    // ORing the same scenery twice changes nothing, so a board pixel that
+    // nothing wrote since the last OR already holds it: the OR is needed only
+    // in the tiles written since. Another scenery (a new mission, a picture
+    // read again) or another board picture needs it everywhere.
+    std::vector<std::pair<const picture *, qint64>> ored{{&board, 0}};
+    for (const sceneryplace *sc : places) ored.emplace_back(&sourceof(*sc), sourceof(*sc).image().cacheKey());
+    if (!board.trackingwrites())
+        board.trackwrites();
+    else if (ored != ored_)
+        board.markallwritten();
+    for (const sceneryplace *sc : places) {
+        cs_.bltresult = orscenery(board, sc->left, sc->top, sc->width, sc->height, sourceof(*sc));
+        if (sc->counted) cs_.drawcount += 1;
     }
-    if (present && drawn) board_.present();
+    board.forgetwrites();
+    ored_ = std::move(ored);
+    if (present && !places.empty()) board_.present();
 }
 
 const renderer::sceneryruns &renderer::runsof(const picture &source)
@@ -180,18 +194,32 @@ const renderer::sceneryruns &renderer::runsof(const picture &source)
     return runs_.back();
 }
 
-// The same pixels as one SRCPAINT transfer of the w by h block.
+// The same pixels as one SRCPAINT transfer of the w by h block, given that
+// the board's tiles not written since the last OR already hold them.
 int renderer::orscenery(picture &board, int left, int top, int w, int h, const picture &source)
 {
     if (source.isempty() || board.isempty()) return blit(board, left, top, w, h, source, 0, 0, rop::srcpaint);
     const sceneryruns &r = runsof(source);
     const int rows = std::min(h, source.height());
-    for (int y = 0; y < rows; ++y)
+    std::vector<std::pair<int, int>> spans;
+    int band = -1;
+    for (int y = 0; y < rows; ++y) {
+        const int by = top + y;
+        if (by < 0 || by >= board.height()) continue;
+        // The written stretches are the same for every row of a tile's height.
+        if (by / writtentiles::tilesize != band) {
+            band = by / writtentiles::tilesize;
+            spans = board.writtenspans(by);
+        }
         for (int i = r.rowstart[y]; i < r.rowstart[y + 1]; ++i) {
             const auto [x, width] = r.runs[i];
-            const int visible = std::min(x + width, w) - x;
-            if (visible > 0) blit(board, left + x, top + y, visible, 1, source, x, y, rop::srcpaint);
+            const int from = left + x, end = std::min(x + width, w) + left;
+            for (const auto &[l, rt] : spans) {
+                const int a = std::max(from, l), b = std::min(end, rt);
+                if (a < b) blit(board, a, by, b - a, 1, source, a - left, y, rop::srcpaint);
+            }
         }
+    }
     return 1;
 }
 

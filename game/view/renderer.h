@@ -67,6 +67,9 @@ private:
     const picturestore &pics_;
     boardsurface &board_;
     std::vector<sceneryruns> runs_;
+    // The board picture and the scenery pictures (with their content) of the
+    // last OR.
+    std::vector<std::pair<const picture *, qint64>> ored_;
 };
 
 } // namespace qv
