@@ -2,8 +2,10 @@
 
 #include <QTemporaryDir>
 #include <climits>
+#include <functional>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -238,4 +240,56 @@ TEST(Picture, LoadsAFileAsRgb32AndGivesABlankPictureForAMissingOne)
     EXPECT_EQ(missing.width(), 64);
     EXPECT_EQ(missing.height(), 32);
     EXPECT_EQ(missing.pixel(63, 31), rgbwhite);
+}
+
+// Write tracking: each way of writing a tracked picture marks the 16 by 16
+// tiles it touches, clipped to the picture, and nothing else.
+TEST(PictureWrites, EveryWriteMarksTheTilesItTouches)
+{
+    using spans = std::vector<std::pair<int, int>>;
+    const picture piece(20, 20, 0x123456), tall(64, 64, 0x654321);
+    struct writecase {
+        const char *what;
+        std::function<void(picture &)> write;
+        int row;         // a board row to look at
+        spans written;   // its written stretches
+    };
+    const std::vector<writecase> cases = {
+        {"nothing", [](picture &) {}, 40, {}},
+        {"blit", [&](picture &p) { blit(p, 20, 40, 20, 20, piece, 0, 0, rop::srcpaint); }, 50, {{16, 48}}},
+        {"blit clipped at the right", [&](picture &p) { blit(p, 90, 0, 20, 5, piece, 0, 0, rop::srccopy); }, 0,
+         {{80, 100}}},
+        {"blit outside", [&](picture &p) { blit(p, -30, 0, 20, 5, piece, 0, 0, rop::srccopy); }, 0, {}},
+        {"masked pair", [&](picture &p) { maskedblit(p, 33, 65, 10, 1, piece, piece); }, 64, {{32, 48}}},
+        {"scaled pair", [&](picture &p) { stretchblit(p, 0, 0, 40, 30, tall, 0, 0, 64, 64, rop::srcand); }, 16,
+         {{0, 48}}},
+        {"pixel", [](picture &p) { p.setpixel(99, 49, 0xFFFFFF); }, 48, {{96, 100}}},
+        {"fill", [](picture &p) { p.fill(0x010101); }, 70, {{0, 100}}},
+        {"raw row", [](picture &p) { p.row(3)[0] = 0; }, 70, {{0, 100}}},
+        {"raw pixels", [](picture &p) { p.bits()[0] = 0; }, 70, {{0, 100}}},
+        {"two apart", [&](picture &p) {
+             blit(p, 0, 20, 4, 4, piece, 0, 0, rop::srcand);
+             blit(p, 64, 20, 4, 4, piece, 0, 0, rop::srcand);
+         }, 20, {{0, 16}, {64, 80}}},
+    };
+    for (const auto &c : cases) {
+        picture board(100, 70);
+        EXPECT_EQ(board.writtenspans(5), (spans{{0, 100}})) << "untracked: written everywhere";
+        board.trackwrites();
+        EXPECT_EQ(board.writtenspans(69), (spans{{0, 100}})) << "tracking starts with everything written";
+        board.forgetwrites();
+        c.write(board);
+        EXPECT_EQ(board.writtenspans(c.row), c.written) << c.what;
+        const int far = c.row < 35 ? 69 : 0;
+        if (c.written != spans{{0, 100}})
+            EXPECT_EQ(board.writtenspans(far), spans{}) << c.what << ": rows far from the write";
+    }
+
+    picture board(100, 70);
+    board.trackwrites();
+    board.forgetwrites();
+    const picture copy = board;
+    EXPECT_FALSE(copy.trackingwrites()) << "a copy has a history of its own";
+    board.resize(120, 10);
+    EXPECT_EQ(board.writtenspans(9), (spans{{0, 120}})) << "a new size is written everywhere";
 }
