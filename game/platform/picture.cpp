@@ -134,7 +134,7 @@ void picture::setpixel(int x, int y, rgb colour)
 {
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return;
-    written_.mark(x, y, 1, 1, width(), height());
+    written_.mark(x, y, 1, 1);
     reinterpret_cast<std::uint32_t *>(image_.scanLine(y))[x] = opaque | (colour & 0xFFFFFFu);
 }
 
@@ -191,29 +191,29 @@ bool picture::load(const std::string &path, int blankwidth, int blankheight, rgb
 
 void writtentiles::start(int width, int height)
 {
+    width_ = width;
+    height_ = height;
     across_ = (width + (1 << shift) - 1) >> shift;
     const int down = (height + (1 << shift) - 1) >> shift;
     // One tile at least, so that a tracked picture never reads as untracked.
     tiles_.assign(std::max<std::size_t>(1, std::size_t(across_) * std::size_t(down)), 1);
 }
 
-void writtentiles::mark(int x, int y, int w, int h, int width, int height)
+void writtentiles::mark(int x, int y, int w, int h)
 {
     if (tiles_.empty())
         return;
     const int left = std::max(x, 0), top = std::max(y, 0);
-    const int right = std::min<long long>(width, (long long)x + w) - 1;
-    const int bottom = std::min<long long>(height, (long long)y + h) - 1;
+    const int right = std::min<long long>(width_, (long long)x + w) - 1;
+    const int bottom = std::min<long long>(height_, (long long)y + h) - 1;
     if (right < left || bottom < top)
         return;
     for (int ty = top >> shift; ty <= bottom >> shift; ++ty)
         std::fill_n(tiles_.begin() + ty * across_ + (left >> shift), (right >> shift) - (left >> shift) + 1, 1);
 }
 
-std::vector<std::pair<int, int>> writtentiles::spans(int y, int width) const
+std::vector<std::pair<int, int>> writtentiles::spans(int y) const
 {
-    if (tiles_.empty())
-        return {{0, width}};
     std::vector<std::pair<int, int>> out;
     const unsigned char *row = tiles_.data() + (y >> shift) * across_;
     for (int t = 0; t < across_; ++t) {
@@ -225,7 +225,7 @@ std::vector<std::pair<int, int>> writtentiles::spans(int y, int width) const
             out.emplace_back(t << shift, (t + 1) << shift);
     }
     if (!out.empty())
-        out.back().second = std::min(out.back().second, width);
+        out.back().second = std::min(out.back().second, width_);
     return out;
 }
 

@@ -48,16 +48,17 @@ public:
 
     bool tracking() const { return !tiles_.empty(); }
     void start(int width, int height); // everything counts as written
-    void mark(int x, int y, int w, int h, int width, int height);
+    void mark(int x, int y, int w, int h); // clipped to the picture
     void markall() { std::fill(tiles_.begin(), tiles_.end(), 1); }
     void forget() { std::fill(tiles_.begin(), tiles_.end(), 0); }
     // Left and right end of each stretch of written tiles in the band of
-    // pixel row y (inside the picture), in pixels clipped to `width`.
-    std::vector<std::pair<int, int>> spans(int y, int width) const;
+    // pixel row y (inside the picture), in pixels clipped to the picture;
+    // only while tracking.
+    std::vector<std::pair<int, int>> spans(int y) const;
 
 private:
     std::vector<unsigned char> tiles_;
-    int across_ = 0;
+    int width_ = 0, height_ = 0, across_ = 0;
 };
 
 class picture {
@@ -99,12 +100,17 @@ public:
     // so they mark the whole picture.
     void trackwrites() { written_.start(width(), height()); }
     bool trackingwrites() const { return written_.tracking(); }
-    void markwritten(int x, int y, int w, int h) { written_.mark(x, y, w, h, width(), height()); }
+    void markwritten(int x, int y, int w, int h) { written_.mark(x, y, w, h); }
     void markallwritten() { written_.markall(); }
     void forgetwrites() { written_.forget(); }
     // The stretches [left, right) of row y (inside the picture) whose tiles
     // were written; the whole row when untracked.
-    std::vector<std::pair<int, int>> writtenspans(int y) const { return written_.spans(y, width()); }
+    std::vector<std::pair<int, int>> writtenspans(int y) const
+    {
+        if (!written_.tracking())
+            return {{0, width()}};
+        return written_.spans(y);
+    }
 
     // Raw pixels for the transfers; each word is 0xFFRRGGBB, rows are
     // image().bytesPerLine() / 4 words apart.

@@ -210,6 +210,16 @@ int renderer::orscenery(picture &board, int left, int top, int w, int h, const p
         if (by / writtentiles::tilesize != band) {
             band = by / writtentiles::tilesize;
             spans = board.writtenspans(by);
+            // Stretches a tile or two apart are ORed as one: pixels that hold
+            // the scenery already take it again unchanged, at less cost than
+            // another transfer.
+            for (std::size_t i = 1; i < spans.size();)
+                if (spans[i].first - spans[i - 1].second <= 2 * writtentiles::tilesize) {
+                    spans[i - 1].second = spans[i].second;
+                    spans.erase(spans.begin() + long(i));
+                } else {
+                    ++i;
+                }
         }
         for (int i = r.rowstart[y]; i < r.rowstart[y + 1]; ++i) {
             const auto [x, width] = r.runs[i];
