@@ -21,7 +21,7 @@ const assets::BoardPicture *entry(int i)
 } // namespace
 
 // The walker buffer has no file: the frame being drawn is copied into it.
-picturespec firstspec(int i)
+pictureshape firstshape(int i)
 {
     if (i == pics::walkerbuffer) return {12, 17, rgbwhite};
     const auto *b = entry(i);
@@ -31,7 +31,7 @@ picturespec firstspec(int i)
     return {b->width, b->height, b->role == assets::PictureRole::scenery ? rgbblack : rgbwhite};
 }
 
-picturespec secondspec(int i)
+pictureshape secondshape(int i)
 {
     if (i == pics::walkerbuffer) return {12, 17, rgbblack};
     const auto *b = entry(i);
@@ -54,7 +54,7 @@ std::string secondfile(int i)
 picturestore::picturestore()
 {
     for (int i = 0; i < pics::count; ++i) {
-        auto a = firstspec(i), b = secondspec(i);
+        auto a = firstshape(i), b = secondshape(i);
         if (a.width) picTile[i] = picture(a.width, a.height, a.blank);
         if (b.width) picMask[i] = picture(b.width, b.height, b.blank);
     }
@@ -91,7 +91,7 @@ namespace {
 struct readjob {
     picture *target;
     std::string path;
-    picturespec spec;
+    pictureshape shape;
     bool ok = true;
 };
 
@@ -101,13 +101,13 @@ struct readjob {
 int readall(std::vector<readjob> &jobs, unsigned threadcount)
 {
     std::stable_sort(jobs.begin(), jobs.end(), [](const readjob &a, const readjob &b) {
-        return a.spec.width * a.spec.height > b.spec.width * b.spec.height;
+        return a.shape.width * a.shape.height > b.shape.width * b.shape.height;
     });
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t j; (j = next++) < jobs.size();) {
             auto &jb = jobs[j];
-            jb.ok = jb.target->load(jb.path, jb.spec.width, jb.spec.height, jb.spec.blank);
+            jb.ok = jb.target->load(jb.path, jb.shape.width, jb.shape.height, jb.shape.blank);
         }
     };
     std::vector<std::thread> threads;
@@ -125,7 +125,7 @@ int picturestore::read(const programfolder &folder, bool inbackground)
 {
     std::vector<readjob> jobs, scenery;
     for (int i = 0; i < pics::count; ++i) {
-        auto a = firstspec(i), b = secondspec(i);
+        auto a = firstshape(i), b = secondshape(i);
         auto &list = inbackground && isscenery(entry(i)) ? scenery : jobs;
         if (a.width && !firstfile(i).empty()) list.push_back({&picTile[i], folder.file(firstfile(i)), a});
         if (b.width && !secondfile(i).empty()) list.push_back({&picMask[i], folder.file(secondfile(i)), b});

@@ -29,14 +29,14 @@ constexpr int count = 63;
 } // namespace pics
 
 // Size and blank fill of one picture; a zero size means the index has no such picture.
-struct picturespec {
+struct pictureshape {
     int width, height;
     rgb blank;
 };
 
 // The size each picture must have (and the blank stand-in of a missing file).
-picturespec firstspec(int index);
-picturespec secondspec(int index);
+pictureshape firstshape(int index);
+pictureshape secondshape(int index);
 
 // File names in the program folder, empty where the index has no such file.
 std::string firstfile(int index);
