@@ -12,6 +12,7 @@
 #include "placement/geometry.h"
 #include "platform/fakes.h"
 #include "view/frmmain.h"
+#include "densetown.h"
 #include "ratioreport.h"
 
 #include <QApplication>
@@ -52,22 +53,11 @@ struct densescreen {
         screen->Form_Load();
         gs.soundon = 0;
         cs->food = 5000;
-        // West-east roads every third row joined at the east edge, rows of
-        // residences and every service between them, farms in the south.
         auto put = [&](int tool, int x, int y) {
             cs->demotool = tool, cs->cellx = x, cs->celly = y;
             screen->hand->rules.demobuild();
         };
-        for (int y = 1; y <= 25; y += 3)
-            for (int x = 1; x <= 29; ++x) put(8, x, y);
-        for (int y = 1; y <= 29; ++y) put(8, 29, y);
-        const int row[] = {1, 1, 2, 1, 3, 1, 4, 1, 5, 1, 1, 2, 1, 1};
-        int n = 0;
-        for (int y = 2; y <= 23; y += 3)
-            for (int x = 1; x + 1 <= 28; x += 2) put(row[n++ % 14], x, y);
-        for (int x = 1; x + 2 <= 22; x += 3) put(9, x, 26);
-        for (int x = 23; x <= 28; ++x) put(8, x, 28);
-        put(6, 28, 27);
+        qvbench::builddensetown(put);
         cs->gold = 100000;
     }
 

@@ -7,6 +7,7 @@
 #include "placement/geometry.h"
 #include "placement/placement.h"
 #include "platform/picture.h"
+#include "densetown.h"
 
 #include <benchmark/benchmark.h>
 #include <array>
@@ -133,16 +134,7 @@ struct densetown {
             cs.celly = y;
             hand.demobuild();
         };
-        for (int y = 1; y <= 25; y += 3)
-            for (int x = 1; x <= 29; ++x) put(8, x, y);
-        for (int y = 1; y <= 29; ++y) put(8, 29, y);
-        const int row[] = {1, 1, 2, 1, 3, 1, 4, 1, 5, 1, 1, 2, 1, 1};
-        int n = 0;
-        for (int y = 2; y <= 23; y += 3)
-            for (int x = 1; x + 1 <= 28; x += 2) put(row[n++ % 14], x, y);
-        for (int x = 1; x + 2 <= 22; x += 3) put(9, x, 26);
-        for (int x = 23; x <= 28; ++x) put(8, x, 28);
-        put(6, 28, 27);
+        qvbench::builddensetown(put);
         // Bring every residence to its level with a full chain.
         qv::serviceareas(cs);
         for (int i = 0; i < 3; ++i) qv::serviceaccess(cs, accessform::fullpass);
