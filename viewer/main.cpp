@@ -7,6 +7,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    ct::InstalaTraducoes(app);
     ct::PlataformaQt plataforma;
     return ct::IniciaPrograma(plataforma);
 }

@@ -6,7 +6,9 @@
 #include <QString>
 #include <functional>
 
+class QCoreApplication;
 class QPrinter;
+class QTranslator;
 class QWidget;
 
 namespace ct {
@@ -27,7 +29,8 @@ public:
     virtual bool EscolheImpressora(QWidget* dono, QPrinter& impressora) = 0;
 
     // Opens a file or a web address with the program the desktop associates
-    // with it. resultado runs once, when it is known whether that worked.
+    // with it. resultado runs once, when it is known whether that program
+    // could be started; what the program does later (its exit) is not reported.
     virtual void Abre(const QString& alvo, std::function<void(bool)> resultado) = 0;
 };
 
@@ -41,7 +44,16 @@ public:
 };
 
 // The application's title: the caption of every window and message box.
+// Kept apart from Qt's application display name, which Qt would append to
+// the title of every dialog ("Salvar modelo de Contrato — Cartulo").
 QString TituloAplicacao();
 void DefineTituloAplicacao(const QString& titulo);
+
+// Makes Qt's own dialogs and buttons speak Brazilian Portuguese: the
+// toolkit's translations for pt_BR (or plain pt where there is no Brazilian
+// one) and the Brazilian locale. Run once, right after the application
+// object exists. Returns the translator it installed (owned by the
+// application), or null when the translations are not on this machine.
+QTranslator* InstalaTraducoes(QCoreApplication& aplicacao);
 
 }  // namespace ct

@@ -2,24 +2,99 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QTranslator>
+#include <QUrl>
 #include <memory>
 
 #include "platform/plataforma.h"
 
 namespace ct {
 
+namespace {
+
+QString& Titulo()
+{
+    static QString titulo;
+    return titulo;
+}
+
+// The types whose default program xdg-open would start for the target: a
+// web address by its scheme, a file by its content type and that type's
+// other names (a program may list only "application/rtf" for "text/rtf").
+QStringList TiposDoAlvo(const QString& alvo)
+{
+    if (!alvo.startsWith(QLatin1Char('/'))) {
+        const QUrl url(alvo);
+        if (!url.scheme().isEmpty() && !url.isLocalFile())
+            return {QStringLiteral("x-scheme-handler/") + url.scheme().toLower()};
+    }
+    const QString arquivo = alvo.startsWith(QLatin1Char('/')) ? alvo : QUrl(alvo).toLocalFile();
+    const QMimeType tipo = QMimeDatabase().mimeTypeForFile(arquivo);
+    return QStringList{tipo.name()} + tipo.aliases();
+}
+
+// Asks xdg-mime, type by type, for the desktop's default program; fim gets
+// whether one is set for any of them. xdg-mime missing counts as none.
+void ProcuraPrograma(QStringList tipos, std::function<void(bool)> fim)
+{
+    if (tipos.isEmpty()) {
+        fim(false);
+        return;
+    }
+    auto* consulta = new QProcess(qApp);
+    consulta->setProgram(QStringLiteral("xdg-mime"));
+    consulta->setArguments({QStringLiteral("query"), QStringLiteral("default"), tipos.takeFirst()});
+    consulta->setStandardInputFile(QProcess::nullDevice());
+    consulta->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(consulta, &QProcess::errorOccurred, consulta, [consulta, fim](QProcess::ProcessError erro) {
+        if (erro == QProcess::FailedToStart) {
+            consulta->deleteLater();
+            fim(false);
+        }
+    });
+    QObject::connect(consulta, &QProcess::finished, consulta, [consulta, tipos, fim](int codigo, QProcess::ExitStatus estado) {
+        consulta->deleteLater();
+        const bool achou = estado == QProcess::NormalExit && codigo == 0 && !consulta->readAllStandardOutput().trimmed().isEmpty();
+        if (achou)
+            fim(true);
+        else
+            ProcuraPrograma(tipos, fim);
+    });
+    consulta->start();
+}
+
+}  // namespace
+
 QString TituloAplicacao()
 {
-    return QGuiApplication::applicationDisplayName();
+    return Titulo();
 }
 
 void DefineTituloAplicacao(const QString& titulo)
 {
-    QGuiApplication::setApplicationDisplayName(titulo);
+    Titulo() = titulo;
+}
+
+QTranslator* InstalaTraducoes(QCoreApplication& aplicacao)
+{
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    QLocale::setDefault(brasil);
+    // load() tries pt_BR first, then plain pt.
+    auto* traducao = new QTranslator(&aplicacao);
+    if (!traducao->load(brasil, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(traducao)) {
+        delete traducao;
+        return nullptr;
+    }
+    return traducao;
 }
 
 void PlataformaQt::MensagemErro(QWidget* dono, const QString& texto)
@@ -64,33 +139,25 @@ bool PlataformaQt::EscolheImpressora(QWidget* dono, QPrinter& impressora)
 
 void PlataformaQt::Abre(const QString& alvo, std::function<void(bool)> resultado)
 {
-    // xdg-open gets the target as its one argument: no shell ever sees it.
-    // It tells by its exit code whether a program took the target; with some
-    // desktops it waits for that program, so the answer may come much later.
-    auto* processo = new QProcess(qApp);
-    processo->setProgram(QStringLiteral("xdg-open"));
-    processo->setArguments({alvo});
-    processo->setProcessChannelMode(QProcess::ForwardedChannels);
-    processo->setStandardInputFile(QProcess::nullDevice());
-    auto respondido = std::make_shared<bool>(false);
-    auto responde = [resultado, respondido](bool ok) {
-        if (!*respondido) {
-            *respondido = true;
-            resultado(ok);
+    // Without a desktop session xdg-open runs the program itself and waits
+    // for it, so its exit code is the editor's, minutes later. What can fail
+    // is known before: whether the desktop has a program for the target, and
+    // whether xdg-open starts. It then runs on its own; the viewer does not
+    // wait for it nor look at how it ends.
+    ProcuraPrograma(TiposDoAlvo(alvo), [alvo, resultado](bool temPrograma) {
+        if (!temPrograma) {
+            resultado(false);
+            return;
         }
-    };
-    QObject::connect(processo, &QProcess::errorOccurred, processo, [processo, responde](QProcess::ProcessError erro) {
-        if (erro == QProcess::FailedToStart) {
-            responde(false);
-            processo->deleteLater();
-        }
+        // xdg-open gets the target as its one argument: no shell ever sees it.
+        QProcess abridor;
+        abridor.setProgram(QStringLiteral("xdg-open"));
+        abridor.setArguments({alvo});
+        abridor.setStandardInputFile(QProcess::nullDevice());
+        abridor.setStandardOutputFile(QProcess::nullDevice());
+        abridor.setStandardErrorFile(QProcess::nullDevice());
+        resultado(abridor.startDetached());
     });
-    QObject::connect(processo, &QProcess::finished, processo,
-                     [processo, responde](int codigo, QProcess::ExitStatus estado) {
-                         responde(estado == QProcess::NormalExit && codigo == 0);
-                         processo->deleteLater();
-                     });
-    processo->start();
 }
 
 }  // namespace ct

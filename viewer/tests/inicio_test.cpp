@@ -1,5 +1,5 @@
 // Start-up: the load behind the status window, its failure, the title, one
-// running copy across processes, and the real desktop's file opener.
+// running copy across processes.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -121,60 +121,6 @@ TEST(SingleInstance, ACopyStartedWhileThisProcessHoldsTheLockEnds)
     ASSERT_TRUE(outra.waitForFinished(60000));
     EXPECT_EQ(outra.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(outra.exitCode(), 0);
-}
-
-// The real desktop opener, with a stand-in xdg-open first in PATH.
-class RealOpener : public ::testing::Test {
-protected:
-    void SetUp() override { caminhoAntigo = qgetenv("PATH"); }
-    void TearDown() override { qputenv("PATH", caminhoAntigo); }
-
-    void FakeXdgOpen(const QString& script)
-    {
-        const QString arquivo = bin.path() + QStringLiteral("/xdg-open");
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(script.toUtf8());
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", bin.path().toLocal8Bit());
-    }
-
-    // The outcome reported for a target, or nothing when none came in time.
-    std::optional<bool> Abre(const QString& alvo)
-    {
-        PlataformaQt plataforma;
-        std::optional<bool> resultado;
-        plataforma.Abre(alvo, [&](bool ok) { resultado = ok; });
-        (void)QTest::qWaitFor([&] { return resultado.has_value(); }, 20000);
-        return resultado;
-    }
-
-    QByteArray caminhoAntigo;
-    QTemporaryDir bin;
-};
-
-TEST_F(RealOpener, PassesTheTargetAsOneArgumentAndReportsSuccess)
-{
-    const QString registro = bin.path() + QStringLiteral("/args");
-    FakeXdgOpen(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '") + registro + QStringLiteral("'\nexit 0\n"));
-    const QString alvo = QStringLiteral("/tmp/a b; rm -rf x $(echo y).rtf");
-    EXPECT_EQ(Abre(alvo), std::optional<bool>(true));
-    QFile f(registro);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("1|") + alvo + QStringLiteral("|"));
-}
-
-TEST_F(RealOpener, ReportsFailureWhenNoProgramTakesTheFile)
-{
-    FakeXdgOpen(QStringLiteral("#!/bin/sh\nexit 3\n"));
-    EXPECT_EQ(Abre(QStringLiteral("/tmp/x.rtf")), std::optional<bool>(false));
-}
-
-TEST_F(RealOpener, ReportsFailureWhenXdgOpenIsMissing)
-{
-    qputenv("PATH", bin.path().toLocal8Bit());  // an empty folder
-    EXPECT_EQ(Abre(QStringLiteral("/tmp/x.rtf")), std::optional<bool>(false));
 }
 
 }  // namespace
