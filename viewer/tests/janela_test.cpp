@@ -216,7 +216,7 @@ TEST_F(MainWindow, SaveWritesHeaderBodyAndBraceThenOpensTheFile)
     EXPECT_EQ(LeBytes(plataforma.arquivoEscolhido), esperado);
     EXPECT_THAT(plataforma.abertos, ElementsAre(plataforma.arquivoEscolhido));
     EXPECT_TRUE(plataforma.mensagens.empty());
-    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList({"modelo.rtf"}));  // no temporary left
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"modelo.rtf"}));  // no temporary left
 }
 
 TEST_F(MainWindow, SaveOfAKeyWithoutBodyHoldsHeaderAndBraceOnly)

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QUrl>
 
 #include "platform/plataforma.h"
@@ -255,13 +254,10 @@ void TformContratos::bSaveClick()
     const QString arquivo = QFileInfo(escolhido).absoluteFilePath();
 
     const std::string conteudo = CabecalhoRTF() + std::string(biblioteca_.TextoContratoRTF(*chave)) + "}";
-    // Written beside the target and renamed over it, so a failed write
-    // leaves the old file as it was.
-    QSaveFile saida(arquivo);
-    if (!saida.open(QIODevice::WriteOnly) ||
-        saida.write(conteudo.data(), static_cast<qint64>(conteudo.size())) != static_cast<qint64>(conteudo.size()) ||
-        !saida.commit()) {
-        saida.cancelWriting();
+    // QSaveFile is not used: it loses an error that shows only when its
+    // buffer is flushed at commit (a full disk with a small file) and ignores
+    // a failed fsync, and would then rename an empty file over the user's.
+    if (!GravaArquivo(arquivo, conteudo, *chamadas_)) {
         plataforma_.MensagemErro(this, QString::fromUtf8(textos::kErroSalvar));
         return;
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/gravacao.h"
 #include "store/busca.h"
 #include "store/contratos_uteis.h"
 
@@ -85,6 +86,9 @@ public:
     void Image2Click();
     void Image3Click();
 
+    // The system calls a save goes through; tests hand in ones that fail.
+    void UsaChamadasArquivo(ChamadasArquivo& chamadas) { chamadas_ = &chamadas; }
+
 protected:
     void resizeEvent(QResizeEvent* evento) override;
 
@@ -100,6 +104,8 @@ private:
     Localizador localizador_;
     bool primeiraBusca_ = false;
     std::unique_ptr<QPrinter> impressora_;
+    ChamadasArquivo chamadasReais_;
+    ChamadasArquivo* chamadas_ = &chamadasReais_;
 };
 
 }  // namespace ct
