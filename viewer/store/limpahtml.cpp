@@ -26,6 +26,10 @@ bool EhNbsp(std::string_view resto)
 void LimpaHTML(std::string_view texto, std::string& saida)
 {
     saida.clear();
+    // An empty body (a title without a marker) may point nowhere at all, and
+    // memchr must never be handed a null pointer, not even for no bytes.
+    if (texto.empty())
+        return;
     saida.reserve(texto.size());
     const char* const fim = texto.data() + texto.size();
     const char* p = texto.data();
