@@ -6,8 +6,10 @@ GEN      := -G Ninja
 RUN_DIR  := build/release
 TEST_DIR := build/test
 BENCH_DIR:= build/bench
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: setup build run run-viewer test bench contact-sheet clean
+.PHONY: setup build run run-viewer test bench fuzz contact-sheet clean
 
 setup:
 	@scripts/setup
@@ -37,6 +39,17 @@ $(BENCH_DIR)/build.ninja: CMakeLists.txt
 bench: setup $(BENCH_DIR)/build.ninja
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	cd $(BENCH_DIR) && for b in bench/*_bench; do echo "== $$b"; QT_QPA_PLATFORM=offscreen ./$$b || exit 1; done
+
+$(FUZZ_DIR)/build.ninja: CMakeLists.txt
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF -DQV_FUZZ=ON
+
+# Builds every fuzz target with clang and runs each for FUZZ_SECONDS
+# (FUZZ_JOBS targets at a time); what a run finds is left in build/fuzz/crashes.
+fuzz:
+	@scripts/setup fuzz
+	@$(MAKE) --no-print-directory $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target qv_fuzz_all
+	scripts/fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # Every generated picture and sample towns composed like the board, on one PNG.
 contact-sheet: build
