@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace qv::gen {
 
@@ -30,53 +31,62 @@ QImage flatPiece(const std::function<QRgb(double, double, int, int)> &f)
 
 QRgb grassPlain(double gx, double gy, int px, int py) { return grassAt(gx, gy, px, py); }
 
-// Small decorations that sit well inside the diamond, so the three grass
-// textures meet each other without a seam.
-QImage grassWithFlowers()
+// A small thing in the grass: its colour, how strongly it shows through the
+// grass, and whether it stands up (a darker stem pixel under it).
+struct Detail {
+    QRgb colour;
+    double strength;
+    bool stem;
+};
+
+// Scatters details evenly over a grass piece: at most one in each patch of a
+// grid laid over the cell, jittered inside its patch, so they reach toward
+// the diamond's edges and no clump marks the middle of every cell. They are
+// mixed into the grass rather than painted over it, so they stay low in
+// contrast and a field of one piece reads as texture, not as a lattice.
+void scatterDetails(QImage &img, int seed, int grid, double chance, const std::vector<Detail> &kinds)
 {
-    QImage img = flatPiece(grassPlain);
-    const QRgb petals[] = {0xfff2e6a0, 0xffffffff, 0xffe8a0c0, 0xfff4d04c};
-    for (int i = 0; i < 9; ++i) {
-        const double gx = 0.15 + 0.7 * hashUnit(i, 1, 5), gy = 0.15 + 0.7 * hashUnit(i, 2, 5);
-        const QPointF p = Iso{{32, 0}}.at(gx, gy);
-        const int x = int(p.x()), y = int(p.y());
-        img.setPixel(x, y, petals[i % 4]);
-        if (i % 3 == 0)
-            img.setPixel(x + 1, y, scale(petals[i % 4], 0.85));
-    }
-    // a few taller tufts
-    for (int i = 0; i < 6; ++i) {
-        const QPointF p = Iso{{32, 0}}.at(0.2 + 0.6 * hashUnit(i, 3, 6), 0.2 + 0.6 * hashUnit(i, 4, 6));
-        img.setPixel(int(p.x()), int(p.y()), grassDark);
-        img.setPixel(int(p.x()), int(p.y()) - 1, scale(grassLight, 1.05));
-    }
+    const Iso iso{{32, 0}};
+    auto put = [&](int x, int y, QRgb c, double strength) {
+        if (x >= 0 && y >= 0 && x < img.width() && y < img.height() && assets::insideDiamond(x, y))
+            img.setPixel(x, y, mix(img.pixel(x, y), c, strength));
+    };
+    for (int j = 0; j < grid; ++j)
+        for (int i = 0; i < grid; ++i) {
+            if (hashUnit(i, j, seed) >= chance)
+                continue;
+            const double gx = (i + 0.1 + 0.8 * hashUnit(i, j, seed + 1)) / grid;
+            const double gy = (j + 0.1 + 0.8 * hashUnit(i, j, seed + 2)) / grid;
+            const QPointF p = iso.at(gx, gy);
+            const int x = int(p.x()), y = int(p.y());
+            const Detail &d = kinds[hash3(i, j, seed + 3) % kinds.size()];
+            put(x, y, d.colour, d.strength);
+            if (d.stem)
+                put(x, y + 1, 0xff2f5222, d.strength * 0.6);
+        }
+}
+
+QImage grassPiece(double dry, int seed, int grid, double chance, const std::vector<Detail> &details)
+{
+    QImage img = flatPiece([dry, seed](double gx, double gy, int px, int py) {
+        return grassAt(gx, gy, px, py, seed, dry);
+    });
+    scatterDetails(img, seed, grid, chance, details);
     return img;
 }
 
-QImage grassWithShrubs()
+// The three grass textures the terrain mixes: a green meadow, a drier one
+// with straw and seed heads, and a lush one with clover and small flowers.
+// Their hues differ a little, so the terrain's patches show as patches.
+QImage meadowGrass() { return grassPiece(0, 0, 7, 0.5, {{0xff3a6026, 0.35, false}, {0xff9cc060, 0.3, true}}); }
+QImage dryGrass()
 {
-    QImage img = flatPiece(grassPlain);
-    QImage obj = transparentImage(64, 32);
-    QPainter p;
-    beginHard(p, obj);
-    const Iso iso{{32, 0}};
-    // two shrubs and a stone, set well inside the diamond
-    struct Blob { double gx, gy, r; QRgb c; };
-    const Blob blobs[] = {{0.62, 0.42, 4.5, 0xff3f6a2a}, {0.38, 0.72, 3.5, 0xff4a7a30}, {0.74, 0.76, 2.5, 0xffa8a294}};
-    for (const Blob &b : blobs) {
-        const QPointF c = iso.at(b.gx, b.gy);
-        p.setBrush(col(scale(b.c, 0.7)));
-        p.drawEllipse(QPointF(c.x() + 1, c.y()), b.r + 1, b.r * 0.55);
-        p.setBrush(col(b.c));
-        p.drawEllipse(QPointF(c.x(), c.y() - b.r * 0.5), b.r, b.r * 0.75);
-        p.setBrush(col(scale(b.c, 1.25)));
-        p.drawEllipse(QPointF(c.x() - b.r * 0.35, c.y() - b.r * 0.8), b.r * 0.45, b.r * 0.35);
-    }
-    p.end();
-    grainAndRim(obj, 31, 0.08, 0.8);
-    over(img, obj);
-    clipToDiamond(img, 0);
-    return img;
+    return grassPiece(0.4, 3, 8, 0.55, {{0xffc8bc78, 0.35, true}, {0xffe2d8a4, 0.3, false}, {0xff5e6a30, 0.3, false}});
+}
+QImage lushGrass()
+{
+    return grassPiece(-0.45, 5, 8, 0.6,
+                      {{0xfff0eee0, 0.45, true}, {0xffeed460, 0.4, true}, {0xffb898d8, 0.4, true}, {0xff2c5622, 0.3, false}});
 }
 
 // ---- roads --------------------------------------------------------------------
@@ -170,9 +180,10 @@ QImage fieldPiece(int stage)
             }
             return scale(row < 0.65 ? soilDark : soil, 0.96 + 0.08 * mottle);
         }
-        QRgb w = mix(0xffd8a83a, 0xffecc85a, mottle);
+        // ripe grain in a muted straw, so a large farm does not outshine the town
+        QRgb w = mix(0xffbc9f5e, 0xffcdb470, mottle);
         if (row > 0.72)
-            w = scale(0xffb88a2c, 0.95 + 0.1 * mottle);
+            w = scale(0xff9c8452, 0.95 + 0.1 * mottle);
         if (grain < 0.12)
             w = scale(w, 0.82);
         else if (grain > 0.92)
@@ -263,6 +274,17 @@ struct LotPieces {
     QImage back, right, left, front;
 };
 
+// A tall piece may rise over the cells behind it, but below its diamond's
+// side corners it keeps to its own diamond: the flat cells beside and in
+// front of it are drawn before the tall pass and not again after it.
+void keepOffCellsInFront(QImage &tall)
+{
+    for (int y = 48; y < tall.height(); ++y)
+        for (int x = 0; x < tall.width(); ++x)
+            if (!assets::insideDiamond(x, y - 32))
+                tall.setPixel(x, y, 0);
+}
+
 LotPieces cutLot(const QImage &big, bool sidesTall)
 {
     auto cut = [&](int owner, int x0, int y0, int w, int h) {
@@ -277,10 +299,13 @@ LotPieces cutLot(const QImage &big, bool sidesTall)
     };
     LotPieces out;
     out.back = cut(0, 32, 0, 64, 64);
+    keepOffCellsInFront(out.back);
     out.front = cut(3, 32, 64, 64, 32);
     if (sidesTall) {
         out.right = cut(1, 64, 16, 64, 64);
         out.left = cut(2, 0, 16, 64, 64);
+        keepOffCellsInFront(out.right);
+        keepOffCellsInFront(out.left);
     } else {
         // apartment sides: flat, 63 x 33, the last row and column never drawn
         out.right = cut(1, 64, 48, 63, 33);
@@ -768,6 +793,7 @@ struct Cell {
         grainAndRim(objects, seed);
         QImage out = ground;
         over(out, objects);
+        keepOffCellsInFront(out);
         return out;
     }
 };
@@ -802,11 +828,11 @@ QImage doctorPiece()
     p.setBrush(col(0xffd02828));
     p.drawRect(QRectF(s.x() - 1, s.y() - 2, 2, 5));
     p.drawRect(QRectF(s.x() - 3, s.y(), 6, 1));
-    // herb garden
+    // herb beds along the shaded wall, on the doctor's own ground
     for (int i = 0; i < 3; ++i) {
-        const QPointF h = iso.at(0.88 + 0.0 * i, 0.25 + 0.18 * i);
+        const QPointF h = iso.at(0.92, 0.3 + 0.16 * i);
         p.setBrush(col(i % 2 ? 0xff6aa040 : 0xff8a5aa8));
-        p.drawEllipse(QPointF(h.x() + 3, h.y() + 2), 2.5, 1.4);
+        p.drawRect(QRectF(h.x() - 1, h.y() - 1, 3, 2));
     }
     return cell.finish(12);
 }
@@ -890,9 +916,9 @@ QImage towerPiece()
 std::map<int, QImage> paintBoardPieces()
 {
     std::map<int, QImage> m;
-    m[0] = flatPiece(grassPlain);
-    m[28] = grassWithFlowers();
-    m[29] = grassWithShrubs();
+    m[0] = meadowGrass();
+    m[28] = dryGrass();
+    m[29] = lushGrass();
     m[1] = roadPiece(Road::ns);
     m[2] = roadPiece(Road::we);
     m[37] = roadPiece(Road::cross);

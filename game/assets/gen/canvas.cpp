@@ -227,21 +227,28 @@ void over(QImage &bottom, const QImage &top, int dx, int dy)
         }
 }
 
-QRgb grassAt(double gx, double gy, int px, int py, int seed)
+QRgb grassAt(double gx, double gy, int px, int py, int seed, double dry)
 {
-    // Gentle cell-periodic mottle (so neighbours meet without a seam), pixel
-    // grain, and short blades: lighter tips over darker roots.
-    const double n1 = periodicNoise(gx, gy, 2, 11);
-    const double n2 = periodicNoise(gx, gy, 5, 23);
-    const double t = 0.5 * n1 + 0.5 * n2;
-    QRgb c = mix(palette::grassDark, palette::grassLight, 0.22 + 0.5 * t);
+    // A fine cell-periodic mottle (eight and sixteen waves per cell side, so
+    // nothing as large as a cell repeats), pixel grain, and short blades:
+    // lighter tips over darker roots.
+    const double n = 0.6 * periodicNoise(gx, gy, 8, 11) + 0.4 * periodicNoise(gx, gy, 16, 23);
+    QRgb dark = palette::grassDark, light = palette::grassLight;
+    if (dry > 0) {
+        dark = mix(dark, 0xff6b7436, dry);
+        light = mix(light, 0xffa0a45c, dry);
+    } else if (dry < 0) {
+        dark = mix(dark, 0xff3c6a2c, -dry);
+        light = mix(light, 0xff66963e, -dry);
+    }
+    QRgb c = mix(dark, light, 0.3 + 0.4 * n);
     const double g = hashUnit(px, py, 77 + seed);
     if (g < 0.07)
-        c = scale(c, 0.84);
-    else if (g > 0.93)
-        c = scale(c, 1.1);
-    else if (hashUnit(px, py + 1, 77 + seed) > 0.95)
-        c = scale(c, 1.06);  // tip above a light pixel
+        c = scale(c, 0.88);
+    else if (g > 0.94)
+        c = scale(c, 1.07);
+    else if (hashUnit(px, py + 1, 77 + seed) < 0.05)
+        c = scale(c, 1.05);  // tip above a dark root
     return c;
 }
 

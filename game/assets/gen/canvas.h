@@ -125,8 +125,11 @@ void over(QImage &bottom, const QImage &top, int dx = 0, int dy = 0);
 // ---- ground textures ---------------------------------------------------------
 
 // Grass at cell-local ground coordinates; repeats with the cell, so any two
-// grass pieces meet without a seam. `px`, `py` add pixel grain.
-QRgb grassAt(double gx, double gy, int px, int py, int seed = 0);
+// grass pieces meet without a seam. `px`, `py` add pixel grain. Only fine
+// detail repeats with the cell, so a field of one piece shows no pattern at
+// the cell pitch. `dry` moves the hue toward a sunburnt meadow (up to 1) or,
+// below 0, toward lush grass (down to -1).
+QRgb grassAt(double gx, double gy, int px, int py, int seed = 0, double dry = 0);
 // Fills a 64 x 32 diamond at (ox, oy) of the image with f(gx, gy, px, py).
 void fillDiamond(QImage &img, int ox, int oy,
                  const std::function<QRgb(double, double, int, int)> &f);

@@ -64,12 +64,36 @@ int holesInDiamond(const QImage &a, int top)
     return holes;
 }
 
-int paintedOutsideDiamond(const QImage &a)
+// Whether a pixel of a piece lands where the board lets that piece draw: a
+// flat piece (and an apartment side, drawn as one) only on its own diamond; a
+// tall piece may rise over the cells behind it, but below its diamond's side
+// corners only on its own diamond: the flat cells beside and in front of it
+// are drawn before the tall pass and never again after it.
+bool mayCover(PictureRole role, int x, int y)
+{
+    switch (role) {
+    case PictureRole::flat:
+    case PictureRole::overlay:
+    case PictureRole::side:
+    case PictureRole::offmap:
+        return insideDiamond(x, y);
+    case PictureRole::tall:
+        return y < 48 || insideDiamond(x, y - 32);
+    case PictureRole::walker:
+    case PictureRole::patch:
+    case PictureRole::scenery:
+        return true;
+    }
+    return false;
+}
+
+// Painted pixels of a picture (not `background`) where its role may not draw.
+int paintedOutsideItsArea(const QImage &img, PictureRole role, QRgb background)
 {
     int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (!insideDiamond(x, y) && rgb(a.pixel(x, y)) != white)
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (!mayCover(role, x, y) && rgb(img.pixel(x, y)) != background)
                 ++n;
     return n;
 }
@@ -99,7 +123,6 @@ TEST(Assets, EveryBoardPictureHasItsSizeBackgroundAndSilhouette)
             EXPECT_EQ(c.silhouetteMismatch, 0);
             EXPECT_EQ(c.colourMismatch, 0);
             EXPECT_EQ(holesInDiamond(a, 0), 0) << "a flat piece fills its diamond";
-            EXPECT_EQ(paintedOutsideDiamond(a), 0) << "a flat piece stays inside its diamond";
             break;
         }
         case PictureRole::tall: {
@@ -140,6 +163,21 @@ TEST(Assets, EveryBoardPictureHasItsSizeBackgroundAndSilhouette)
         case PictureRole::scenery:
             break;  // checked against the board below
         }
+    }
+}
+
+TEST(Assets, EveryBoardPieceStaysInsideTheAreaItMayCover)
+{
+    for (const BoardPicture &bp : boardPictures) {
+        if (bp.role == PictureRole::walker || bp.role == PictureRole::patch || bp.role == PictureRole::scenery)
+            continue;  // opaque frames and patches fill their blocks; scenery is checked against the square
+        SCOPED_TRACE(std::string(bp.name) + " (" + std::to_string(bp.index) + ")");
+        const QImage a = load(bp.first), b = load(bp.second);
+        ASSERT_FALSE(a.isNull());
+        ASSERT_FALSE(b.isNull());
+        EXPECT_EQ(paintedOutsideItsArea(a, bp.role, white), 0) << bp.first;
+        if (bp.role != PictureRole::offmap)  // the off-map second picture is black throughout
+            EXPECT_EQ(paintedOutsideItsArea(b, bp.role, black), 0) << bp.second;
     }
 }
 
