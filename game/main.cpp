@@ -1,5 +1,6 @@
 // Quorvale: start-up.
 #include "platform/platform.h"
+#include "platform/quitsignals.h"
 #include "view/application.h"
 #include "view/controls.h"
 #include "view/frmmain.h"
@@ -69,6 +70,9 @@ int main(int argc, char **argv)
     qv::seededrandom rnd(std::chrono::steady_clock::now().time_since_epoch().count() ^
                          std::chrono::system_clock::now().time_since_epoch().count());
     qv::application game(platform.services(), rnd);
+    // SIGTERM, SIGINT and SIGHUP end the game the orderly way, from the
+    // event loop; in place before the menu switches the display.
+    qv::quitsignals requests([&game](int) { game.endonrequest(); });
     if (!firstpaintrun(game)) game.start();
     // A failed display switch ends the run before the event loop starts.
     if (game.ended()) return 1;

@@ -63,6 +63,9 @@ bool openoutput()
 {
     if (!loadcalls())
         return false;
+    // SDL would otherwise take over SIGINT and SIGTERM and turn them into
+    // quit events that the game never reads; the game handles them itself.
+    calls.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // No sound device here is normal: play into the silent dummy driver.
     bool opened = openmixer();
     if (!opened) {

@@ -1,19 +1,33 @@
 #include "platform/display.h"
 
+#include "platform/guardianlink.h"
+#include "platform/programdir.h"
+
+// Qt before Xlib: Xlib's macros (Status, Bool) break Qt's headers.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/Xrandr.h>
-#include <array>
-#include <string>
+#include "platform/xscreen.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+extern char **environ;
 
 namespace qv {
 
 namespace {
 
-Display *x11display()
+Display *appdisplay()
 {
     if (!qGuiApp)
         return nullptr;
@@ -21,174 +35,150 @@ Display *x11display()
     return x11 ? x11->display() : nullptr;
 }
 
-// X errors of a display change are caught here instead of ending the program
-// (Xlib's own handler exits). Only the game's one thread talks to X.
-bool xerrorseen = false;
-int catchxerror(Display *, XErrorEvent *)
-{
-    xerrorseen = true;
-    return 0;
-}
+// How long the game waits for its guardian to record the screen; a guardian
+// that takes longer is given up and the game runs without one.
+constexpr int guardianreadyms = 5000;
 
-class xerrortrap {
-public:
-    explicit xerrortrap(Display *dpy) : dpy_(dpy)
+struct spawnsetup {
+    posix_spawn_file_actions_t files;
+    posix_spawnattr_t attr;
+    spawnsetup(int linkfd)
     {
-        XSync(dpy_, False);
-        xerrorseen = false;
-        previous_ = XSetErrorHandler(catchxerror);
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, linkfd, guardianlink::fd);
+        posix_spawnattr_init(&attr);
+        // A group of its own: Ctrl+C in the terminal reaches the game alone,
+        // which then restores the screen in order; the guardian stays for
+        // the end-of-file.
+        sigset_t none, defaults;
+        sigemptyset(&none);
+        sigemptyset(&defaults);
+        for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE})
+            sigaddset(&defaults, sig);
+        posix_spawnattr_setpgroup(&attr, 0);
+        posix_spawnattr_setsigmask(&attr, &none);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        posix_spawnattr_setflags(&attr,
+                                 POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     }
-    ~xerrortrap()
+    ~spawnsetup()
     {
-        XSync(dpy_, False);
-        XSetErrorHandler(previous_);
+        posix_spawnattr_destroy(&attr);
+        posix_spawn_file_actions_destroy(&files);
     }
-    bool failed()
-    {
-        XSync(dpy_, False);
-        return xerrorseen;
-    }
-
-private:
-    Display *dpy_;
-    int (*previous_)(Display *, XErrorEvent *) = nullptr;
 };
 
-// Standard VESA timings at 60 Hz, for outputs that do not list a size.
-struct timing {
-    int width, height;
-    unsigned long dotclock;
-    unsigned hsyncstart, hsyncend, htotal;
-    unsigned vsyncstart, vsyncend, vtotal;
-    unsigned long flags;
+bool waitready(int link)
+{
+    pollfd p{link, POLLIN, 0};
+    char c = 0;
+    return poll(&p, 1, guardianreadyms) == 1 && read(link, &c, 1) == 1 && c == guardianlink::ready;
+}
+
+struct addedsize {
+    xscreen::addedmode mode;
+    screensize size;
 };
-constexpr std::array<timing, 3> vesatimings{{
-    {640, 480, 25175000, 656, 752, 800, 490, 492, 525, RR_HSyncNegative | RR_VSyncNegative},
-    {800, 600, 40000000, 840, 968, 1056, 601, 605, 628, RR_HSyncPositive | RR_VSyncPositive},
-    {1024, 768, 65000000, 1048, 1184, 1344, 771, 777, 806, RR_HSyncNegative | RR_VSyncNegative},
-}};
-
-screensize rootsize(Display *dpy)
-{
-    Window root;
-    int x, y;
-    unsigned w, h, border, depth;
-    if (!XGetGeometry(dpy, DefaultRootWindow(dpy), &root, &x, &y, &w, &h, &border, &depth))
-        return {};
-    return {static_cast<int>(w), static_cast<int>(h)};
-}
-
-// The size of the screen's current configuration, freshly asked of the
-// server: the mode of the main output, the size that change() switches. On
-// one monitor it is the whole screen; with several it is the main monitor's
-// size rather than the desktop spanning them all, so that restoring it works.
-screensize configsize(Display *dpy)
-{
-    XRRScreenConfiguration *conf = XRRGetScreenInfo(dpy, DefaultRootWindow(dpy));
-    if (!conf)
-        return rootsize(dpy);
-    Rotation rotation;
-    const SizeID current = XRRConfigCurrentConfiguration(conf, &rotation);
-    int count = 0;
-    XRRScreenSize *sizes = XRRConfigSizes(conf, &count);
-    screensize s = current < count ? screensize{sizes[current].width, sizes[current].height}
-                                   : rootsize(dpy);
-    XRRFreeScreenConfigInfo(conf);
-    return s;
-}
-
-// Index of the size in the screen's size list, or -1.
-int sizeindex(XRRScreenConfiguration *conf, int width, int height)
-{
-    int count = 0;
-    XRRScreenSize *sizes = XRRConfigSizes(conf, &count);
-    for (int i = 0; i < count; ++i)
-        if (sizes[i].width == width && sizes[i].height == height)
-            return i;
-    return -1;
-}
-
-// Adds a standard mode of that size to the main output. False when there is
-// no standard timing for the size or the server refuses.
-bool addmode(Display *dpy, Window root, int width, int height)
-{
-    const timing *t = nullptr;
-    for (const timing &v : vesatimings)
-        if (v.width == width && v.height == height)
-            t = &v;
-    if (!t)
-        return false;
-
-    XRRScreenResources *res = XRRGetScreenResources(dpy, root);
-    if (!res)
-        return false;
-    bool added = false;
-    RROutput output = 0;
-    for (int i = 0; i < res->noutput && !output; ++i) {
-        XRROutputInfo *info = XRRGetOutputInfo(dpy, res, res->outputs[i]);
-        if (info && info->connection == RR_Connected && info->crtc &&
-            (res->outputs[i] == XRRGetOutputPrimary(dpy, root) || !XRRGetOutputPrimary(dpy, root)))
-            output = res->outputs[i];
-        if (info)
-            XRRFreeOutputInfo(info);
-    }
-    if (!output && res->noutput > 0) {
-        // No primary among the driving outputs: take the first that drives a crtc.
-        for (int i = 0; i < res->noutput && !output; ++i) {
-            XRROutputInfo *info = XRRGetOutputInfo(dpy, res, res->outputs[i]);
-            if (info && info->connection == RR_Connected && info->crtc)
-                output = res->outputs[i];
-            if (info)
-                XRRFreeOutputInfo(info);
-        }
-    }
-    if (output) {
-        // A mode of that size the server knows already, or a new one.
-        RRMode mode = 0;
-        for (int i = 0; i < res->nmode && !mode; ++i) {
-            const XRRModeInfo &m = res->modes[i];
-            if (static_cast<int>(m.width) == width && static_cast<int>(m.height) == height)
-                mode = m.id;
-        }
-        xerrortrap trap(dpy);
-        if (!mode) {
-            std::string name = std::to_string(width) + "x" + std::to_string(height);
-            XRRModeInfo info{};
-            info.width = static_cast<unsigned>(width);
-            info.height = static_cast<unsigned>(height);
-            info.dotClock = t->dotclock;
-            info.hSyncStart = t->hsyncstart;
-            info.hSyncEnd = t->hsyncend;
-            info.hTotal = t->htotal;
-            info.vSyncStart = t->vsyncstart;
-            info.vSyncEnd = t->vsyncend;
-            info.vTotal = t->vtotal;
-            info.name = name.data();
-            info.nameLength = static_cast<unsigned>(name.size());
-            info.modeFlags = t->flags;
-            mode = XRRCreateMode(dpy, root, &info);
-        }
-        if (mode && !trap.failed()) {
-            XRRAddOutputMode(dpy, output, mode);
-            added = !trap.failed();
-        }
-    }
-    XRRFreeScreenResources(res);
-    return added;
-}
 
 } // namespace
 
-xrandrdisplay::xrandrdisplay() = default;
-xrandrdisplay::~xrandrdisplay() = default;
+struct xrandrdisplay::state {
+    std::string guardianpath;
+    Display *own = nullptr; // a connection of our own, or none (the application's)
+    bool started = false;   // the first change has come: screen recorded, guardian asked for
+    screensize recorded;
+    pid_t guardian = 0;
+    int link = -1;
+    char told = 0;
+    std::vector<addedsize> added;
+
+    Display *display() const { return own ? own : appdisplay(); }
+    void startguardian(Display *dpy);
+    void tell(char c);
+    void removeaddedexcept(Display *dpy, screensize keep);
+};
+
+void xrandrdisplay::state::startguardian(Display *dpy)
+{
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        return;
+    // The guardian's end is moved away from the descriptor it lands on, so
+    // that the move into place always clears close-on-exec.
+    int theirs = ends[1];
+    if (theirs == guardianlink::fd) {
+        theirs = fcntl(ends[1], F_DUPFD_CLOEXEC, guardianlink::fd + 1);
+        close(ends[1]);
+    }
+    pid_t pid = 0;
+    std::string name = XDisplayString(dpy);
+    char *argv[] = {guardianpath.data(), name.data(), nullptr};
+    int spawned;
+    {
+        spawnsetup setup(theirs);
+        spawned = posix_spawn(&pid, guardianpath.c_str(), &setup.files, &setup.attr, argv, environ);
+    }
+    close(theirs);
+    if (spawned == 0 && waitready(ends[0])) {
+        guardian = pid;
+        link = ends[0];
+        return;
+    }
+    std::fprintf(stderr, "Quorvale: no display guardian (%s); the screen size is not restored if the game "
+                         "ends abnormally\n",
+                 guardianpath.c_str());
+    close(ends[0]);
+    if (spawned == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+void xrandrdisplay::state::tell(char c)
+{
+    if (link >= 0 && told != c && send(link, &c, 1, MSG_NOSIGNAL) == 1)
+        told = c;
+}
+
+void xrandrdisplay::state::removeaddedexcept(Display *dpy, screensize keep)
+{
+    std::erase_if(added, [&](const addedsize &a) {
+        if (a.size == keep)
+            return false;
+        xscreen::removemode(dpy, a.mode);
+        return true;
+    });
+}
+
+xrandrdisplay::xrandrdisplay(std::string guardian, std::string xdisplay) : s_(std::make_unique<state>())
+{
+    s_->guardianpath = guardian.empty() ? programfolder().file("quorvale-guardian") : std::move(guardian);
+    if (!xdisplay.empty())
+        s_->own = XOpenDisplay(xdisplay.c_str());
+}
+
+xrandrdisplay::~xrandrdisplay()
+{
+    if (s_->link >= 0) {
+        close(s_->link);
+        // Told that all is back, the guardian ends at once; otherwise it has
+        // the screen to put back first and is left to finish on its own.
+        if (s_->told == guardianlink::restored)
+            waitpid(s_->guardian, nullptr, 0);
+        else
+            waitpid(s_->guardian, nullptr, WNOHANG);
+    }
+    if (s_->own)
+        XCloseDisplay(s_->own);
+}
+
+int xrandrdisplay::guardianpid() const { return s_->guardian; }
 
 screensize xrandrdisplay::current()
 {
-    if (Display *dpy = x11display()) {
-        int eventbase = 0, errorbase = 0;
-        return XRRQueryExtension(dpy, &eventbase, &errorbase) ? configsize(dpy) : rootsize(dpy);
-    }
-    if (qGuiApp && QGuiApplication::primaryScreen()) {
+    if (Display *dpy = s_->display())
+        return xscreen::current(dpy);
+    if (!s_->own && qGuiApp && QGuiApplication::primaryScreen()) {
         const QSize s = QGuiApplication::primaryScreen()->size();
         return {s.width(), s.height()};
     }
@@ -197,7 +187,7 @@ screensize xrandrdisplay::current()
 
 int xrandrdisplay::change(int width, int height)
 {
-    Display *dpy = x11display();
+    Display *dpy = s_->display();
     if (!dpy)
         return dispchange::failed;
     if (width <= 0 || height <= 0)
@@ -205,41 +195,33 @@ int xrandrdisplay::change(int width, int height)
     int eventbase = 0, errorbase = 0;
     if (!XRRQueryExtension(dpy, &eventbase, &errorbase))
         return dispchange::failed;
-    const Window root = DefaultRootWindow(dpy);
+    if (!s_->started) {
+        s_->started = true;
+        s_->recorded = xscreen::current(dpy);
+        s_->startguardian(dpy);
+    }
 
-    XRRScreenConfiguration *conf = XRRGetScreenInfo(dpy, root);
-    if (!conf)
-        return dispchange::failed;
-    int index = sizeindex(conf, width, height);
-    if (index < 0) {
-        // The output does not list the size: offer it a standard mode first.
-        XRRFreeScreenConfigInfo(conf);
-        if (!addmode(dpy, root, width, height))
+    const screensize wanted{width, height};
+    int result = xscreen::setsize(dpy, width, height);
+    if (result == dispchange::badmode) {
+        // The output does not list the size: offer it a standard mode first,
+        // and take it off again if the switch fails after all.
+        xscreen::addedmode fresh;
+        if (!xscreen::addmode(dpy, width, height, fresh))
             return dispchange::badmode;
-        conf = XRRGetScreenInfo(dpy, root);
-        if (!conf)
-            return dispchange::failed;
-        index = sizeindex(conf, width, height);
-        if (index < 0) {
-            XRRFreeScreenConfigInfo(conf);
-            return dispchange::badmode;
+        result = xscreen::setsize(dpy, width, height);
+        if (result != dispchange::successful) {
+            xscreen::removemode(dpy, fresh);
+            return result;
         }
+        s_->added.push_back({fresh, wanted});
     }
-
-    Rotation rotation = RR_Rotate_0;
-    XRRConfigCurrentConfiguration(conf, &rotation);
-    Status status;
-    bool xerror;
-    {
-        xerrortrap trap(dpy);
-        status = XRRSetScreenConfig(dpy, conf, root, index, rotation, CurrentTime);
-        xerror = trap.failed();
-    }
-    XRRFreeScreenConfigInfo(conf);
-    if (status != RRSetConfigSuccess || xerror)
-        return dispchange::failed;
-    const screensize now = configsize(dpy);
-    return now.width == width && now.height == height ? dispchange::successful : dispchange::failed;
+    if (result != dispchange::successful)
+        return result;
+    // Modes added for an earlier size are not needed any more.
+    s_->removeaddedexcept(dpy, wanted);
+    s_->tell(wanted == s_->recorded && s_->added.empty() ? guardianlink::restored : guardianlink::switched);
+    return dispchange::successful;
 }
 
 } // namespace qv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace qv {
 
@@ -30,17 +31,32 @@ public:
     virtual int change(int width, int height) = 0;
 };
 
-// The display mode through XRandR on the X display the application runs on.
+// The display mode through XRandR on the X display the application runs on,
+// or on a display of its own when given a name (tools and tests).
 // Without an X display every change fails (dispchange::failed).
+//
+// Before its first change it starts the guardian, a small program beside the
+// game that records the screen as it is and puts it back, taking off any
+// mode the game added, when the game ends without having done so itself (a
+// kill, a crash). A switch back to the recorded size takes the added modes
+// off at once, and a failed switch leaves none behind.
 class xrandrdisplay final : public displaymode {
 public:
-    xrandrdisplay();
+    // `guardian`: the guardian's path; empty for the one beside the program.
+    explicit xrandrdisplay(std::string guardian = {}, std::string xdisplay = {});
     ~xrandrdisplay() override;
     xrandrdisplay(const xrandrdisplay &) = delete;
     xrandrdisplay &operator=(const xrandrdisplay &) = delete;
 
     screensize current() override;
     int change(int width, int height) override;
+
+    // The guardian's process id once it runs, else 0.
+    int guardianpid() const;
+
+private:
+    struct state;
+    std::unique_ptr<state> s_;
 };
 
 } // namespace qv

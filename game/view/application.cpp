@@ -65,6 +65,17 @@ void application::endprogram()
     QCoreApplication::quit();
 }
 
+void application::endonrequest()
+{
+    if (ended_) return;
+    if (frmMain *screen = gamescreen(); screen && !screen->closed()) screen->music.close();
+    ended_ = true;
+    restoredisplay();
+    // exit() rather than quit(): a game screen refuses to be closed, and a
+    // modal box may be running its own loop.
+    QCoreApplication::exit(0);
+}
+
 void application::restoredisplay()
 {
     if (!displayswitched_ || !gs_.origsaved.hasvalue() || gs_.origsaved != 1) return;

@@ -45,6 +45,11 @@ public:
     // closed by the system); the event loop is left if it runs.
     void endprogram();
     bool ended() const { return ended_; }
+    // A request to end from outside (SIGTERM, SIGINT, SIGHUP): the run ends
+    // in order, as after EXIT GAME: the music closes, the recorded screen
+    // size comes back and the event loop is left, from whichever window and
+    // nested loop is running.
+    void endonrequest();
     // Asks for the recorded screen size again if the menu's switch is still
     // in force; done once.
     void restoredisplay();
