@@ -1,4 +1,5 @@
 // Quorvale: start-up.
+#include "flow/safewrite.h"
 #include "platform/platform.h"
 #include "platform/quitsignals.h"
 #include "view/application.h"
@@ -67,6 +68,9 @@ int main(int argc, char **argv)
     });
 
     qv::realplatform platform;
+    // Saves and config.dat (the saved games lie in the program folder too)
+    // cut short by a killed run left hidden temporary files behind.
+    qv::removestaletemps(platform.services().folder.dir());
     qv::seededrandom rnd(std::chrono::steady_clock::now().time_since_epoch().count() ^
                          std::chrono::system_clock::now().time_since_epoch().count());
     qv::application game(platform.services(), rnd);

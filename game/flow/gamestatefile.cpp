@@ -396,13 +396,6 @@ std::string filename(const std::string &path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string folderof(const std::string &path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string reason(int err) { return std::strerror(err); }
 
 } // namespace
@@ -464,7 +457,7 @@ fileoutcome parsegamestate(std::string_view text, citystate &cs, gamesetup &gs, 
 
 // --- Files -------------------------------------------------------------------------
 
-fileoutcome writegamestate(const std::string &path, const citystate &cs, const gamesetup &gs)
+fileoutcome writegamestate(const std::string &path, const citystate &cs, const gamesetup &gs, const fileops &ops)
 {
     const std::string name = filename(path);
     const auto failed = [&](const std::string &why) {
@@ -473,36 +466,8 @@ fileoutcome writegamestate(const std::string &path, const citystate &cs, const g
     std::string text;
     if (!gamestatetext(cs, gs, text)) return failed("the game holds a value that is not a number");
 
-    // The temporary file lies beside the target, so that the rename stays
-    // within one file system, and starts with a point, so no list shows it.
-    std::string temp = folderof(path) + "/.qvsave-XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return failed(reason(errno));
-    const auto abandon = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return failed(reason(err));
-    };
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return abandon(errno);
-        }
-        done += std::size_t(n);
-    }
-    if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) return abandon(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return failed(reason(err));
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return failed(reason(err));
-    }
+    // An interrupted or failed save leaves the older game as it was.
+    if (const safewriteoutcome w = writefilesafely(path, text, ops); !w.ok()) return failed(w.reason());
     return fileoutcome::done();
 }
 

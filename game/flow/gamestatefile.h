@@ -18,6 +18,7 @@
 // interrupted save never leaves a half-written game behind.
 #pragma once
 
+#include "flow/safewrite.h"
 #include "model/citystate.h"
 
 #include <cstddef>
@@ -64,8 +65,10 @@ bool gamestatetext(const citystate &cs, const gamesetup &gs, std::string &text);
 fileoutcome parsegamestate(std::string_view text, citystate &cs, gamesetup &gs, int requiredmode = 0);
 
 // `writegamestate`: the file at `path` from the current state, replacing a
-// file of that name. The records never change.
-fileoutcome writegamestate(const std::string &path, const citystate &cs, const gamesetup &gs);
+// file of that name. The records never change. `ops` are the system calls
+// of the write (tests make them fail).
+fileoutcome writegamestate(const std::string &path, const citystate &cs, const gamesetup &gs,
+                           const fileops &ops = systemfileops());
 // `readgamestate`: the file at `path`, as parsegamestate.
 fileoutcome readgamestate(const std::string &path, citystate &cs, gamesetup &gs, int requiredmode = 0);
 

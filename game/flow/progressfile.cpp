@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 
 #include <fcntl.h>
@@ -121,61 +122,30 @@ progressread readprogress(const std::string &path)
     return parseprogress(line);
 }
 
-progresswrite writeprogress(const std::string &path, const progress &p)
+progresswrite writeprogress(const std::string &path, const progress &p, const fileops &ops)
 {
-    const std::string text = progresstext(p);
-    std::string temp = path + ".XXXXXX";
-    auto fail = [&](int err) {
-        progresswrite w;
-        w.ok = false;
-        w.problem = "The progress could not be saved in config.dat (" + systemerror(err) + ").";
-        return w;
-    };
-
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return fail(errno);
-    const char *data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return fail(err);
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    // The new line is on the disk before it takes the old file's place.
-    if (::fsync(fd) != 0 || ::fchmod(fd, 0644) != 0) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return fail(err);
-    }
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return fail(err);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        return fail(err);
-    }
-    return {};
+    // A failed or interrupted write leaves the old file as it was.
+    const safewriteoutcome w = writefilesafely(path, progresstext(p), ops);
+    if (w.ok()) return {};
+    return {false, "The progress could not be saved in config.dat (" + w.reason() + ")."};
 }
 
 std::string damagedcopypath(const std::string &path) { return path + ".bak"; }
 
 bool keepdamagedcopy(const std::string &path)
 {
+    // The copy goes through the same safe write, so a copy cut short never
+    // replaces an older one.
+    // A file far beyond any progress file is not held in memory for it.
+    constexpr std::uintmax_t largestcopy = 16 << 20;
     std::error_code ec;
-    std::filesystem::copy_file(path, damagedcopypath(path), std::filesystem::copy_options::overwrite_existing,
-                               ec);
-    return !ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > largestcopy) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return false;
+    return writefilesafely(damagedcopypath(path), content).ok();
 }
 
 void setprogress(gamesetup &gs, const progress &p)

@@ -7,6 +7,7 @@
 // reader never trusts it blindly and a writer never leaves it half written.
 #pragma once
 
+#include "flow/safewrite.h"
 #include "model/citystate.h"
 
 #include <array>
@@ -65,7 +66,8 @@ progressread readprogress(const std::string &path);
 // Replaces the file at `path` with the twelve items: the line goes to a
 // temporary file in the same folder first, which then takes the file's name,
 // so a failed or interrupted write leaves the old file as it was.
-progresswrite writeprogress(const std::string &path, const progress &p);
+// `ops` are the system calls of the write (tests make them fail).
+progresswrite writeprogress(const std::string &path, const progress &p, const fileops &ops = systemfileops());
 
 // Keeps a copy of a damaged file beside it (config.dat.bak) before a writer
 // replaces it, so that nothing the player had is lost for good. Returns false
