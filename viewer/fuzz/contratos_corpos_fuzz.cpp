@@ -21,8 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
             break;
         lista.remove_prefix(tab + 1);
     }
+    // The keys of the file's first markers too: enough to reach every shape
+    // of brackets, few enough that the plain search stays quick.
     const std::string_view t = texto;
-    for (std::size_t p = t.find("[["); p != std::string_view::npos; p = t.find("[[", p + 1)) {
+    for (std::size_t p = t.find("[["); p != std::string_view::npos && chaves.size() < 64; p = t.find("[[", p + 1)) {
         const std::size_t fecha = t.find("]]", p + 2);
         if (fecha == std::string_view::npos)
             break;
