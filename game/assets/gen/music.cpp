@@ -1,18 +1,22 @@
 // The five themes: General MIDI pieces in a baroque manner, composed here
-// from chord plans. Each piece is built of eight-bar sections (a phrase that
-// stops on the dominant and an answer that closes on the tonic), repeated and
-// contrasted in a dance form, with a melody that moves by step between chord
-// tones, a bass on the chord roots and inner voices led to the nearest note.
-// Every theme ends a few seconds before the music schedule reopens it.
+// from chord plans. Each piece grows from one motif: a phrase states it,
+// repeats it in sequence on the next chord, runs down to a cadence on the
+// dominant, and the answering phrase starts with the motif again and closes
+// on the tonic; contrasting sections answer with the motif upside down and
+// play softer. On every beat the tune keeps clear of a semitone against the
+// chord that sounds, and every part stays inside its instrument's practical
+// range. Every theme ends a few seconds before the music schedule reopens it.
 #include "assets/picturefiles.h"
 #include "gen/audio.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <random>
+#include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace qv::gen {
@@ -21,35 +25,82 @@ namespace {
 
 constexpr int ppq = 480;
 
-struct Note {
-    int tick, dur, pitch, vel, chan;
+// Practical sounding ranges of the instruments as a baroque player would use
+// them: low enough to keep the tone and clear of the strained top notes.
+constexpr InstrumentRange instrumentRanges[] = {
+    {6, "harpsichord", 29, 89},       // F1 to F6, the five-octave baroque keyboard
+    {19, "church organ", 36, 84},     // C2 to C6, pedal and manuals as the ground needs them
+    {40, "violin", 55, 93},           // G3 to A6, the top of the third position and a little above
+    {42, "cello", 36, 76},            // C2 to E5
+    {47, "timpani", 38, 57},          // a pair of kettles, tuned between D2 and A3
+    {48, "string ensemble", 40, 88},  // violas and second violins for the inner chords
+    {56, "trumpet", 55, 84},          // natural trumpet, G3 to the clarino C6
+    {60, "French horn", 41, 77},      // F2 to F5 sounding, the hunting horn's useful span
+    {68, "oboe", 58, 91},             // Bb3 to G6
+    {70, "bassoon", 34, 75},          // Bb1 to Eb5
+    {73, "flute", 60, 93},            // C4 to A6, the traverso's two and a half octaves
 };
 
 struct Instrument {
     int chan, program, volume, pan;
+    PartRole role;
 };
 
 struct Score {
-    int bpm;              // quarter notes per minute
-    int num, den;         // time signature
+    Score(int bpm, int num, int den, std::vector<Instrument> instruments)
+        : bpm(bpm), num(num), den(den), instruments(std::move(instruments))
+    {
+    }
+    int bpm;       // quarter notes per minute at the start
+    int num, den;  // time signature
     std::vector<Instrument> instruments;
-    std::vector<Note> notes;
+    std::vector<ThemeNote> notes;
+    std::vector<std::pair<int, int>> tempo;  // later changes: tick, quarter notes per minute
+    std::vector<int> sectionStarts, sectionDynamics;
     int endTick = 0;
+    double gain = 1.0;  // on every channel volume: keeps the loudest bar at about -6 dBFS in the game's mix
+    int folded = 0;  // notes moved by octaves into their instrument's range
 
+    // Adds a note; a pitch outside the instrument's range moves by octaves
+    // into it, which keeps its place in the chord.
     void add(int tick, int dur, int pitch, int vel, int chan)
     {
-        if (pitch < 0 || pitch > 127 || dur <= 0)
+        if (dur <= 0)
+            return;
+        for (const Instrument &i : instruments)
+            if (i.chan == chan)
+                if (const InstrumentRange *r = instrumentRange(i.program)) {
+                    const int before = pitch;
+                    while (pitch > r->high)
+                        pitch -= 12;
+                    while (pitch < r->low)
+                        pitch += 12;
+                    folded += pitch != before;
+                }
+        if (pitch < 0 || pitch > 127)
             return;
         notes.push_back({tick, dur, pitch, std::clamp(vel, 1, 127), chan});
         endTick = std::max(endTick, tick + dur);
     }
-    double seconds() const { return endTick / double(ppq) * 60.0 / bpm; }
+    double seconds() const
+    {
+        double s = 0;
+        int at = 0, bpmNow = bpm;
+        for (auto [tick, b] : tempo) {
+            const int until = std::min(tick, endTick);
+            if (until > at)
+                s += (until - at) / double(ppq) * 60.0 / bpmNow;
+            at = std::max(at, until);
+            bpmNow = b;
+        }
+        return s + std::max(0, endTick - at) / double(ppq) * 60.0 / bpmNow;
+    }
 };
 
 // ---- harmony ----------------------------------------------------------------------
 
 struct Key {
-    int tonic;   // MIDI pitch of the tonic in the melody's octave
+    int tonic;  // MIDI pitch of the tonic in the melody's octave
     bool minor;
     // Pitch of a scale degree (0 = tonic, may be negative or beyond 6). In
     // minor the leading tone is raised where `leading` asks for it.
@@ -66,16 +117,36 @@ struct Key {
     }
 };
 
-// A chord is a root degree; its tones are root, third and fifth (and seventh).
+int mod(int a, int m) { return (a % m + m) % m; }
+
+// A chord is a root degree; its tones are root, third and fifth.
 struct Chord {
     int root;
-    bool seventh = false;
     bool tone(int degree) const
     {
-        const int d = ((degree - root) % 7 + 7) % 7;
-        return d == 0 || d == 2 || d == 4 || (seventh && d == 6);
+        const int d = mod(degree - root, 7);
+        return d == 0 || d == 2 || d == 4;
     }
-    bool dominant() const { return ((root % 7) + 7) % 7 == 4; }
+    bool dominant() const { return mod(root, 7) == 4; }
+    // Pitch of the chord tone `k` steps of a third above the root, at or above `lo`.
+    int pitchAbove(const Key &key, int k, int lo) const
+    {
+        int p = key.pitch(root + 2 * k, dominant());
+        while (p >= lo + 12)
+            p -= 12;
+        while (p < lo)
+            p += 12;
+        return p;
+    }
+    bool clashes(const Key &key, int pitch) const
+    {
+        for (int k = 0; k < 3; ++k) {
+            const int d = mod(pitch - key.pitch(root + 2 * k, dominant()), 12);
+            if (d == 1 || d == 11)
+                return true;
+        }
+        return false;
+    }
 };
 
 enum class Cadence { none, half, full };
@@ -85,375 +156,534 @@ struct Bar {
     Cadence cadence = Cadence::none;
 };
 
+struct Meter {
+    int barTicks, beatTicks;
+};
+
+Chord chordAt(const Bar &bar, int pos, const Meter &m)
+{
+    const int n = int(bar.chords.size());
+    return bar.chords[std::min(n - 1, std::max(0, pos) * n / m.barTicks)];
+}
+
+// A plan of bars, one list of chord roots per bar; `half` and `full` list the
+// bars that close a phrase: a half close stands on the dominant, a full close
+// on the tonic. The closing note is always taken from the bar's own chord.
+std::vector<Bar> plan(std::initializer_list<std::initializer_list<int>> chords, std::initializer_list<int> half,
+                      std::initializer_list<int> full)
+{
+    std::vector<Bar> bars;
+    for (auto &bar : chords) {
+        Bar b;
+        for (int r : bar)
+            b.chords.push_back(Chord{r});
+        bars.push_back(b);
+    }
+    for (int i : half)
+        bars[size_t(i)].cadence = Cadence::half;
+    for (int i : full)
+        bars[size_t(i)].cadence = Cadence::full;
+    return bars;
+}
+
 // ---- melody -----------------------------------------------------------------------
 
+// A figure: note lengths in ticks and the scale steps from each note to the next.
+struct Figure {
+    std::vector<int> rhythm;
+    std::vector<int> steps;  // steps[i] leads from note i - 1 to note i; steps[0] is unused
+};
+
 struct Style {
-    int barTicks;
-    std::vector<std::vector<int>> rhythms;    // note lengths in ticks, each summing to a bar
-    std::vector<int> cadenceRhythm;           // the closing bar of a phrase
-    int lo, hi;                               // melody range in degrees
+    Meter meter;
+    Figure motif;                    // stated, sequenced and answered
+    std::vector<int> run;            // rhythm of the bar that runs to a cadence
+    std::vector<int> halfCadence;    // rhythm of a half close
+    std::vector<int> fullCadence;    // rhythm of a full close
+    int lo, hi;                      // melody range in scale degrees
 };
 
 struct MelodyNote {
     int at, dur, degree;
 };
 
-Chord chordAt(const Bar &bar, int pos, int barTicks)
-{
-    const int n = int(bar.chords.size());
-    return bar.chords[std::min(n - 1, pos * n / barTicks)];
-}
+class MelodyWriter {
+public:
+    MelodyWriter(const Key &key, const Style &st) : key_(key), st_(st) {}
 
-int nearestChordTone(const Chord &c, int from, const Style &st, std::mt19937 &rng, int avoid = -99)
-{
-    std::vector<int> cands;
-    for (int d = st.lo; d <= st.hi; ++d)
-        if (c.tone(d) && d != avoid)
-            cands.push_back(d);
-    std::sort(cands.begin(), cands.end(), [from](int a, int b) { return std::abs(a - from) < std::abs(b - from); });
-    if (cands.size() > 1 && rng() % 3 == 0)
-        return cands[1];
-    return cands.empty() ? from : cands[0];
-}
-
-// One melody for a whole section: bars 4 and 5 answer bars 0 and 1 with the
-// same notes where the harmony allows, which gives the phrase its shape.
-std::vector<std::vector<MelodyNote>> composeSection(const std::vector<Bar> &bars, const Style &st,
-                                                    int startDegree, std::mt19937 &rng)
-{
-    std::vector<std::vector<MelodyNote>> out;
-    std::vector<int> rhythmOf(bars.size());
-    int cur = startDegree;
-    for (size_t b = 0; b < bars.size(); ++b) {
-        const Bar &bar = bars[b];
-        if (b >= 4 && b <= 5 && bars.size() >= 8 && bar.cadence == Cadence::none) {
-            bool same = true;
-            for (size_t i = 0; i < bar.chords.size() && i < bars[b - 4].chords.size(); ++i)
-                same = same && bar.chords[i].root == bars[b - 4].chords[i].root;
-            if (same && bar.chords.size() == bars[b - 4].chords.size()) {
-                out.push_back(out[b - 4]);
-                cur = out.back().back().degree;
-                continue;
-            }
-        }
-        std::vector<int> rhythm;
-        if (bar.cadence != Cadence::none)
-            rhythm = st.cadenceRhythm;
-        else
-            rhythm = st.rhythms[(b % 4 == 3 ? rng() : (b % 2 ? rng() : b / 2)) % st.rhythms.size()];
-        std::vector<MelodyNote> notes;
-        int pos = 0;
-        // a gentle contour: rise through the first half of a phrase, fall to the cadence
-        const int phrasePos = int(b % 4);
-        const int dir0 = phrasePos < 2 ? 1 : -1;
-        for (size_t i = 0; i < rhythm.size(); ++i) {
-            const Chord c = chordAt(bar, pos, st.barTicks);
-            const bool last = i + 1 == rhythm.size();
-            const bool strong = pos == 0 || (st.barTicks % 2 == 0 && pos == st.barTicks / 2) || rhythm[i] >= st.barTicks / 3;
-            int d;
-            if (last && bar.cadence == Cadence::full) {
-                d = (std::abs(cur - 7) < std::abs(cur - 0)) ? 7 : 0;
-                if (std::abs(cur - 14) < std::abs(cur - d) && 14 <= st.hi)
-                    d = 14;
-            } else if (last && bar.cadence == Cadence::half) {
-                d = nearestChordTone(Chord{4}, cur, st, rng);
-            } else if (strong) {
-                d = nearestChordTone(c, cur + dir0, st, rng, rng() % 4 ? cur : -99);
+    // One melody for a section of four or eight bars: statement, sequence,
+    // run, close; the second phrase answers the first.
+    std::vector<std::vector<MelodyNote>> section(const std::vector<Bar> &bars, int anchor, int sign)
+    {
+        std::vector<std::vector<MelodyNote>> out;
+        int cur = anchor, lastAnchor = anchor;
+        for (size_t b = 0; b < bars.size(); ++b) {
+            const Bar &bar = bars[b];
+            const int role = int(b % 4);
+            std::vector<MelodyNote> notes;
+            if (bar.cadence != Cadence::none || role == 3) {
+                notes = close(bar, cur, anchor);
+            } else if (role == 0) {
+                // the phrase opens with the motif; the answer restates it
+                notes = b >= 4 && sameChords(bar, bars[b - 4]) ? out[b - 4] : figure(st_.motif, anchor, bar, sign);
+                lastAnchor = notes.front().degree;
+            } else if (role == 1) {
+                // the motif again, moved with the harmony: a sequence
+                const int shift = mod(bar.chords[0].root - bars[b - 1].chords[0].root + 3, 7) - 3;
+                notes = figure(st_.motif, lastAnchor + shift, bar, sign);
+                lastAnchor = notes.front().degree;
             } else {
-                int step = (rng() % 5 == 0) ? -dir0 : dir0;
-                d = cur + step;
-                if (d > st.hi || d < st.lo)
-                    d = cur - step;
+                // a run that leads to the cadence note by step
+                const bool towardFull = b + 1 < bars.size() && bars[b + 1].cadence == Cadence::full;
+                notes = run(bar, cur, towardFull ? 1 : 2);
             }
-            d = std::clamp(d, st.lo, st.hi);
-            notes.push_back({pos, rhythm[i], d});
+            cur = notes.back().degree;
+            out.push_back(notes);
+        }
+        return out;
+    }
+
+    // The tonic nearest to `from` inside the range.
+    int tonicNear(int from) const
+    {
+        int best = from;
+        for (int d = st_.lo; d <= st_.hi; ++d)
+            if (mod(d, 7) == 0 && (mod(best, 7) != 0 || std::abs(d - from) < std::abs(best - from)))
+                best = d;
+        return best;
+    }
+
+private:
+    const Key &key_;
+    const Style &st_;
+
+    static bool sameChords(const Bar &a, const Bar &b)
+    {
+        if (a.chords.size() != b.chords.size())
+            return false;
+        for (size_t i = 0; i < a.chords.size(); ++i)
+            if (a.chords[i].root != b.chords[i].root)
+                return false;
+        return true;
+    }
+
+    int pitchOf(const Bar &bar, int at, int degree) const
+    {
+        return key_.pitch(degree, chordAt(bar, at, st_.meter).dominant());
+    }
+
+    // A degree may sound from `at` for `dur` when no beat inside that span
+    // hears it a semitone away from the chord; on the downbeat it must be a
+    // chord tone.
+    bool fits(const Bar &bar, int at, int dur, int degree) const
+    {
+        if (degree < st_.lo || degree > st_.hi)
+            return false;
+        if (at == 0 && !chordAt(bar, 0, st_.meter).tone(degree))
+            return false;
+        const int p = pitchOf(bar, at, degree);
+        const int beat = st_.meter.beatTicks;
+        for (int t = (at + beat - 1) / beat * beat; t < at + dur && t < st_.meter.barTicks; t += beat)
+            if (chordAt(bar, t, st_.meter).clashes(key_, p))
+                return false;
+        return true;
+    }
+
+    // The nearest degree to `want` that fits, leaning in direction `dir`.
+    int fit(const Bar &bar, int at, int dur, int want, int dir) const
+    {
+        dir = dir < 0 ? -1 : 1;
+        for (int k = 0; k <= 4; ++k)
+            for (int d : {want + dir * k, want - dir * k})
+                if (fits(bar, at, dur, d))
+                    return d;
+        return std::clamp(want, st_.lo, st_.hi);
+    }
+
+    std::vector<MelodyNote> figure(const Figure &f, int anchor, const Bar &bar, int sign) const
+    {
+        // keep the whole figure inside the range by moving its start an octave
+        int lo = 0, hi = 0, run = 0;
+        for (size_t i = 1; i < f.steps.size(); ++i) {
+            run += sign * f.steps[i];
+            lo = std::min(lo, run);
+            hi = std::max(hi, run);
+        }
+        while (anchor + hi > st_.hi && anchor + lo - 7 >= st_.lo)
+            anchor -= 7;
+        while (anchor + lo < st_.lo && anchor + hi + 7 <= st_.hi)
+            anchor += 7;
+        std::vector<MelodyNote> notes;
+        int at = 0, cur = anchor;
+        for (size_t i = 0; i < f.rhythm.size(); ++i) {
+            const int step = i == 0 ? 0 : sign * f.steps[i];
+            const int d = fit(bar, at, f.rhythm[i], cur + step, step == 0 ? 1 : step);
+            notes.push_back({at, f.rhythm[i], d});
             cur = d;
-            pos += rhythm[i];
+            at += f.rhythm[i];
         }
-        out.push_back(notes);
+        return notes;
     }
-    return out;
-}
 
-// ---- voicing -----------------------------------------------------------------------
-
-std::vector<int> voiceChord(const Key &key, const Chord &c, const std::vector<int> &prev, int lo, int hi)
-{
-    std::vector<int> tones;
-    for (int k = 0; k < 3; ++k) {
-        const int deg = c.root + 2 * k;
-        int p = key.pitch(deg, c.dominant());
-        while (p < lo) p += 12;
-        while (p > hi) p -= 12;
-        tones.push_back(p);
-    }
-    if (!prev.empty()) {
-        // move each voice to the octave nearest the previous chord's middle
-        int centre = 0;
-        for (int p : prev) centre += p;
-        centre /= int(prev.size());
-        for (int &p : tones) {
-            while (p - centre > 6 && p - 12 >= lo) p -= 12;
-            while (centre - p > 6 && p + 12 <= hi) p += 12;
+    // A scale run ending on `target` (its octave nearest the current note):
+    // from above when the tune stands above it, from below otherwise.
+    std::vector<MelodyNote> run(const Bar &bar, int cur, int target) const
+    {
+        const int n = int(st_.run.size());
+        while (target + 7 <= st_.hi && std::abs(target + 7 - cur) < std::abs(target - cur))
+            target += 7;
+        while (target - 7 >= st_.lo && std::abs(target - 7 - cur) < std::abs(target - cur))
+            target -= 7;
+        int dir = cur >= target ? -1 : 1;
+        if (target - dir * (n - 1) > st_.hi || target - dir * (n - 1) < st_.lo)
+            dir = -dir;
+        std::vector<MelodyNote> notes;
+        int at = 0, prev = cur;
+        for (int i = 0; i < n; ++i) {
+            const int want = target - dir * (n - 1 - i);
+            const int d = fit(bar, at, st_.run[size_t(i)], want, want - prev);
+            notes.push_back({at, st_.run[size_t(i)], d});
+            prev = d;
+            at += st_.run[size_t(i)];
         }
+        return notes;
     }
-    std::sort(tones.begin(), tones.end());
-    return tones;
-}
 
-int bassPitch(const Key &key, const Chord &c, int lo)
-{
-    int p = key.pitch(c.root, c.dominant());
-    while (p >= lo + 12) p -= 12;
-    while (p < lo) p += 12;
-    return p;
-}
-
-// ---- building blocks for the plans ----------------------------------------------------
-
-std::vector<Bar> plan(std::initializer_list<std::initializer_list<int>> chords, int halfAt, int fullAt)
-{
-    std::vector<Bar> bars;
-    int i = 0;
-    for (auto &bar : chords) {
-        Bar b;
-        for (int r : bar)
-            b.chords.push_back(Chord{r, r == 4});
-        if (i == halfAt)
-            b.cadence = Cadence::half;
-        if (i == fullAt)
-            b.cadence = Cadence::full;
-        bars.push_back(b);
-        ++i;
+    // The closing bar of a phrase: a chord tone (the tonic at a full close)
+    // on the downbeat, held, then notes that lead by step toward `next`.
+    std::vector<MelodyNote> close(const Bar &bar, int cur, int next) const
+    {
+        const std::vector<int> &rhythm = bar.cadence == Cadence::full ? st_.fullCadence : st_.halfCadence;
+        std::vector<MelodyNote> notes;
+        int at = 0;
+        int d = bar.cadence == Cadence::full ? tonicNear(cur) : fit(bar, 0, rhythm[0], cur - 1, -1);
+        if (!fits(bar, 0, rhythm[0], d))
+            d = fit(bar, 0, rhythm[0], d, -1);
+        notes.push_back({0, rhythm[0], d});
+        at = rhythm[0];
+        for (size_t i = 1; i < rhythm.size(); ++i) {
+            const int left = int(rhythm.size() - i);
+            const int want = next + (d > next ? left : -left);
+            const int step = want - notes.back().degree;
+            const int nd = fit(bar, at, rhythm[i], notes.back().degree + std::clamp(step, -2, 2), step);
+            notes.push_back({at, rhythm[i], nd});
+            at += rhythm[i];
+        }
+        return notes;
     }
-    return bars;
-}
+};
 
-// A section as the score sees it: its bars and its melody.
+// A section as the score sees it: its key, its bars and its melody.
 struct Section {
+    Key key;
     std::vector<Bar> bars;
     std::vector<std::vector<MelodyNote>> melody;
 };
 
-Section section(const std::vector<Bar> &bars, const Style &st, int start, std::mt19937 &rng)
+Section section(const Key &key, const std::vector<Bar> &bars, const Style &st, int anchor, int sign = 1)
 {
-    return {bars, composeSection(bars, st, start, rng)};
+    MelodyWriter w(key, st);
+    return {key, bars, w.section(bars, anchor, sign)};
+}
+
+// ---- voicing -----------------------------------------------------------------------
+
+// Three chord tones inside [lo, hi], each voice moved to the octave nearest the
+// previous chord so the inner parts move smoothly.
+std::vector<int> voiceChord(const Key &key, const Chord &c, const std::vector<int> &prev, int lo, int hi)
+{
+    std::vector<int> tones;
+    int centre = (lo + hi) / 2;
+    if (!prev.empty()) {
+        centre = 0;
+        for (int p : prev)
+            centre += p;
+        centre /= int(prev.size());
+    }
+    for (int k = 0; k < 3; ++k) {
+        int p = c.pitchAbove(key, k, lo);
+        while (p + 12 <= hi && std::abs(p + 12 - centre) < std::abs(p - centre))
+            p += 12;
+        tones.push_back(p);
+    }
+    std::sort(tones.begin(), tones.end());
+    return tones;
 }
 
 // How a style fills in the bass and the inner voices under a melody.
 enum class Accompaniment { minuet, march, pastoral, gigue, chaconne };
 
 struct Voices {
-    int melody, melody2 = -1, inner, bass, drums = -1, timpani = -1;
+    int melody, doubling = -1, inner = -1, bass = -1, drums = -1, timpani = -1;
+    int doublingShift = 0;   // semitones from the tune to its doubling
+    bool doubleAlways = false;  // else only on the second playing of a section
+    int innerLo = 0, innerHi = 0, bassLo = 0;
 };
 
-void render(Score &score, const Key &key, const Style &st, const std::vector<const Section *> &form,
-            Accompaniment acc, const Voices &v, int startTick)
+// One entry of a dance form: the section and how loud it is played.
+struct Entry {
+    const Section *section;
+    int dynamic;  // velocity offset: 0 forte, about -10 mezzo, -20 piano
+};
+
+// The rise and fall of a phrase over its bars, and the weight of a note's place
+// in the bar: a phrase grows toward its third bar and relaxes into the close.
+int phraseShape(size_t bar) { return std::array{0, 5, 9, 2, 2, 7, 11, 0}[bar % 8]; }
+
+int metricWeight(int at, const Meter &m)
 {
+    if (at == 0)
+        return 8;
+    return at % m.beatTicks == 0 ? 2 : -4;
+}
+
+void render(Score &score, const Style &st, const std::vector<Entry> &form, Accompaniment acc, const Voices &v,
+            int startTick, bool closingChord = true)
+{
+    const Meter &m = st.meter;
     int bar0 = startTick;
     std::vector<int> voicing;
-    int sectionIndex = 0;
-    for (const Section *sec : form) {
-        const bool second = sectionIndex % 2 == 1;
+    const Key *key = nullptr;
+    int lastMelodyPitch = 0;
+    for (size_t e = 0; e < form.size(); ++e) {
+        const Section *sec = form[e].section;
+        key = &sec->key;
+        const int dyn = form[e].dynamic;
+        const bool doubled = v.doubling >= 0 && (v.doubleAlways || e % 2 == 1);
+        score.sectionStarts.push_back(bar0);
+        score.sectionDynamics.push_back(dyn);
         for (size_t b = 0; b < sec->bars.size(); ++b) {
             const Bar &bar = sec->bars[b];
-            // melody (with the second voice an octave higher on a repeat)
-            for (const MelodyNote &n : sec->melody[b]) {
-                const bool leading = chordAt(bar, n.at, st.barTicks).dominant();
-                const int p = key.pitch(n.degree, leading);
-                const int accent = n.at == 0 ? 12 : 0;
-                const int dur = n.dur - (n.dur > 120 ? 30 : 10);
-                score.add(bar0 + n.at, dur, p, 84 + accent, v.melody);
-                if (v.melody2 >= 0 && (second || acc == Accompaniment::gigue))
-                    score.add(bar0 + n.at, dur, p + (acc == Accompaniment::gigue ? -12 : 12), 60 + accent, v.melody2);
+            const std::vector<MelodyNote> &line = sec->melody[b];
+            for (size_t i = 0; i < line.size(); ++i) {
+                const MelodyNote &n = line[i];
+                const int p = key->pitch(n.degree, chordAt(bar, n.at, m).dominant());
+                const bool closing = bar.cadence != Cadence::none && i == 0;
+                // legato inside the phrase, a breath after the closing note
+                int dur = n.dur - (n.dur > ppq / 2 ? 40 : 12);
+                if (closing)
+                    dur = n.dur * 3 / 4;
+                const int vel = 80 + dyn + phraseShape(b) + metricWeight(n.at, m) - (closing && bar.cadence == Cadence::full ? 6 : 0);
+                score.add(bar0 + n.at, dur, p, vel, v.melody);
+                if (doubled)
+                    score.add(bar0 + n.at, dur, p + v.doublingShift, vel - 14, v.doubling);
+                lastMelodyPitch = p;
             }
+            const int accDyn = dyn + phraseShape(b) / 2;
             const int n = int(bar.chords.size());
             for (int c = 0; c < n; ++c) {
                 const Chord ch = bar.chords[c];
-                const int at = bar0 + c * st.barTicks / n, len = st.barTicks / n;
-                voicing = voiceChord(key, ch, voicing, key.tonic - 10, key.tonic + 5);
-                const int bass = bassPitch(key, ch, key.tonic - 29);
-                const int fifth = bass + 7;
+                const int at = bar0 + c * m.barTicks / n, len = m.barTicks / n;
+                voicing = voiceChord(*key, ch, voicing, v.innerLo, v.innerHi);
+                const int bass = ch.pitchAbove(*key, 0, v.bassLo);
+                const int fifth = ch.pitchAbove(*key, 2, bass);
                 switch (acc) {
                 case Accompaniment::minuet:
-                    // bass on the downbeat, chords on beats two and three
-                    score.add(at, len - 40, bass, 78, v.bass);
-                    for (int beat = 1; beat < 3 && n == 1; ++beat)
+                    // bass on the downbeat, chords on the beats after it
+                    score.add(at, len - 40, bass, 74 + accDyn, v.bass);
+                    for (int t = n == 1 ? ppq : len / 2; t < len; t += ppq)
                         for (int p : voicing)
-                            score.add(at + beat * ppq, ppq - 60, p, 52, v.inner);
-                    if (n > 1)
-                        for (int p : voicing)
-                            score.add(at + len / 2, len / 2 - 40, p, 52, v.inner);
+                            score.add(at + t, std::min(ppq, len - t) - 60, p, 50 + accDyn, v.inner);
                     break;
                 case Accompaniment::march:
-                    // root and fifth on the strong beats, chords on every beat
+                    // root and fifth in the bass, chords on every beat
                     for (int beat = 0; beat * ppq < len; ++beat) {
-                        score.add(at + beat * ppq, ppq - 80, beat % 2 ? fifth - 12 : bass, beat % 2 ? 66 : 80, v.bass);
+                        score.add(at + beat * ppq, ppq - 80, beat % 2 ? fifth - 12 : bass, (beat % 2 ? 64 : 76) + accDyn, v.bass);
                         for (int p : voicing)
-                            score.add(at + beat * ppq, ppq / 2, p, beat % 2 ? 48 : 60, v.inner);
+                            score.add(at + beat * ppq, ppq / 2, p, (beat % 2 ? 46 : 56) + accDyn, v.inner);
                     }
-                    if (v.timpani >= 0) {
-                        score.add(at, ppq / 2, bassPitch(key, ch, key.tonic - 24), 80, v.timpani);
+                    // kettledrums tuned to tonic and dominant sound only with those chords
+                    if (v.timpani >= 0 && (mod(ch.root, 7) == 0 || ch.dominant())) {
+                        const int drum = ch.pitchAbove(*key, 0, 43);
+                        score.add(at, ppq / 2, drum, 72 + accDyn, v.timpani);
                         if (len >= 3 * ppq)
-                            score.add(at + 2 * ppq, ppq / 2, bassPitch(key, Chord{4}, key.tonic - 24), 64, v.timpani);
+                            score.add(at + 2 * ppq, ppq / 2, drum, 58 + accDyn, v.timpani);
                     }
                     break;
                 case Accompaniment::pastoral:
                     // a held drone of root and fifth under sustained strings
-                    score.add(at, len - 20, bass, 62, v.bass);
-                    score.add(at, len - 20, fifth, 46, v.bass);
+                    score.add(at, len - 20, bass, 60 + accDyn, v.bass);
+                    score.add(at, len - 20, fifth, 44 + accDyn, v.bass);
                     for (int p : voicing)
-                        score.add(at, len - 20, p, 44, v.inner);
+                        score.add(at, len - 20, p, 42 + accDyn, v.inner);
                     break;
                 case Accompaniment::gigue:
-                    // a running bass in eighths: root, third, fifth, octave
-                    for (int e = 0; e * ppq / 2 < len; ++e) {
-                        static const int shape[6] = {0, 4, 7, 12, 7, 4};
-                        score.add(at + e * ppq / 2, ppq / 2 - 30, bass + shape[e % 6] - (key.minor && shape[e % 6] == 4 ? 1 : 0) * 0, 66, v.bass);
+                    // a running bass in eighths through the chord: root, third,
+                    // fifth, octave, fifth, third, each as the key spells it
+                    for (int i = 0; i * ppq / 2 < len; ++i) {
+                        static const int shape[6] = {0, 2, 4, 7, 4, 2};
+                        const int p = bass + key->pitch(ch.root + shape[i % 6], ch.dominant()) - key->pitch(ch.root, ch.dominant());
+                        score.add(at + i * ppq / 2, ppq / 2 - 30, p, (i % 3 ? 58 : 68) + accDyn, v.bass);
                     }
                     for (int p : voicing)
-                        score.add(at, ppq - 40, p, 46, v.inner);
+                        score.add(at, ppq - 40, p, 44 + accDyn, v.inner);
                     break;
                 case Accompaniment::chaconne:
-                    score.add(at, len - 30, bass, 80, v.bass);
-                    score.add(at, len - 30, bass - 12, 60, v.bass);
+                    score.add(at, len - 30, bass, 76 + accDyn, v.bass);
                     for (int beat = 0; beat * ppq < len; ++beat)
                         for (int p : voicing)
-                            score.add(at + beat * ppq, ppq - 40, p, beat == 0 ? 58 : 44, v.inner);
+                            score.add(at + beat * ppq, ppq - 40, p, (beat == 0 ? 54 : 42) + accDyn, v.inner);
                     break;
                 }
             }
-            if (v.drums >= 0 && acc == Accompaniment::march) {
-                // snare: two eighths and a quarter, a roll at the phrase ends
+            if (v.drums >= 0) {
+                // side drum: two eighths and a quarter, a roll into each close
                 const bool roll = bar.cadence != Cadence::none;
-                for (int e = 0; e < st.barTicks / (ppq / 2); ++e) {
-                    if (roll && e >= 4)
+                for (int i = 0; i < m.barTicks / (ppq / 2); ++i) {
+                    if (roll && i >= 4)
                         for (int s = 0; s < 2; ++s)
-                            score.add(bar0 + e * ppq / 2 + s * ppq / 4, ppq / 4 - 10, 38, 50 + 10 * s, v.drums);
-                    else if (e % 4 != 3)
-                        score.add(bar0 + e * ppq / 2, ppq / 4, 38, e % 2 ? 52 : 76, v.drums);
+                            score.add(bar0 + i * ppq / 2 + s * ppq / 4, ppq / 4 - 10, 38, 46 + 8 * s + accDyn, v.drums);
+                    else if (i % 4 != 3)
+                        score.add(bar0 + i * ppq / 2, ppq / 4, 38, (i % 2 ? 48 : 70) + accDyn, v.drums);
                 }
-                score.add(bar0, ppq / 2, 36, 80, v.drums);
+                score.add(bar0, ppq / 2, 36, 74 + accDyn, v.drums);
             }
-            bar0 += st.barTicks;
+            bar0 += m.barTicks;
         }
-        ++sectionIndex;
     }
-    // a closing chord on the tonic
-    for (int p : voiceChord(key, Chord{0}, voicing, key.tonic - 10, key.tonic + 5))
-        score.add(bar0, st.barTicks, p, 60, v.inner);
-    score.add(bar0, st.barTicks, key.pitch(0) - 24, 72, v.bass);
-    score.add(bar0, st.barTicks, key.pitch(7), 70, v.melody);
+    if (!closingChord || !key)
+        return;
+    // a closing chord on the tonic, held while the tempo broadens
+    const Chord tonic{0};
+    for (int p : voiceChord(*key, tonic, voicing, v.innerLo, v.innerHi))
+        score.add(bar0, m.barTicks, p, 56, v.inner);
+    score.add(bar0, m.barTicks, tonic.pitchAbove(*key, 0, v.bassLo), 68, v.bass);
+    int top = key->pitch(0);
+    while (top - lastMelodyPitch > 6)
+        top -= 12;
+    while (lastMelodyPitch - top > 6)
+        top += 12;
+    score.add(bar0, m.barTicks, top, 74, v.melody);
+    score.tempo.push_back({bar0 - m.barTicks, score.bpm * 9 / 10});
+    score.tempo.push_back({bar0, score.bpm * 3 / 4});
 }
 
 // ---- the five pieces ------------------------------------------------------------------
 
-// 1. A minuet in D major: A A B A, a trio-like episode in B minor, and A again.
+constexpr int q = ppq, e = ppq / 2, s16 = ppq / 4;
+
+// 1. A minuet in D major, flute over harpsichord and cello with a violin on the
+// repeats: A A' B A, a trio in B minor, and A' again.
 Score minuet()
 {
-    Score s{126, 3, 4, {{0, 73, 100, 44}, {1, 6, 90, 84}, {2, 42, 96, 64}, {3, 40, 70, 74}}, {}};
-    const Key key{74, false};
-    std::mt19937 rng(1);
-    const int bar = 3 * ppq;
-    const Style st{bar, {{ppq, ppq, ppq}, {2 * ppq, ppq}, {ppq / 2, ppq / 2, ppq, ppq}, {ppq + ppq / 2, ppq / 2, ppq}, {ppq, ppq / 2, ppq / 2, ppq}}, {2 * ppq, ppq}, -3, 9};
-    const Section a = section(plan({{0}, {3}, {4}, {0}, {0}, {1}, {4}, {0}}, 3, 7), st, 4, rng);
-    const Section a2 = section(plan({{0}, {3}, {4}, {0}, {0}, {1}, {4, 4}, {0}}, 3, 7), st, 2, rng);
-    const Section b = section(plan({{4}, {1}, {4}, {4}, {5}, {1}, {4}, {4}}, 3, 7), st, 4, rng);
-    const Section c = section(plan({{5}, {1}, {2}, {5}, {3}, {1}, {2}, {5}}, 3, 7), st, 5, rng);
-    // Voices: melody flute, harpsichord inner voices, cello bass, violin doubling.
-    render(s, key, st, {&a, &a2, &b, &a, &c, &a2}, Accompaniment::minuet, {0, 3, 1, 2}, 0);
+    Score s{126, 3, 4, {{0, 73, 96, 44, PartRole::melody}, {1, 6, 88, 84, PartRole::harmony}, {2, 42, 92, 64, PartRole::bass}, {3, 40, 66, 74, PartRole::doubling}}};
+    const Key key{74, false}, trio{71, true};
+    const Meter m{3 * q, q};
+    // the motif: a long note and a turn falling back, | d'  e' f# e' |
+    const Style st{m, {{q, e, e, q}, {0, 1, 1, -1}}, {e, e, e, e, e, e}, {2 * q, q}, {2 * q, q}, -3, 8};
+    const Section a = section(key, plan({{0}, {3}, {1}, {4}, {0}, {1}, {4}, {0}}, {3}, {7}), st, 2);
+    const Section a2 = section(key, plan({{0}, {3}, {1}, {4}, {0}, {5}, {1, 4}, {0}}, {3}, {7}), st, 4);
+    const Section b = section(key, plan({{4}, {1}, {5}, {4}, {5}, {1}, {0}, {4}}, {3, 7}, {}), st, 4, -1);
+    const Section c = section(trio, plan({{0}, {5}, {3}, {4}, {0}, {3}, {4}, {0}}, {3}, {7}), st, 4, -1);
+    const Voices v{0, 3, 1, 2, -1, -1, -12, false, 62, 78, 43};
+    render(s, st, {{&a, 0}, {&a2, -4}, {&b, -10}, {&a, -2}, {&c, -20}, {&a2, 0}}, Accompaniment::minuet, v, 0);
     return s;
 }
 
-// 2. A march in C major with trumpet, strings, timpani and side drum.
+// 2. A march in C major with trumpet, strings, timpani, side drum and a horn
+// an octave below the trumpet on the repeats.
 Score march()
 {
-    Score s{108, 4, 4, {{0, 56, 100, 64}, {1, 48, 84, 54}, {2, 43, 100, 70}, {3, 47, 90, 60}, {4, 60, 70, 40}}, {}};
+    Score s{108, 4, 4, {{0, 56, 96, 64, PartRole::melody}, {1, 48, 80, 54, PartRole::harmony}, {2, 42, 96, 70, PartRole::bass}, {3, 47, 84, 60, PartRole::bass}, {4, 60, 70, 40, PartRole::doubling}, {9, 0, 80, 64, PartRole::percussion}}};
     const Key key{72, false};
-    std::mt19937 rng(2);
-    const int bar = 4 * ppq;
-    const Style st{bar, {{ppq, ppq, ppq, ppq}, {ppq + ppq / 2, ppq / 2, ppq, ppq}, {ppq, ppq / 2, ppq / 2, ppq, ppq}, {2 * ppq, ppq, ppq}}, {ppq, ppq, 2 * ppq}, -1, 9};
-    const Section a = section(plan({{0}, {0, 4}, {0}, {4}, {0}, {3, 0}, {4}, {0}}, 3, 7), st, 4, rng);
-    const Section b = section(plan({{4}, {4, 0}, {1}, {4}, {0}, {3}, {1, 4}, {0}}, 3, 7), st, 2, rng);
-    const Section c = section(plan({{3}, {0}, {3}, {4}, {5}, {1}, {4}, {0}}, 3, 7), st, 3, rng);
-    // two bars of drums alone, then the tune
-    for (int e = 0; e < 16; ++e)
-        s.add(e * ppq / 2, ppq / 4, 38, e % 4 == 0 ? 84 : 56, 9);
-    render(s, key, st, {&a, &a, &b, &a, &c, &a}, Accompaniment::march, {0, 4, 1, 2, 9, 3}, 2 * bar);
+    const Meter m{4 * q, q};
+    // the motif: a fanfare up the chord with a dotted step, | c'. d' e' g' |
+    const Style st{m, {{q + e, e, q, q}, {0, 1, 1, 2}}, {e, e, e, e, e, e, q}, {2 * q, q, q}, {2 * q, q, q}, -3, 7};
+    const Section a = section(key, plan({{0}, {0, 4}, {0}, {4}, {0}, {3, 0}, {4}, {0}}, {3}, {7}), st, 0);
+    const Section b = section(key, plan({{4}, {4, 0}, {1}, {4}, {0}, {3}, {1, 4}, {0}}, {3}, {7}), st, 4, -1);
+    const Section c = section(key, plan({{3}, {0}, {3}, {4}, {5}, {1}, {4}, {0}}, {3}, {7}), st, 3, -1);
+    s.gain = 0.76;
+    // two bars of side drum alone, then the tune
+    for (int i = 0; i < 16; ++i)
+        s.add(i * e, s16, 38, i % 4 == 0 ? 78 : 50, 9);
+    const Voices v{0, 4, 1, 2, 9, 3, -12, false, 55, 72, 41};
+    render(s, st, {{&a, 0}, {&a, -4}, {&b, -12}, {&a, -4}, {&c, -18}, {&a, 0}}, Accompaniment::march, v, 2 * m.barTicks);
     return s;
 }
 
-// 3. A pastoral air in F major, 6/8, flute over a drone.
+// 3. A pastoral air in F major, 6/8, flute and oboe in unison over a drone of
+// bassoon and strings.
 Score pastoral()
 {
-    Score s{80, 6, 8, {{0, 73, 100, 64}, {1, 48, 76, 54}, {2, 70, 84, 74}, {3, 68, 64, 40}}, {}};
+    Score s{80, 6, 8, {{0, 73, 96, 64, PartRole::melody}, {1, 48, 74, 54, PartRole::harmony}, {2, 70, 84, 74, PartRole::bass}, {3, 68, 60, 40, PartRole::doubling}}};
+    s.gain = 0.93;
     const Key key{77, false};
-    std::mt19937 rng(3);
-    const int e = ppq / 2, bar = 6 * e;
-    const Style st{bar, {{3 * e, 2 * e, e}, {2 * e, e, 2 * e, e}, {e + e / 2, e / 2, e, 3 * e}, {3 * e, 3 * e}, {e, e, e, 3 * e}}, {4 * e, 2 * e}, -2, 9};
-    const Section a = section(plan({{0}, {0}, {3}, {4}, {0}, {0}, {4}, {0}}, 3, 7), st, 4, rng);
-    const Section b = section(plan({{5}, {1}, {4}, {0}, {3}, {1}, {4}, {4}}, 3, 7), st, 2, rng);
-    const Section c = section(plan({{3}, {0}, {3}, {4}, {5}, {3}, {4}, {0}}, 3, 7), st, 5, rng);
-    render(s, key, st, {&a, &a, &b, &a, &c, &c, &b, &a}, Accompaniment::pastoral, {0, 3, 1, 2}, 0);
+    const Meter m{6 * e, 3 * e};
+    // the motif: a lilting rise and a gentle fall, | c'' d'' c'' a' |
+    const Style st{m, {{2 * e, e, 2 * e, e}, {0, 1, -1, -2}}, {3 * e, e, e, e}, {4 * e, 2 * e}, {4 * e, 2 * e}, -4, 6};
+    const Section a = section(key, plan({{0}, {5}, {3}, {4}, {0}, {5}, {1, 4}, {0}}, {3}, {7}), st, 4);
+    const Section b = section(key, plan({{5}, {1}, {0}, {4}, {3}, {1}, {4}, {4}}, {3, 7}, {}), st, 2, -1);
+    const Section c = section(key, plan({{3}, {0}, {3}, {4}, {5}, {3}, {4}, {0}}, {3}, {7}), st, 5, -1);
+    const Voices v{0, 3, 1, 2, -1, -1, 0, false, 60, 76, 41};
+    render(s, st, {{&a, -4}, {&a, 0}, {&b, -12}, {&a, -4}, {&c, -20}, {&c, -16}, {&b, -10}, {&a, 0}}, Accompaniment::pastoral, v, 0);
     return s;
 }
 
-// 4. A gigue in G major, 6/8, oboe and harpsichord.
+// 4. A gigue in G major, 6/8, oboe with the harpsichord an octave below, a
+// running cello bass.
 Score gigue()
 {
-    Score s{150, 6, 8, {{0, 68, 100, 54}, {1, 6, 84, 74}, {2, 42, 90, 64}, {3, 48, 60, 44}}, {}};
-    const Key key{79, false};
-    std::mt19937 rng(4);
-    const int e = ppq / 2, bar = 6 * e;
-    const Style st{bar, {{2 * e, e, 2 * e, e}, {e, e, e, e, e, e}, {2 * e, e, e, e, e}, {e, e, e, 2 * e, e}, {3 * e, 2 * e, e}}, {3 * e, 3 * e}, -3, 8};
-    const Section a = section(plan({{0}, {4}, {0}, {4}, {0}, {3}, {4}, {0}}, 3, 7), st, 4, rng);
-    const Section b = section(plan({{4}, {1}, {4}, {4}, {5}, {1}, {4}, {4}}, 3, 7), st, 4, rng);
-    const Section a2 = section(plan({{0}, {3}, {1}, {4}, {5}, {1}, {4}, {0}}, 3, 7), st, 2, rng);
-    const Section c = section(plan({{5}, {2}, {5}, {4}, {3}, {0}, {1}, {4}}, 3, 7), st, 5, rng);
-    render(s, key, st, {&a, &a, &b, &a2, &c, &c, &a, &a2, &b, &b, &a, &a2, &c, &a2}, Accompaniment::gigue, {0, 1, 3, 2}, 0);
+    Score s{150, 6, 8, {{0, 68, 96, 54, PartRole::melody}, {1, 6, 84, 74, PartRole::doubling}, {2, 42, 88, 64, PartRole::bass}, {3, 48, 58, 44, PartRole::harmony}}};
+    const Key key{67, false};
+    const Meter m{6 * e, 3 * e};
+    // the motif: a leap up and a skipping fall, | d'' b' c'' d'' g' a' |
+    const Style st{m, {{2 * e, e, e, e, e}, {0, 2, -1, -1, -2}}, {e, e, e, e, e, e}, {3 * e, 3 * e}, {3 * e, 3 * e}, 0, 11};
+    const Section a = section(key, plan({{0}, {4}, {0}, {4}, {0}, {3}, {4}, {0}}, {3}, {7}), st, 4);
+    const Section b = section(key, plan({{4}, {1}, {5}, {4}, {5}, {1}, {0}, {4}}, {3, 7}, {}), st, 8, -1);
+    const Section a2 = section(key, plan({{0}, {3}, {1}, {4}, {5}, {1}, {4}, {0}}, {3}, {7}), st, 7);
+    const Section c = section(key, plan({{5}, {2}, {5}, {4}, {3}, {0}, {1}, {4}}, {3, 7}, {}), st, 5, -1);
+    const Voices v{0, 1, 3, 2, -1, -1, -12, true, 55, 71, 43};
+    render(s, st,
+           {{&a, 0}, {&a, -4}, {&b, -8}, {&a2, -2}, {&c, -16}, {&c, -20}, {&a, -8}, {&a2, -4}, {&b, -6}, {&b, -10},
+            {&a, -2}, {&a2, 0}, {&c, -12}, {&a2, 0}},
+           Accompaniment::gigue, v, 0);
     return s;
 }
 
 // 5. A chaconne in D minor over a descending ground bass, variations that
-// grow busier and then settle.
+// grow busier and louder, fall quiet, and end as they began.
 Score chaconne()
 {
-    Score s{78, 3, 4, {{0, 40, 100, 74}, {1, 48, 84, 54}, {2, 42, 100, 64}, {3, 19, 50, 44}}, {}};
+    Score s{78, 3, 4, {{0, 40, 96, 74, PartRole::melody}, {1, 48, 80, 54, PartRole::harmony}, {2, 42, 96, 64, PartRole::bass}, {3, 19, 46, 44, PartRole::bass}}};
+    s.gain = 0.76;
     const Key key{74, true};
-    std::mt19937 rng(5);
-    const int bar = 3 * ppq;
-    // D - C - Bb - A in the bass: i, v6 (C major over C), VI, V
-    const std::vector<Bar> ground = plan({{0}, {6}, {5}, {4}}, 3, -1);
-    std::vector<Style> styles = {
-        {bar, {{2 * ppq, ppq}, {3 * ppq}}, {3 * ppq}, 0, 7},
-        {bar, {{ppq, ppq, ppq}, {2 * ppq, ppq}}, {2 * ppq, ppq}, 0, 9},
-        {bar, {{ppq / 2, ppq / 2, ppq, ppq}, {ppq, ppq / 2, ppq / 2, ppq}}, {2 * ppq, ppq}, -1, 9},
-        {bar, {{ppq / 2, ppq / 2, ppq / 2, ppq / 2, ppq / 2, ppq / 2}, {ppq, ppq / 2, ppq / 2, ppq / 2, ppq / 2}}, {2 * ppq, ppq}, -2, 10},
+    const Meter m{3 * q, q};
+    // D - C - Bb - A in the bass: i, VII, VI, V
+    const std::vector<Bar> ground = plan({{0}, {6}, {5}, {4}}, {3}, {});
+    // each pair of variations has its own figure, from a sarabande step to running sixteenths
+    const std::vector<Style> styles = {
+        {m, {{2 * q, q}, {0, -1}}, {2 * q, q}, {3 * q}, {3 * q}, 0, 7},
+        {m, {{q, q, q}, {0, 1, -2}}, {q, e, e, q}, {2 * q, q}, {2 * q, q}, 0, 8},
+        {m, {{e, e, q, q}, {0, 1, 1, -2}}, {e, e, e, e, q}, {2 * q, q}, {2 * q, q}, -1, 9},
+        {m, {{s16, s16, s16, s16, e, e, q}, {0, 1, 1, -1, -1, 2, -1}}, {e, e, e, e, e, e}, {2 * q, q}, {2 * q, q}, -2, 10},
     };
+    // busier and louder to the running sixteenths, a quiet turn back, and the
+    // opening pair again at full voice; the second of each pair answers the
+    // first with its figure upside down
+    const int order[12] = {0, 0, 1, 1, 2, 2, 3, 3, 2, 1, 0, 0};
+    const int dynamics[12] = {-8, -6, -4, -2, 0, 2, 2, 0, -14, -18, -6, 0};
     std::vector<Section> sections;
-    const int order[12] = {0, 0, 1, 1, 2, 2, 3, 3, 2, 1, 1, 0};
     for (int i = 0; i < 12; ++i)
-        sections.push_back(section(ground, styles[order[i]], 4 - (i % 3), rng));
-    int at = 0;
-    std::vector<const Section *> one(1);
-    for (int i = 0; i < 12; ++i) {
-        one[0] = &sections[i];
-        // render each variation on its own so each can take its own rhythm
-        Score tmp = s;
-        tmp.notes.clear();
-        tmp.endTick = 0;
-        render(tmp, key, styles[order[i]], one, Accompaniment::chaconne, {0, -1, 1, 2}, at);
-        // drop the closing chord that render adds after every variation but the last
-        for (const Note &n : tmp.notes)
-            if (n.tick < at + 4 * bar || i == 11)
-                s.add(n.tick, n.dur, n.pitch, n.vel, n.chan);
-        at += 4 * bar;
-    }
-    // organ doubling of the ground in the last three variations
+        sections.push_back(section(key, ground, styles[size_t(order[i])], 4 - (i % 3), i % 2 ? -1 : 1));
+    const Voices v{0, -1, 1, 2, -1, -1, 0, false, 57, 74, 43};
+    for (int i = 0; i < 12; ++i)
+        render(s, styles[size_t(order[i])], {{&sections[size_t(i)], dynamics[i]}}, Accompaniment::chaconne, v, 4 * i * m.barTicks, i == 11);
+    // the organ joins the ground in the last three variations
     for (int i = 9; i < 12; ++i)
         for (int b = 0; b < 4; ++b)
-            s.add((4 * i + b) * bar, bar - 30, bassPitch(key, ground[b].chords[0], key.tonic - 29) + 12, 50, 3);
+            s.add((4 * i + b) * m.barTicks, m.barTicks - 30, ground[size_t(b)].chords[0].pitchAbove(key, 0, 43), 48, 3);
     return s;
+}
+
+Score compose(int number)
+{
+    switch (number) {
+    case 1: return minuet();
+    case 2: return march();
+    case 3: return pastoral();
+    case 4: return gigue();
+    default: return chaconne();
+    }
 }
 
 // ---- Standard MIDI File writer -----------------------------------------------------------
@@ -506,6 +736,13 @@ QByteArray trackChunk(std::vector<Event> events)
     return chunk;
 }
 
+QByteArray tempoEvent(int bpm)
+{
+    const uint32_t usPerQuarter = uint32_t(60000000 / bpm);
+    QByteArray tempo("\xff\x51\x03", 3);
+    return tempo.append(char(usPerQuarter >> 16)).append(char((usPerQuarter >> 8) & 0xff)).append(char(usPerQuarter & 0xff));
+}
+
 QByteArray smf(const Score &s)
 {
     QByteArray out("MThd");
@@ -514,35 +751,35 @@ QByteArray smf(const Score &s)
     std::vector<int> chans;
     for (const Instrument &i : s.instruments)
         chans.push_back(i.chan);
-    for (const Note &n : s.notes)
-        if (std::find(chans.begin(), chans.end(), n.chan) == chans.end())
-            chans.push_back(n.chan);
+    for (const ThemeNote &n : s.notes)
+        if (std::find(chans.begin(), chans.end(), n.channel) == chans.end())
+            chans.push_back(n.channel);
     be16(out, uint16_t(1 + chans.size()));
     be16(out, ppq);
 
     std::vector<Event> meta;
-    const uint32_t usPerQuarter = uint32_t(60000000 / s.bpm);
-    QByteArray tempo("\xff\x51\x03", 3);
-    tempo.append(char(usPerQuarter >> 16)).append(char((usPerQuarter >> 8) & 0xff)).append(char(usPerQuarter & 0xff));
-    meta.push_back({0, 0, tempo});
+    meta.push_back({0, 0, tempoEvent(s.bpm)});
     QByteArray ts("\xff\x58\x04", 3);
     ts.append(char(s.num)).append(char(s.den == 8 ? 3 : 2)).append(char(24)).append(char(8));
     meta.push_back({0, 1, ts});
+    for (auto [tick, bpm] : s.tempo)
+        meta.push_back({tick, 2, tempoEvent(bpm)});
     out.append(trackChunk(meta));
 
     for (int ch : chans) {
         std::vector<Event> ev;
         for (const Instrument &i : s.instruments)
             if (i.chan == ch) {
-                ev.push_back({0, 0, QByteArray().append(char(0xC0 | ch)).append(char(i.program))});
-                ev.push_back({0, 1, QByteArray().append(char(0xB0 | ch)).append(char(7)).append(char(i.volume))});
+                if (ch != 9)
+                    ev.push_back({0, 0, QByteArray().append(char(0xC0 | ch)).append(char(i.program))});
+                ev.push_back({0, 1, QByteArray().append(char(0xB0 | ch)).append(char(7)).append(char(std::clamp(int(std::lround(i.volume * s.gain)), 0, 127)))});
                 ev.push_back({0, 2, QByteArray().append(char(0xB0 | ch)).append(char(10)).append(char(i.pan))});
                 ev.push_back({0, 3, QByteArray().append(char(0xB0 | ch)).append(char(91)).append(char(40))});
             }
-        for (const Note &n : s.notes)
-            if (n.chan == ch) {
+        for (const ThemeNote &n : s.notes)
+            if (n.channel == ch) {
                 ev.push_back({n.tick + n.dur, 4, QByteArray().append(char(0x80 | ch)).append(char(n.pitch)).append(char(0))});
-                ev.push_back({n.tick, 5, QByteArray().append(char(0x90 | ch)).append(char(n.pitch)).append(char(n.vel))});
+                ev.push_back({n.tick, 5, QByteArray().append(char(0x90 | ch)).append(char(n.pitch)).append(char(n.velocity))});
             }
         out.append(trackChunk(ev));
     }
@@ -551,18 +788,44 @@ QByteArray smf(const Score &s)
 
 }  // namespace
 
+const InstrumentRange *instrumentRange(int program)
+{
+    for (const InstrumentRange &r : instrumentRanges)
+        if (r.program == program)
+            return &r;
+    return nullptr;
+}
+
+ThemeScore composeTheme(int number)
+{
+    const Score s = compose(number);
+    ThemeScore t;
+    t.ticksPerQuarter = ppq;
+    t.beatTicks = s.den == 8 ? 3 * ppq / 2 : ppq;
+    t.barTicks = s.num * ppq * 4 / s.den;
+    for (const Instrument &i : s.instruments)
+        t.parts.push_back({i.chan, i.program, i.role});
+    t.notes = s.notes;
+    t.sectionStarts = s.sectionStarts;
+    t.sectionDynamics = s.sectionDynamics;
+    t.seconds = s.seconds();
+    return t;
+}
+
 bool writeThemes(const QString &dir)
 {
-    const Score scores[] = {minuet(), march(), pastoral(), gigue(), chaconne()};
     bool ok = true;
     for (size_t i = 0; i < assets::themeFiles.size(); ++i) {
+        const Score score = compose(int(i) + 1);
+        if (score.folded)
+            std::fprintf(stderr, "asset generator: theme %zu: %d notes moved into their instrument's range\n", i + 1, score.folded);
         // A theme must be over before the schedule starts it again.
-        if (scores[i].seconds() > assets::themeEndSeconds[i] - 3) {
-            std::fprintf(stderr, "asset generator: theme %zu lasts %.1f s\n", i + 1, scores[i].seconds());
+        if (score.seconds() > assets::themeEndSeconds[i] - 3) {
+            std::fprintf(stderr, "asset generator: theme %zu lasts %.1f s\n", i + 1, score.seconds());
             ok = false;
         }
         QFile f(dir + "/" + assets::themeFiles[i]);
-        const QByteArray data = smf(scores[i]);
+        const QByteArray data = smf(score);
         ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size() && ok;
     }
     return ok;

@@ -1,8 +1,10 @@
 // The four sound effects, synthesised: a click, a soft choice, a building set
-// down and a demolition. 16-bit mono PCM, short, peaks well below full scale.
+// down and a demolition. 16-bit mono PCM at the mixer's own rate. Each one
+// dies away by itself to 60 dB below its peak, keeps its weight above 150 Hz
+// where small speakers still play, and peaks at -7 dBFS so that it can sit on
+// top of a loud bar of music without the mix clipping.
 #include "assets/picturefiles.h"
 #include "gen/audio.h"
-#include "gen/canvas.h"
 
 #include <QFile>
 
@@ -15,57 +17,80 @@ namespace qv::gen {
 
 namespace {
 
-constexpr int rate = 22050;
+constexpr int rate = 44100;
 constexpr double pi = 3.14159265358979323846;
+constexpr double effectPeak = 0.45;  // -6.9 dBFS
 
 using Samples = std::vector<double>;
 
 Samples silence(double seconds) { return Samples(size_t(seconds * rate), 0.0); }
 
-// Adds a decaying sine, optionally gliding from f0 to f1.
-void tone(Samples &s, double at, double f0, double f1, double amp, double decay, double attack = 0.002)
+// White noise in [-1, 1) from a sample index and a seed, the same at every build.
+double white(uint32_t i, uint32_t seed)
+{
+    uint32_t h = i * 0x9E3779B1u ^ (seed + 0x7F4A7C15u) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return h / 2147483648.0 - 1.0;
+}
+
+// Adds a decaying sine with a few partials, optionally gliding from f0 to f1.
+void tone(Samples &s, double at, double f0, double f1, double amp, double decay, double attack = 0.002,
+          std::initializer_list<double> partials = {1.0})
 {
     double phase = 0;
     const size_t start = size_t(at * rate);
     for (size_t i = start; i < s.size(); ++i) {
         const double t = double(i - start) / rate;
         const double env = std::min(1.0, t / attack) * std::exp(-t / decay);
-        if (env < 1e-4 && t > attack)
+        if (env < 1e-5 && t > attack)
             break;
         const double f = f1 + (f0 - f1) * std::exp(-t / (decay * 0.6));
         phase += 2 * pi * f / rate;
-        s[i] += amp * env * std::sin(phase);
+        double v = 0;
+        int k = 1;
+        for (double p : partials)
+            v += p * std::sin(k++ * phase);
+        s[i] += amp * env * v;
     }
 }
 
-// Adds low-passed noise with an exponential decay.
-void noise(Samples &s, double at, double amp, double decay, double smooth, unsigned seed)
+// Adds band-passed noise (between about `low` and `high` Hz) with an
+// exponential decay.
+void noise(Samples &s, double at, double amp, double decay, double low, double high, uint32_t seed)
 {
-    double y = 0;
+    const double aHigh = 1 - std::exp(-2 * pi * high / rate);
+    const double aLow = 1 - std::exp(-2 * pi * low / rate);
+    double y1 = 0, y2 = 0;
     const size_t start = size_t(at * rate);
     for (size_t i = start; i < s.size(); ++i) {
         const double t = double(i - start) / rate;
-        const double env = std::exp(-t / decay);
-        if (env < 1e-4)
+        const double env = std::min(1.0, t / 0.001) * std::exp(-t / decay);
+        if (env < 1e-5 && t > 0.001)
             break;
-        const double white = hashUnit(int(i), 0, int(seed)) * 2 - 1;
-        y += (white - y) * smooth;
-        s[i] += amp * env * y;
+        y1 += (white(uint32_t(i), seed) - y1) * aHigh;
+        y2 += (y1 - y2) * aLow;
+        s[i] += amp * env * (y1 - y2);
     }
 }
 
-// Scales to the given peak and fades the last few milliseconds so nothing clicks.
-void finish(Samples &s, double peak)
+// Scales to the common peak; the last 40 ms close with a raised-cosine fade
+// on a sound that has already decayed, so it ends without a click.
+Samples finish(Samples s)
 {
     double m = 0;
     for (double v : s)
         m = std::max(m, std::abs(v));
     if (m > 0)
         for (double &v : s)
-            v *= peak / m;
-    const size_t fade = std::min<size_t>(s.size(), rate / 200);
+            v *= effectPeak / m;
+    const size_t fade = std::min<size_t>(s.size(), rate / 25);
     for (size_t i = 0; i < fade; ++i)
-        s[s.size() - 1 - i] *= double(i) / fade;
+        s[s.size() - 1 - i] *= 0.5 - 0.5 * std::cos(pi * double(i) / fade);
+    return s;
 }
 
 bool writeWave(const QString &path, const Samples &s)
@@ -92,61 +117,71 @@ bool writeWave(const QString &path, const Samples &s)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
 }
 
+// A dry wooden tick with a short ring.
 Samples click()
 {
-    Samples s = silence(0.06);
-    noise(s, 0, 0.5, 0.004, 0.6, 1);
-    tone(s, 0, 2400, 2000, 0.5, 0.012);
-    tone(s, 0, 700, 600, 0.4, 0.02);
-    finish(s, 0.6);
-    return s;
+    Samples s = silence(0.12);
+    noise(s, 0, 0.6, 0.003, 800, 6000, 1);
+    tone(s, 0, 2400, 2000, 0.45, 0.008);
+    tone(s, 0, 760, 640, 0.4, 0.014, 0.001, {1.0, 0.3});
+    return finish(s);
 }
 
+// A soft bell-like tap for choosing: a fifth, quickly fading.
 Samples softChoice()
 {
-    Samples s = silence(0.14);
-    tone(s, 0, 1320, 1320, 0.6, 0.045, 0.006);
-    tone(s, 0, 1980, 1980, 0.2, 0.03, 0.006);
-    finish(s, 0.35);
-    return s;
+    Samples s = silence(0.3);
+    tone(s, 0, 1320, 1320, 0.6, 0.04, 0.006);
+    tone(s, 0, 1980, 1980, 0.2, 0.028, 0.006);
+    tone(s, 0, 660, 660, 0.12, 0.035, 0.006);
+    return finish(s);
 }
 
+// Two knocks of a mallet on timber, then a bright two-note chime that rings out.
 Samples placed()
 {
-    Samples s = silence(0.5);
-    // two knocks of a mallet on timber, then a bright two-note chime
+    Samples s = silence(0.9);
     for (double at : {0.0, 0.11}) {
-        tone(s, at, 220, 110, 0.8, 0.05);
-        noise(s, at, 0.35, 0.01, 0.35, unsigned(at * 1000) + 3);
+        tone(s, at, 420, 240, 0.7, 0.035, 0.001, {1.0, 0.5, 0.25});
+        noise(s, at, 0.5, 0.008, 300, 4000, uint32_t(at * 1000) + 3);
     }
-    tone(s, 0.2, 880, 880, 0.28, 0.12, 0.004);
-    tone(s, 0.26, 1318.5, 1318.5, 0.24, 0.1, 0.004);
-    finish(s, 0.7);
-    return s;
+    tone(s, 0.2, 880, 880, 0.28, 0.09, 0.004, {1.0, 0.15, 0.05});
+    tone(s, 0.26, 1318.5, 1318.5, 0.24, 0.08, 0.004, {1.0, 0.12});
+    return finish(s);
 }
 
+// A heavy fall: a thud with a body that small speakers can play, crunching
+// masonry and debris pattering down as the dust settles.
 Samples demolition()
 {
-    Samples s = silence(0.8);
-    noise(s, 0, 1.0, 0.22, 0.05, 7);      // rumble
-    tone(s, 0, 90, 45, 0.8, 0.15);        // thud
-    for (int i = 0; i < 14; ++i) {        // falling debris
-        const double at = 0.05 + 0.5 * hashUnit(i, 1, 9) * hashUnit(i, 2, 9) + 0.03 * i;
-        if (at < 0.75)
-            noise(s, at, 0.5 * (1 - at), 0.012, 0.4, unsigned(20 + i));
+    Samples s = silence(0.9);
+    tone(s, 0, 190, 95, 0.8, 0.07, 0.002, {1.0, 0.7, 0.45, 0.25});  // thud, its partials carry it
+    noise(s, 0, 1.1, 0.09, 150, 2500, 7);                            // crunch
+    noise(s, 0.02, 0.7, 0.12, 80, 600, 8);                           // rumble
+    for (int i = 0; i < 14; ++i) {                                   // falling debris
+        const double at = 0.05 + 0.035 * i + 0.02 * white(uint32_t(i), 9);
+        noise(s, at, 0.6 * std::exp(-at / 0.25), 0.01, 600, 5000, uint32_t(20 + i));
     }
-    finish(s, 0.75);
-    return s;
+    return finish(s);
 }
 
 }  // namespace
 
+Effect synthesiseEffect(int number)
+{
+    switch (number) {
+    case 1: return {rate, click()};
+    case 2: return {rate, softChoice()};
+    case 3: return {rate, placed()};
+    default: return {rate, demolition()};
+    }
+}
+
 bool writeSounds(const QString &dir)
 {
-    const Samples sounds[] = {click(), softChoice(), placed(), demolition()};
     bool ok = true;
     for (size_t i = 0; i < assets::soundFiles.size(); ++i)
-        ok = writeWave(dir + "/" + assets::soundFiles[i], sounds[i]) && ok;
+        ok = writeWave(dir + "/" + assets::soundFiles[i], synthesiseEffect(int(i) + 1).samples) && ok;
     return ok;
 }
 
