@@ -4,6 +4,7 @@
 
 #include "assets/picturefiles.h"
 #include "flow/menutables.h"
+#include "platform/picture.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -21,9 +22,10 @@ QString picturefolder(const platform &pf)
 // The two marks of the puzzle list; drawn here when their files are missing.
 QPixmap markpicture(const QString &file, bool solved)
 {
-    QPixmap pm(file);
+    const QSize size = solved ? QSize(12, 10) : QSize(7, 7);
+    QPixmap pm = QPixmap::fromImage(readpicturefile(file.toStdString(), size.width(), size.height()));
     if (!pm.isNull()) return pm;
-    pm = QPixmap(solved ? QSize(12, 10) : QSize(7, 7));
+    pm = QPixmap(size);
     pm.fill(QColor(menu::colours::pale));
     QPainter p(&pm);
     if (solved) {

@@ -1,5 +1,6 @@
 #include "platform/picture.h"
 
+#include <QImageReader>
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
@@ -176,9 +177,21 @@ void picture::resize(int width, int height, rgb colour)
     fill(colour);
 }
 
+QImage readpicturefile(const std::string &path, int width, int height)
+{
+    QImageReader reader(QString::fromStdString(path));
+    const bool anysize = width <= 0 || height <= 0;
+    // The header alone gives the size; the pixels come only after it fits.
+    if (!anysize && reader.size() != QSize(width, height)) return {};
+    QImage image = reader.read();
+    // A header that promised one size and pixels of another are no picture either.
+    if (!anysize && image.size() != QSize(width, height)) return {};
+    return image;
+}
+
 bool picture::load(const std::string &path, int blankwidth, int blankheight, rgb blankfill)
 {
-    QImage read(QString::fromStdString(path));
+    const QImage read = readpicturefile(path, blankwidth, blankheight);
     if (read.isNull()) {
         resize(blankwidth, blankheight, blankfill);
         return false;

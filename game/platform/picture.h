@@ -84,9 +84,11 @@ public:
 
     // Reads a picture file (PNG or any format Qt reads), converted once to
     // 24-bit colour: an alpha channel is dropped and the colours are kept as
-    // they stand (not blended with any background). When the file is
-    // missing or unreadable the picture becomes `blankwidth` by `blankheight`
-    // filled with `blankfill`, and the result is false; nothing is thrown.
+    // they stand (not blended with any background). Given a size, the file
+    // must have exactly that size (see readpicturefile). When the file is
+    // missing, unreadable or of another size the picture becomes `blankwidth`
+    // by `blankheight` filled with `blankfill`, and the result is false;
+    // nothing is thrown.
     bool load(const std::string &path, int blankwidth = 0, int blankheight = 0,
               rgb blankfill = rgbblack);
 
@@ -144,6 +146,13 @@ private:
     QImage image_;
     writtentiles written_;
 };
+
+// Reads a picture file of the program folder. Every picture of the game has
+// a fixed size: a file of another size is refused like a missing one (a null
+// image), and its size is taken from the file's header before any pixel is
+// decoded, so a huge file never fills the memory. Width or height 0 takes
+// any size.
+QImage readpicturefile(const std::string &path, int width, int height);
 
 // Block transfer of a w by h block from (sx, sy) of `src` to (dx, dy) of
 // `dst`. Only the part of the block that lies inside the source picture is

@@ -127,6 +127,8 @@ QWidget *makefield(QWidget *parent, QRect place, QRgb colour)
 
 } // namespace qv::ui
 
+#include "platform/picture.h"
+
 #include <QPixmap>
 
 namespace qv::ui {
@@ -134,7 +136,9 @@ QLabel *makepicture(QWidget *parent, const QString &path, QRect place, QRgb fall
 {
     auto *l = new QLabel(parent);
     l->setGeometry(place);
-    QPixmap pm(path);
+    // Each panel picture fills its place exactly; a file of another size is
+    // taken for a missing one.
+    const QPixmap pm = QPixmap::fromImage(readpicturefile(path.toStdString(), place.width(), place.height()));
     if (pm.isNull()) {
         l->setAutoFillBackground(true);
         QPalette p = l->palette();

@@ -75,6 +75,7 @@ inline void place(QWidget *w, int left, int top, int width, int height)
 
 namespace qv::ui {
 // A picture control showing a picture file of the program folder; a missing
-// file shows a plain area of `fallback`.
+// file, or one whose size is not that of `place`, shows a plain area of
+// `fallback`.
 QLabel *makepicture(QWidget *parent, const QString &path, QRect place, QRgb fallback);
 } // namespace qv::ui
