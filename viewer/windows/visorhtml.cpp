@@ -1,12 +1,15 @@
 #include "windows/visorhtml.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
-#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <memory>
+#include <vector>
 
 namespace ct {
 namespace {
@@ -50,18 +53,135 @@ QFont FontePadrao()
 
 DocumentoSeparado SeparaEstilo(const QString& html)
 {
-    static const QRegularExpression bloco(QStringLiteral("<style\\b[^>]*>(.*?)</style\\s*>"),
-                                          QRegularExpression::CaseInsensitiveOption |
-                                              QRegularExpression::DotMatchesEverythingOption);
+    // One pass: each "<style ...>" up to its "</style>"; once a sheet has
+    // no end, no later one has either.
     DocumentoSeparado doc;
-    doc.corpo = html;
-    for (auto m = bloco.match(doc.corpo); m.hasMatch(); m = bloco.match(doc.corpo, m.capturedStart())) {
-        QString css = m.captured(1);
+    qsizetype desde = 0;
+    for (;;) {
+        qsizetype abre = html.indexOf(QLatin1String("<style"), desde, Qt::CaseInsensitive);
+        while (abre >= 0 && abre + 6 < html.size() && html[abre + 6].isLetterOrNumber())
+            abre = html.indexOf(QLatin1String("<style"), abre + 6, Qt::CaseInsensitive);
+        const qsizetype fimAbre = abre < 0 ? -1 : html.indexOf(QLatin1Char('>'), abre);
+        const qsizetype fecha = fimAbre < 0 ? -1 : html.indexOf(QLatin1String("</style"), fimAbre, Qt::CaseInsensitive);
+        qsizetype fimFecha = fecha < 0 ? -1 : fecha + 7;
+        while (fimFecha >= 0 && fimFecha < html.size() && html[fimFecha].isSpace())
+            ++fimFecha;
+        if (fimFecha < 0 || fimFecha >= html.size() || html[fimFecha] != QLatin1Char('>')) {
+            doc.corpo += QStringView(html).mid(desde);
+            return doc;
+        }
+        QString css = html.mid(fimAbre + 1, fecha - fimAbre - 1);
         css.replace(QStringLiteral("<!--"), QString()).replace(QStringLiteral("-->"), QString());
         doc.estilo += SemRegrasArroba(css) + QLatin1Char('\n');
-        doc.corpo.remove(m.capturedStart(), m.capturedLength());
+        doc.corpo += QStringView(html).mid(desde, abre - desde);
+        desde = fimFecha + 1;
     }
-    return doc;
+}
+
+namespace {
+
+enum class Marca { outra, tabela, linha, celula, parteDeTabela };
+
+// The kind of a tag by its name (the letters after "<" or "</").
+Marca TipoDaMarca(QStringView nome)
+{
+    auto eh = [&](const char* n) { return nome.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+    if (eh("table"))
+        return Marca::tabela;
+    if (eh("tr"))
+        return Marca::linha;
+    if (eh("td") || eh("th"))
+        return Marca::celula;
+    if (eh("tbody") || eh("thead") || eh("tfoot") || eh("caption") || eh("col") || eh("colgroup"))
+        return Marca::parteDeTabela;
+    return Marca::outra;
+}
+
+// Breaks every paragraph longer than kMaxParagrafo at blanks.
+void QuebraParagrafosLongos(QTextDocument& doc)
+{
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    for (QTextBlock bloco = doc.begin(); bloco.isValid(); bloco = bloco.next()) {
+        if (bloco.length() <= kMaxParagrafo)
+            continue;
+        const QString texto = bloco.text();
+        std::vector<qsizetype> cortes;
+        for (qsizetype inicio = 0; texto.size() - inicio > kMaxParagrafo;) {
+            const qsizetype branco = texto.lastIndexOf(QLatin1Char(' '), inicio + kMaxParagrafo - 1);
+            qsizetype corte = branco > inicio ? branco + 1 : inicio + kMaxParagrafo;
+            if (texto[corte - 1].isHighSurrogate())
+                --corte;
+            cortes.push_back(corte);
+            inicio = corte;
+        }
+        const int posicao = bloco.position();
+        // From the end, so that the earlier places stay where they were.
+        for (auto it = cortes.rbegin(); it != cortes.rend(); ++it) {
+            cursor.setPosition(posicao + static_cast<int>(*it));
+            cursor.insertBlock();
+        }
+        for (std::size_t i = 0; i < cortes.size(); ++i)
+            bloco = bloco.next();
+    }
+    cursor.endEditBlock();
+}
+
+}  // namespace
+
+QString LimitaParaExibicao(const QString& html)
+{
+    QString saida;
+    saida.reserve(std::min(html.size(), kMaxCaracteres) + 64);
+    // For each table open: whether it is kept as a table.
+    std::vector<bool> tabelas;
+    int mantidas = 0;
+    qsizetype i = 0;
+    while (i < html.size() && saida.size() < kMaxCaracteres) {
+        if (html[i] != QLatin1Char('<')) {
+            qsizetype fim = html.indexOf(QLatin1Char('<'), i);
+            if (fim < 0)
+                fim = html.size();
+            fim = std::min(fim, i + (kMaxCaracteres - saida.size()));
+            saida += QStringView(html).mid(i, fim - i);
+            i = fim;
+            continue;
+        }
+        if (QStringView(html).mid(i, 4) == QLatin1String("<!--")) {
+            const qsizetype fim = html.indexOf(QLatin1String("-->"), i + 4);
+            const qsizetype depois = fim < 0 ? html.size() : fim + 3;
+            saida += QStringView(html).mid(i, depois - i);
+            i = depois;
+            continue;
+        }
+        const qsizetype fechaMarca = html.indexOf(QLatin1Char('>'), i);
+        const qsizetype depois = fechaMarca < 0 ? html.size() : fechaMarca + 1;
+        const bool fechamento = i + 1 < html.size() && html[i + 1] == QLatin1Char('/');
+        qsizetype n = i + (fechamento ? 2 : 1);
+        while (n < depois && html[n].isLetterOrNumber())
+            ++n;
+        const Marca tipo = TipoDaMarca(QStringView(html).mid(i + (fechamento ? 2 : 1), n - i - (fechamento ? 2 : 1)));
+        bool mantem = true;
+        if (tipo == Marca::tabela && !fechamento) {
+            mantem = mantidas < kMaxTabelasAninhadas;
+            tabelas.push_back(mantem);
+            mantidas += mantem;
+        } else if (tipo == Marca::tabela && !tabelas.empty()) {
+            mantem = tabelas.back();
+            mantidas -= mantem;
+            tabelas.pop_back();
+        } else if (tipo != Marca::outra && !tabelas.empty() && !tabelas.back()) {
+            mantem = false;
+            if (!fechamento && tipo == Marca::linha)
+                saida += QLatin1String("<br>");
+            else if (!fechamento && tipo == Marca::celula)
+                saida += QLatin1Char(' ');
+        }
+        if (mantem)
+            saida += QStringView(html).mid(i, depois - i);
+        i = depois;
+    }
+    return saida;
 }
 
 VisorHTML::VisorHTML(QWidget* pai) : QTextEdit(pai)
@@ -79,13 +199,14 @@ VisorHTML::VisorHTML(QWidget* pai) : QTextEdit(pai)
 
 void VisorHTML::CarregaDocumento(const QString& html)
 {
-    const DocumentoSeparado separado = SeparaEstilo(html);
+    const DocumentoSeparado separado = SeparaEstilo(LimitaParaExibicao(html));
     QTextDocument* doc = document();
     doc->clear();
     doc->setDefaultFont(FontePadrao());
     // Preformatted text in Courier New, and the document's own sheet on top.
     doc->setDefaultStyleSheet(QStringLiteral("pre, code, tt { font-family: \"Courier New\"; }\n") + separado.estilo);
     doc->setHtml(separado.corpo);
+    QuebraParagrafosLongos(*doc);
     moveCursor(QTextCursor::Start);
 }
 
@@ -99,24 +220,47 @@ bool VisorHTML::Localiza(const QString& texto)
 
 void VisorHTML::Imprime(QPrinter& impressora) const
 {
-    // Qt's own printing adds a margin of its own on top of the printer's and
-    // numbers the pages. Laying the copy out in pages of the whole paper,
-    // with the margin on the root frame, gives exactly 2 cm on every side.
-    // The copy is laid out at the resolution Qt lays out documents that have
-    // no device of their own; printing scales each page onto the paper.
+    // The copy is laid out at 720 dots per inch, where 10 pt is exactly 100
+    // dots: on the screen's 96 dots per inch it would be 13 pixels, which
+    // printed as 9.75 pt. Glyphs are placed by their design widths, as a word
+    // processor places them, not at whole pixels. Each page is then drawn
+    // scaled onto the paper inside 2 cm margins.
+    constexpr double kDpiLayout = 720.0;
+    QImage referencia(1, 1, QImage::Format_RGB32);
+    referencia.setDotsPerMeterX(qRound(kDpiLayout / 0.0254));
+    referencia.setDotsPerMeterY(qRound(kDpiLayout / 0.0254));
+
     std::unique_ptr<QTextDocument> copia(document()->clone());
+    copia->documentLayout()->setPaintDevice(&referencia);
+    copia->setUseDesignMetrics(true);
+    copia->setDocumentMargin(0);
+
     impressora.setFullPage(true);
     impressora.setPrintRange(QPrinter::AllPages);
     impressora.setFromTo(0, 0);
-    const QScreen* tela = QGuiApplication::primaryScreen();
-    const double dpi = tela ? qRound(tela->logicalDotsPerInchY()) : 100;
-    QTextFrameFormat quadro = copia->rootFrame()->frameFormat();
-    quadro.setMargin(kMargemImpressaoCm / 2.54 * dpi);
-    quadro.setPadding(0);
-    quadro.setBorder(0);
-    copia->rootFrame()->setFrameFormat(quadro);
-    copia->setPageSize(impressora.pageLayout().fullRectPoints().size() * (dpi / 72.0));
-    copia->print(&impressora);
+    const double margem = kMargemImpressaoCm / 2.54 * kDpiLayout;
+    const QSizeF papel = impressora.pageLayout().fullRectPoints().size() * (kDpiLayout / 72.0);
+    const QSizeF pagina(papel.width() - 2 * margem, papel.height() - 2 * margem);
+    copia->setPageSize(pagina);
+
+    QPainter pintor(&impressora);
+    if (!pintor.isActive())
+        return;
+    const double escala = impressora.resolution() / kDpiLayout;
+    for (int n = 0; n < copia->pageCount(); ++n) {
+        if (n > 0 && !impressora.newPage())
+            return;
+        pintor.save();
+        pintor.scale(escala, escala);
+        pintor.translate(margem, margem - n * pagina.height());
+        const QRectF corte(0, n * pagina.height(), pagina.width(), pagina.height());
+        pintor.setClipRect(corte);
+        QAbstractTextDocumentLayout::PaintContext contexto;
+        contexto.clip = corte;
+        contexto.palette.setColor(QPalette::Text, Qt::black);
+        copia->documentLayout()->draw(&pintor, contexto);
+        pintor.restore();
+    }
 }
 
 }  // namespace ct

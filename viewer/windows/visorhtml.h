@@ -19,6 +19,22 @@ struct DocumentoSeparado {
 };
 DocumentoSeparado SeparaEstilo(const QString& html);
 
+// What the view hands to Qt's rich-text layout. The layout's time grows
+// about threefold with every level of tables inside tables, and its parser
+// and line breaker take seconds over a body of many megabytes. Real
+// templates come nowhere near either bound: tables deeper than
+// kMaxTabelasAninhadas lose their table structure (their cells' text stays,
+// apart by a blank, their rows by a line break), and the text beyond
+// kMaxCaracteres is not shown. A cut never falls inside a tag.
+inline constexpr int kMaxTabelasAninhadas = 8;
+inline constexpr qsizetype kMaxCaracteres = 2'000'000;
+QString LimitaParaExibicao(const QString& html);
+
+// The longest paragraph the layout gets: a longer one is broken into
+// paragraphs of at most this many characters at a blank. Qt lays a
+// paragraph out in one piece, in time that grows faster than its length.
+inline constexpr int kMaxParagrafo = 16384;
+
 class VisorHTML : public QTextEdit {
     Q_OBJECT
 public:
@@ -31,7 +47,8 @@ public:
     // in the document and scrolls to it. False when it does not occur.
     bool Localiza(const QString& texto);
 
-    // Prints every page with 2 cm margins on each side, at scale 1.
+    // Prints every page with 2 cm margins on each side, at scale 1: the
+    // text at exactly the size its format gives (10 pt by default).
     void Imprime(QPrinter& impressora) const;
 
     static constexpr double kMargemImpressaoCm = 2.0;

@@ -1,0 +1,213 @@
+// The document view: what it hands to Qt's layout, and its printing.
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <gmock/gmock.h>
+
+#include "store/contratos_uteis.h"
+#include "store/cp1252.h"
+#include "windows/contratos_main.h"
+#include "windows/visorhtml.h"
+
+namespace ct {
+namespace {
+
+QString Documento(const QString& corpo)
+{
+    return QString::fromLatin1(CabecalhoHTML()) + corpo + QStringLiteral("</body></html>");
+}
+
+// How many tables lie inside each other at the deepest place of a frame.
+int Aninhamento(QTextFrame* quadro)
+{
+    int fundo = 0;
+    for (QTextFrame* filho : quadro->childFrames())
+        fundo = std::max(fundo, Aninhamento(filho) + (qobject_cast<QTextTable*>(filho) ? 1 : 0));
+    return fundo;
+}
+
+QString Aninhadas(int profundidade)
+{
+    QString html;
+    for (int i = 0; i < profundidade; ++i)
+        html += QStringLiteral("<table border=1><tr><td>a%1").arg(i);
+    html += QStringLiteral("fundo");
+    for (int i = profundidade - 1; i >= 0; --i)
+        html += QStringLiteral("</td><td>b%1</td></tr><tr><td>c%1</td></tr></table>").arg(i);
+    return html;
+}
+
+TEST(DocumentView, TablesDeeperThanTheLimitAreFlattenedAndKeepTheirText)
+{
+    for (const int profundidade : {3, kMaxTabelasAninhadas, 20}) {
+        VisorHTML visor;
+        visor.CarregaDocumento(Documento(Aninhadas(profundidade)));
+        EXPECT_EQ(Aninhamento(visor.document()->rootFrame()), std::min(profundidade, kMaxTabelasAninhadas))
+            << profundidade;
+        const QString texto = visor.document()->toPlainText().simplified();
+        for (int i = 0; i < profundidade; ++i)
+            for (const char* celula : {"a%1", "b%1", "c%1"})
+                EXPECT_TRUE(texto.contains(QString::fromLatin1(celula).arg(i))) << profundidade << " " << celula << i;
+        EXPECT_TRUE(texto.contains(QStringLiteral("fundo")));
+    }
+    // Flattened cells stay apart, and what follows the tables is a table again.
+    const QString flat = LimitaParaExibicao(Aninhadas(kMaxTabelasAninhadas + 1) + QStringLiteral("<table><tr><td>x</td></tr></table>"));
+    EXPECT_THAT(flat.toStdString(), ::testing::HasSubstr("<br> a8fundo b8<br> c8"));
+    EXPECT_THAT(flat.toStdString(), ::testing::EndsWith("<table><tr><td>x</td></tr></table>"));
+}
+
+TEST(DocumentView, EveryTemplateOfTheLibraryReachesTheLayoutUnchanged)
+{
+    Biblioteca b;
+    b.CaminhoApp = std::string(CONTRATOS_DADOS) + "/../";
+    ASSERT_EQ(b.CarregaDados(), Biblioteca::Falha::nenhuma);
+    for (const auto& categoria : b.Indice) {
+        for (std::size_t t = 1; t < categoria.size(); ++t) {
+            const std::string_view corpo = b.TextoContrato(categoria[t]);
+            QString html(static_cast<qsizetype>(corpo.size()), Qt::Uninitialized);
+            for (qsizetype i = 0; i < html.size(); ++i)
+                html[i] = QChar(CaractereCp1252(static_cast<unsigned char>(corpo[i])));
+            EXPECT_EQ(LimitaParaExibicao(Documento(html)), Documento(html)) << categoria[t];
+            VisorHTML visor;
+            visor.CarregaDocumento(Documento(html));
+            for (QTextBlock bloco = visor.document()->begin(); bloco.isValid(); bloco = bloco.next())
+                EXPECT_LT(bloco.length(), kMaxParagrafo / 4) << categoria[t];
+        }
+    }
+}
+
+TEST(DocumentView, AHugeBodyIsCutOutsideATagAtTheLimit)
+{
+    QString html = QStringLiteral("<p>");
+    while (html.size() < kMaxCaracteres + 1000)
+        html += QStringLiteral("palavra <b title='x'>negrito</b> ");
+    const QString limitado = LimitaParaExibicao(html);
+    EXPECT_LE(limitado.size(), kMaxCaracteres + 32);
+    EXPECT_GE(limitado.size(), kMaxCaracteres);
+    EXPECT_TRUE(html.startsWith(limitado));
+    EXPECT_GT(limitado.lastIndexOf(QLatin1Char('>')), limitado.lastIndexOf(QLatin1Char('<')));
+}
+
+TEST(DocumentView, ALongParagraphIsBrokenAtBlanksIntoShortOnes)
+{
+    QString texto;
+    while (texto.size() < 5 * kMaxParagrafo)
+        texto += QStringLiteral("cláusula%1 ").arg(texto.size());
+    texto += QString(kMaxParagrafo + 10, QLatin1Char('x'));  // no blank to break at
+    VisorHTML visor;
+    visor.CarregaDocumento(Documento(QStringLiteral("<p class=MsoNormal align=center>") + texto +
+                                     QStringLiteral("</p><p class=MsoNormal>fim</p>")));
+    QString junto;
+    int blocos = 0;
+    for (QTextBlock bloco = visor.document()->begin(); bloco.isValid(); bloco = bloco.next(), ++blocos) {
+        EXPECT_LE(bloco.length(), kMaxParagrafo + 1);
+        if (bloco.text() != QLatin1String("fim")) {
+            EXPECT_EQ(bloco.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+            junto += bloco.text();
+        }
+    }
+    EXPECT_GE(blocos, 7);
+    EXPECT_EQ(junto, texto);
+    for (QTextBlock bloco = visor.document()->begin(); bloco.next().isValid(); bloco = bloco.next())
+        if (bloco.next().text() != QLatin1String("fim") && !bloco.text().endsWith(QLatin1Char('x')))
+            EXPECT_TRUE(bloco.text().endsWith(QLatin1Char(' '))) << bloco.blockNumber();
+}
+
+// Prints a document to PDF and reads back each word's box, in points.
+struct Palavra {
+    QString texto;
+    double esquerda, topo, direita, base;
+};
+std::vector<Palavra> ImprimeEmPdf(const QString& html, const QString& pdf)
+{
+    VisorHTML visor;
+    visor.CarregaDocumento(html);
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(pdf);
+    impressora.setPageSize(QPageSize(QPageSize::A4));
+    visor.Imprime(impressora);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    static const QRegularExpression palavra(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<Palavra> palavras;
+    const QString caixas = QString::fromUtf8(p.readAllStandardOutput());
+    for (auto it = palavra.globalMatch(caixas); it.hasNext();) {
+        const auto m = it.next();
+        palavras.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                            m.captured(4).toDouble()});
+    }
+    return palavras;
+}
+
+TEST(Printing, TextPrintsAtExactlyTenPointsWithTheFontsDesignWidths)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir pasta;
+    const auto palavras = ImprimeEmPdf(
+        Documento(QStringLiteral("<p class=MsoNormal>Pagamento mensal do aluguel WAVE</p>")),
+        pasta.path() + QStringLiteral("/a.pdf"));
+    ASSERT_EQ(palavras.size(), 5u);
+
+    // A word's printed width is the sum of its glyphs' design advances at
+    // 10 pt; at 9.75 pt, or with advances rounded to screen pixels, it is not.
+    QFont fonte(QStringLiteral("Times New Roman"));
+    fonte.setPixelSize(1000);
+    fonte.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF medida(fonte);
+    for (const auto& p : palavras) {
+        const double largura = medida.horizontalAdvance(p.texto) / 100.0;
+        EXPECT_NEAR(p.direita - p.esquerda, largura, 0.02) << p.texto.toStdString();
+        // The box's height is the font's full height (ascent and descent) at 10 pt.
+        EXPECT_NEAR(p.base - p.topo, (medida.ascent() + medida.descent()) / 100.0, 0.02) << p.texto.toStdString();
+    }
+}
+
+TEST(Printing, LinesBreakWithinTheTwoCentimetreMarginsAndPagesFollowEachOther)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QString corpo;
+    for (int i = 0; i < 120; ++i)
+        corpo += QStringLiteral("<p class=MsoNormal>Linha %1 da cláusula que se estende pela página toda, com palavras "
+                                "bastantes para quebrar a linha antes da margem direita do papel.</p>")
+                     .arg(i);
+    QTemporaryDir pasta;
+    const auto palavras = ImprimeEmPdf(Documento(corpo), pasta.path() + QStringLiteral("/b.pdf"));
+    const double doisCm = 2.0 / 2.54 * 72.0;
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    double direita = 0;
+    int ultima = -1;
+    for (const auto& p : palavras) {
+        // Each page is drawn clipped to its body: the lines of the pages
+        // beside it lie wholly in the margins, where nothing shows; no
+        // line is cut by the edge of the body.
+        const double meio = (p.topo + p.base) / 2;
+        if (meio < doisCm || meio > a4.height() - doisCm)
+            continue;
+        EXPECT_GE(p.esquerda, doisCm - 0.01);
+        EXPECT_GE(p.topo, doisCm - 0.5);
+        EXPECT_LE(p.base, a4.height() - doisCm + 0.01);
+        direita = std::max(direita, p.direita);
+        if (p.texto.toInt() > 0 || p.texto == QLatin1String("0")) {
+            EXPECT_EQ(p.texto.toInt(), ultima + 1);  // no line lost or printed twice at a page's end
+            ultima = p.texto.toInt();
+        }
+    }
+    EXPECT_EQ(ultima, 119);
+    EXPECT_LE(direita, a4.width() - doisCm + 0.01);
+    EXPECT_GT(direita, a4.width() - doisCm - 40);
+}
+
+}  // namespace
+}  // namespace ct
