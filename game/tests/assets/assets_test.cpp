@@ -10,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 using namespace qv::assets;
 
@@ -205,17 +208,110 @@ TEST(Assets, WalkersOnAStraightRoadOnlyEverCoverLane)
     }
 }
 
+namespace {
+
+// Where the board ORs each scenery picture: (file, left, top, map size of the
+// missions that show it). The pictures of one map size are shown together.
+struct Placed {
+    const char *file;
+    int left, top, size;
+};
+constexpr Placed sceneryPlaces[] = {
+    {"48b.png", 73, 29, 18},  {"48a.png", 983, 67, 22}, {"22b.png", 455, 202, 22},
+    {"53a.png", 821, 19, 22}, {"53b.png", 699, 80, 22}, {"53b.png", 577, 141, 22},
+    {"53b.png", 333, 263, 22}, {"53b.png", 211, 324, 22}, {"53b.png", 89, 385, 22},
+    {"62a.png", 508, 254, 12},
+};
+constexpr int boardWidth = 1984, boardHeight = 1056;
+
+// Board pixels on the playable square of a map size.
+bool onSquare(int X, int Y, int size)
+{
+    const int m = (30 - size) / 2, e = m + size;
+    for (int cy = m; cy <= e; ++cy)
+        for (int cx = m; cx <= e; ++cx)
+            if (insideDiamond(X - (32 * (cx - cy) + 960), Y - (16 * (cx + cy) + 32)))
+                return true;
+    return false;
+}
+
+// The scenery of one map size ORed onto a black board, with how many
+// pictures cover each pixel and how many pixels two pictures paint in
+// different colours (which the OR would garble).
+struct Composite {
+    QImage board{boardWidth, boardHeight, QImage::Format_RGB32};
+    std::vector<int> cover = std::vector<int>(size_t(boardWidth) * boardHeight);
+    int clashes = 0;
+    bool covered(int X, int Y) const
+    {
+        return X >= 0 && Y >= 0 && X < boardWidth && Y < boardHeight && cover[size_t(Y) * boardWidth + X] > 0;
+    }
+};
+
+Composite composeScenery(int size)
+{
+    Composite c;
+    c.board.fill(Qt::black);
+    for (const Placed &p : sceneryPlaces) {
+        if (p.size != size)
+            continue;
+        const QImage img = load(p.file);
+        EXPECT_FALSE(img.isNull()) << p.file;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const int X = p.left + x, Y = p.top + y;
+                if (X >= boardWidth || Y >= boardHeight)
+                    continue;
+                const QRgb was = rgb(c.board.pixel(X, Y)), add = rgb(img.pixel(x, y));
+                if (was != black && add != black && was != add)
+                    ++c.clashes;
+                c.board.setPixel(X, Y, was | add);
+                ++c.cover[size_t(Y) * boardWidth + X];
+            }
+    }
+    return c;
+}
+
+}  // namespace
+
+TEST(Assets, SceneryPicturesAgreeWhereverTheyOverlap)
+{
+    for (int size : {18, 22, 12}) {
+        SCOPED_TRACE("map size " + std::to_string(size));
+        EXPECT_EQ(composeScenery(size).clashes, 0);
+    }
+}
+
+TEST(Assets, SceneryFadesOutWhereNoPictureContinuesIt)
+{
+    // Every lit pixel of the scenery beside a board pixel that no picture
+    // covers (and that is not the playable square, which the board draws)
+    // has faded almost to black: no straight cut, notch or ragged edge.
+    for (int size : {18, 22, 12}) {
+        SCOPED_TRACE("map size " + std::to_string(size));
+        const Composite c = composeScenery(size);
+        int bright = 0;
+        for (int Y = 0; Y < boardHeight; ++Y)
+            for (int X = 0; X < boardWidth; ++X) {
+                const QRgb px = rgb(c.board.pixel(X, Y));
+                if (!c.covered(X, Y) || std::max({qRed(px), qGreen(px), qBlue(px)}) <= 48)
+                    continue;
+                bool open = false;
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    open = open || (!c.covered(X + dx, Y + dy) && !onSquare(X + dx, Y + dy, size));
+                if (open) {
+                    ++bright;
+                    if (bright <= 5)
+                        ADD_FAILURE() << "lit at the open edge: " << X << "," << Y;
+                }
+            }
+        EXPECT_EQ(bright, 0);
+    }
+}
+
 TEST(Assets, SceneryIsBlackOverThePlayableSquareOfItsMap)
 {
-    // (file, left, top on the board, map size it is drawn with)
-    struct Placed { const char *file; int left, top, size; };
-    const Placed placed[] = {
-        {"48b.png", 73, 29, 18},  {"48a.png", 983, 67, 22}, {"22b.png", 455, 202, 22},
-        {"53a.png", 821, 19, 22}, {"53b.png", 699, 80, 22}, {"53b.png", 577, 141, 22},
-        {"53b.png", 333, 263, 22}, {"53b.png", 211, 324, 22}, {"53b.png", 89, 385, 22},
-        {"62a.png", 508, 254, 12},
-    };
-    for (const Placed &p : placed) {
+    for (const Placed &p : sceneryPlaces) {
         SCOPED_TRACE(std::string(p.file) + " at " + std::to_string(p.left) + "," + std::to_string(p.top));
         const QImage img = load(p.file);
         ASSERT_FALSE(img.isNull());
