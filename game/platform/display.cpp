@@ -165,8 +165,6 @@ xrandrdisplay::~xrandrdisplay()
         // the screen to put back first and is left to finish on its own.
         if (s_->told == guardianlink::restored)
             waitpid(s_->guardian, nullptr, 0);
-        else
-            waitpid(s_->guardian, nullptr, WNOHANG);
     }
     if (s_->own)
         XCloseDisplay(s_->own);

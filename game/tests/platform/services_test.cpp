@@ -2,9 +2,6 @@
 #include "platform/platform.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -73,42 +70,6 @@ TEST(ProgramFolder, JoinsNamesWithThePlatformSeparator)
     EXPECT_EQ(programfolder("/a b/game").file("theme1.Mid"), "/a b/game" + sep + "theme1.Mid");
     EXPECT_EQ(programfolder("/a/").file("config.dat"), "/a/config.dat");
     EXPECT_EQ(programfolder().dir(), QCoreApplication::applicationDirPath().toStdString());
-}
-
-TEST(RealDisplay, WithoutAnXDisplayAChangeFailsAndNothingCrashes)
-{
-    xrandrdisplay display;
-    if (QGuiApplication::platformName() == "xcb")
-        GTEST_SKIP() << "runs on an X display: see the display check under Xvfb";
-    EXPECT_EQ(display.change(800, 600), dispchange::failed);
-    EXPECT_GT(display.current().width, 0);
-}
-
-// On an X display (run the tests under Xvfb with QT_QPA_PLATFORM=xcb): the
-// switch to 800 by 600 adds the mode when the screen does not list it, and
-// the recorded size comes back.
-TEST(RealDisplay, OnXSwitchesTo800By600AndBack)
-{
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "needs an X display";
-    xrandrdisplay display;
-    const screensize before = display.current();
-    ASSERT_GT(before.width, 0);
-    if (before.width < 800 || before.height < 600) {
-        // A screen that cannot grow to 800 by 600 refuses, and keeps its size.
-        EXPECT_NE(display.change(800, 600), dispchange::successful);
-        EXPECT_EQ(display.current(), before);
-        return;
-    }
-    EXPECT_EQ(display.change(800, 600), dispchange::successful);
-    EXPECT_EQ(display.current(), (screensize{800, 600}));
-    // The toolkit hears of it too, so windows place themselves on the new screen.
-    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::primaryScreen()->size() == QSize(800, 600); }, 2000));
-    EXPECT_EQ(display.change(800, 600), dispchange::successful); // again, already there
-    EXPECT_EQ(display.change(1234, 567), dispchange::badmode);
-    EXPECT_EQ(display.current(), (screensize{800, 600}));
-    EXPECT_EQ(display.change(before.width, before.height), dispchange::successful);
-    EXPECT_EQ(display.current(), before);
 }
 
 TEST(RealPlatform, BundlesTheRealServicesWithoutADevice)

@@ -1,0 +1,123 @@
+// The real game on a 1024 by 768 X server of the test's own: however it
+// ends, the screen is back at 1024 by 768 within a second, with the output's
+// mode list as it was, and neither the game nor its guardian lives on.
+#include <QGuiApplication>
+
+#include "platform/display.h"
+#include "platform/display_xvfb.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <tuple>
+
+using namespace qv;
+using namespace qvtest;
+
+namespace {
+
+constexpr screensize desktop{1024, 768};
+constexpr screensize menu{800, 600};
+
+struct ending {
+    int signal;
+    const char *name;
+    bool handled; // the game ends in order, as after EXIT GAME
+};
+constexpr ending endings[] = {
+    {SIGTERM, "SIGTERM", true}, {SIGINT, "SIGINT", true},    {SIGHUP, "SIGHUP", true},
+    {SIGKILL, "SIGKILL", false}, {SIGSEGV, "SIGSEGV", false}, {SIGABRT, "SIGABRT", false},
+};
+
+// The guardian is the game's only child.
+pid_t childof(pid_t pid)
+{
+    std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    pid_t child = 0;
+    children >> child;
+    return child;
+}
+
+void PrintTo(const ending &e, std::ostream *os) { *os << e.name; }
+
+std::string asanoptions()
+{
+    // The toolkit's own libraries leave allocations at exit: the exit status
+    // here is the game's, not the leak report's. A crash ends the game at
+    // once, as it does in a build without the sanitizer, rather than after a
+    // report that takes the sanitizer a second or more.
+    const char *given = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=") + (given ? std::string(given) + ":" : "") +
+           "detect_leaks=0:handle_segv=0:handle_abort=0";
+}
+
+// The process has ended and is not waited for by anyone any more: reaped by
+// its parent, or by this process, which orphans are handed to.
+bool gone(pid_t pid)
+{
+    return waitpid(pid, nullptr, WNOHANG) == pid || (kill(pid, 0) == -1 && errno == ESRCH);
+}
+
+class GameEnd : public ::testing::TestWithParam<std::tuple<ending, output>> {
+protected:
+    static void SetUpTestSuite()
+    {
+        // The guardian outlives the game by a moment; as its new parent
+        // the test sees it end. No core files from the crashes.
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
+        const rlimit nocore{0, 0};
+        setrlimit(RLIMIT_CORE, &nocore);
+    }
+    void TearDown() override
+    {
+        killchild(game);
+        killchild(guardian);
+    }
+    pid_t game = 0;
+    pid_t guardian = 0;
+};
+
+TEST_P(GameEnd, GivesTheScreenBackWithinASecond)
+{
+    const auto [end, kind] = GetParam();
+    xvfb server;
+    ASSERT_TRUE(server.running());
+    xviewer look(server.name());
+    if (kind == output::lists800by600)
+        look.make800by600();
+    const auto before = look.modes();
+
+    game = spawn({QV_GAME_PATH}, {"DISPLAY=" + server.name(), "QT_QPA_PLATFORM=xcb", asanoptions()});
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(within(60s, [&] { return look.size() == menu; })) << "the game did not switch to 800x600";
+    guardian = childof(game);
+    ASSERT_GT(guardian, 0);
+
+    ASSERT_EQ(kill(game, end.signal), 0);
+    EXPECT_TRUE(within(1000ms, [&] { return look.size() == desktop && look.modes() == before; }))
+        << "screen " << look.size().width << "x" << look.size().height << ", modes " << look.modes().size()
+        << " (were " << before.size() << ")";
+    const auto status = waitend(game, 1000ms);
+    ASSERT_TRUE(status) << "the game still runs";
+    game = 0;
+    if (end.handled) {
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status;
+    }
+    EXPECT_TRUE(within(1000ms, [&] { return gone(guardian); })) << "the guardian still runs";
+    guardian = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(, GameEnd,
+                         ::testing::Combine(::testing::ValuesIn(endings),
+                                            ::testing::Values(output::lacks800by600, output::lists800by600)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    outputname(std::get<1>(info.param));
+                         });
+
+} // namespace
