@@ -1,6 +1,7 @@
 #include "platform/fakes.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
 
