@@ -225,7 +225,10 @@ void TformContratos::MostraContrato()
     const int t = cContrato->currentIndex() + 1;
     const std::string_view titulo = ExisteTemplate(biblioteca_.Indice, {c, t}) ? std::string_view(biblioteca_.Indice[c][t])
                                                                                : std::string_view();
-    const std::string documento = CabecalhoHTML() + std::string(biblioteca_.TextoContrato(titulo)) + "</body></html>";
+    // The view shows at most kMaxCaracteres of a body; no more than twice
+    // that is converted for it, however large the body.
+    const std::string_view corpo = biblioteca_.TextoContrato(titulo).substr(0, 2 * static_cast<std::size_t>(kMaxCaracteres));
+    const std::string documento = CabecalhoHTML() + std::string(corpo) + "</body></html>";
     html->CarregaDocumento(DoCp1252(documento));
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -200,13 +201,20 @@ VisorHTML::VisorHTML(QWidget* pai) : QTextEdit(pai)
 void VisorHTML::CarregaDocumento(const QString& html)
 {
     const DocumentoSeparado separado = SeparaEstilo(LimitaParaExibicao(html));
-    QTextDocument* doc = document();
-    doc->clear();
+    // Built apart from the view, so that no layout runs before the long
+    // paragraphs are broken; then it takes the old document's place.
+    auto* doc = new QTextDocument(this);
+    doc->setUndoRedoEnabled(false);
     doc->setDefaultFont(FontePadrao());
     // Preformatted text in Courier New, and the document's own sheet on top.
     doc->setDefaultStyleSheet(QStringLiteral("pre, code, tt { font-family: \"Courier New\"; }\n") + separado.estilo);
     doc->setHtml(separado.corpo);
     QuebraParagrafosLongos(*doc);
+    // The view deletes a document it made itself; the ones made here go now.
+    QPointer<QTextDocument> antigo = document();
+    setDocument(doc);
+    if (antigo && antigo->parent() == this)
+        delete antigo;
     moveCursor(QTextCursor::Start);
 }
 
