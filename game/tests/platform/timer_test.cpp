@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QTest>
+#include <QPointer>
+#include <QTimer>
+#include <QTimerEvent>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -110,48 +112,73 @@ TEST(ManualClock, FireRunsTheHandlerOnlyWhileEnabled)
     EXPECT_EQ(ticks, 1);
 }
 
-// The Qt timers: driven by the event loop for a few milliseconds; the checks
-// are about what must never happen, so they do not depend on timing.
-TEST(QtClock, NoTickRunsAfterItsTimerWasStoppedOrItsOwnerDestroyed)
+// The Qt timers: ticks are delivered to the QTimers themselves, as the event
+// loop delivers a due tick, so nothing here waits for real time to pass.
+namespace {
+
+void tick(QTimer *qtimer)
+{
+    ASSERT_TRUE(qtimer->isActive());
+    QTimerEvent due(qtimer->timerId());
+    QCoreApplication::sendEvent(qtimer, &due);
+}
+
+} // namespace
+
+TEST(QtClock, RunningTimersTickAndStoppedOnesAreDisarmed)
+{
+    QObject owner;
+    qtclock clock(&owner);
+    int running = 0, stopped = 0;
+    auto a = clock.maketimer("Timer1", 1);
+    auto b = clock.maketimer("Timer2", 1);
+    a->ontick([&] { ++running; });
+    b->ontick([&] { ++stopped; });
+    a->start();
+    b->start();
+    b->stop();
+    b->start();
+    b->stop();
+    const QList<QTimer *> qtimers = owner.findChildren<QTimer *>();
+    ASSERT_EQ(qtimers.size(), 2);
+    tick(qtimers[0]);
+    tick(qtimers[0]);
+    EXPECT_EQ(running, 2);
+    EXPECT_FALSE(qtimers[1]->isActive());
+    EXPECT_EQ(stopped, 0);
+}
+
+TEST(QtClock, DestroyingTheOwnerTakesItsTimersAndTheWrappersMayOutliveIt)
 {
     auto owner = std::make_unique<QObject>();
     qtclock clock(owner.get());
-    int running = 0, stopped = 0, orphaned = 0;
-    auto a = clock.maketimer("Timer1", 1);
-    auto b = clock.maketimer("Timer2", 1);
-    auto c = clock.maketimer("Timer3", 1);
-    a->ontick([&] { ++running; });
-    b->ontick([&] { ++stopped; });
-    c->ontick([&] { ++orphaned; });
-    a->start();
-    b->start();
-    c->start();
-    b->stop();
-    b->start();
-    b->stop();
-    // Wait for the running timer's first tick however busy the machine is.
-    for (int i = 0; i < 1000 && running == 0; ++i)
-        QTest::qWait(5);
-    EXPECT_GT(running, 0);
-    EXPECT_EQ(stopped, 0);
-    const int before = orphaned;
+    int ticks = 0;
+    auto t = clock.maketimer("Timer3", 1);
+    t->ontick([&] { ++ticks; });
+    t->start();
+    QPointer<QTimer> qtimer = owner->findChild<QTimer *>();
+    ASSERT_TRUE(qtimer);
     owner.reset(); // the window goes, taking its timers with it
-    QTest::qWait(20);
-    EXPECT_EQ(orphaned, before);
-    a.reset(); // the wrappers may outlive their owner
-    c.reset();
+    EXPECT_TRUE(qtimer.isNull());
+    t->setinterval(5); // re-arming a timer whose QTimer is gone does nothing
+    t.reset();
+    EXPECT_EQ(ticks, 0);
 }
 
 TEST(QtClock, AHandlerThatDestroysItsTimerEndsCleanly)
 {
-    qtclock clock;
+    QObject owner;
+    qtclock clock(&owner);
     std::unique_ptr<timer> t = clock.maketimer("Timer1", 1);
     int ticks = 0;
     t->ontick([&] { ++ticks; t.reset(); });
     t->start();
-    for (int i = 0; i < 1000 && ticks == 0; ++i)
-        QTest::qWait(5);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(20);
+    QPointer<QTimer> qtimer = owner.findChild<QTimer *>();
+    ASSERT_TRUE(qtimer);
+    tick(qtimer);
     EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(t, nullptr);
+    // The QTimer that emitted the tick goes once its emission has returned.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(qtimer.isNull());
 }
