@@ -194,7 +194,7 @@ private:
     void wiregoals();     // goals and demonstration: flow/frmmain_goals.cpp
     // Lets pending events run in the middle of a theme start.
     void letpendingevents();
-    // Steps 2 and 3 of the return: the menu opens, the screen closes.
+    // The end of every return to the menu: the menu opens, then the screen closes.
     void leavetomenu();
     // The modal box, during which the screen may be asked to close; false
     // when it was, and the caller must then leave at once.

@@ -59,7 +59,7 @@ void hideoutline(pointerscreen &screen)
     for (int i = 0; i < outlinelines; ++i) screen.setlinevisible(i, false);
 }
 
-// Step 16: the lines of the footprint at A, each shown only when it was hidden;
+// The lines of the footprint at the anchor, each shown only when it was hidden;
 // the two innermost lines of the 3 by 3 outline are shown on every draw.
 void drawoutline(const citystate &s, pointerscreen &screen)
 {

@@ -58,8 +58,8 @@ std::array<outlineend, pointer::outlinelines> outlineshape(int footprint, int &l
 struct hoverbox { int number; int x1, x2, y1, y2; };
 const std::array<hoverbox, pointer::hoverlabels> &hoverboxes();
 
-// The pick of step 12 to 14: the top corner of the lattice diamond under the
-// pick point, plus the anchor's offset.
+// Picks the anchor cell: the top corner of the lattice diamond under the pick
+// point, plus the anchor's offset.
 void pickanchor(citystate &s);
 
 void panelhover(citystate &s, pointerscreen &screen);
