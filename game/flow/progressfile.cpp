@@ -62,6 +62,7 @@ progressread parseprogress(std::string_view text)
 {
     const auto lineend = text.find_first_of("\r\n");
     if (lineend != std::string_view::npos) text = text.substr(0, lineend);
+    if (text.size() > longestline) text = text.substr(0, longestline);
 
     progressread r;
     int good = 0;

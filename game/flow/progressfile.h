@@ -56,8 +56,9 @@ struct progresswrite {
 // The line a writer puts into the file, CR LF included.
 std::string progresstext(const progress &p);
 
-// Reads the items from the text of a file. Only the first line counts; more
-// than twelve items are allowed and the extra ones ignored.
+// Reads the items from the text of a file. Only the first line counts, and
+// of it only as much as the file reader takes (4096 bytes), so the two always
+// agree; more than twelve items are allowed and the extra ones ignored.
 progressread parseprogress(std::string_view text);
 
 // Reads the file at `path`.
