@@ -233,6 +233,21 @@ void BuscaNoModeloDe32MB(benchmark::State& state)
 }
 BENCHMARK(BuscaNoModeloDe32MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same walk in the store alone: tags stripped and letters upper-cased
+// over the 32 MB body.
+void BuscaNoArmazemDe32MB(benchmark::State& state)
+{
+    ct::Localizador localizador(JanelaPesada::Pesada().biblioteca);
+    const QString texto = QStringLiteral("raridade");
+    for (auto _ : state) {
+        ct::PosBusca pos{0, 1};
+        if (!localizador.Busca(texto, pos, true, +1) || pos.Y != 2)
+            state.SkipWithError("the search did not stop at the large template");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * BibliotecaPesada::kBytes));
+}
+BENCHMARK(BuscaNoArmazemDe32MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Tables nested twenty deep, until the first screen is painted.
 void TabelasAninhadasAparecem(benchmark::State& state)
 {

@@ -27,7 +27,7 @@ DocumentoSeparado SeparaEstilo(const QString& html);
 // apart by a blank, their rows by a line break), and the text beyond
 // kMaxCaracteres is not shown. A cut never falls inside a tag.
 inline constexpr int kMaxTabelasAninhadas = 8;
-inline constexpr qsizetype kMaxCaracteres = 2'000'000;
+inline constexpr qsizetype kMaxCaracteres = 1'000'000;
 QString LimitaParaExibicao(const QString& html);
 
 // The longest paragraph the layout gets: a longer one is broken into
