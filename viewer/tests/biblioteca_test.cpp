@@ -4,6 +4,7 @@
 #include "library/gerador.h"
 #include "store/contratos_uteis.h"
 #include "store/limpahtml.h"
+#include "tests/apoio.h"
 
 namespace ct {
 namespace {
@@ -102,6 +103,66 @@ TEST(LoadingTheLibrary, HtmlAndRichTextHoldTheSameWords)
             const std::string html = Palavras(TextoDoHTML(b.TextoContrato(b.Indice[c][t])));
             const std::string rtf = Palavras(TextoDoRTF(b.TextoContratoRTF(b.IndiceRTF[c][t])));
             EXPECT_EQ(html, rtf) << b.Indice[c][t];
+        }
+    }
+}
+
+// The wording a lawyer relies on, in both the shown and the saved body.
+struct Redacao {
+    const char* titulo;
+    std::vector<const char*> tem;
+    std::vector<const char*> naoTem;
+};
+
+TEST(LoadingTheLibrary, LabourSaleAndLoanTemplatesCarryTheirLegalWording)
+{
+    const char* const kJusticaDoTrabalho =
+        "As controvérsias oriundas deste contrato serão dirimidas pela Justiça do Trabalho, no foro do local da "
+        "prestação dos serviços, nos termos do artigo 651 da Consolidação das Leis do Trabalho (CLT).";
+    const char* const kCtpsDigital =
+        "portador(a) da Carteira de Trabalho e Previdência Social Digital, inscrito(a) no CPF sob o nº";
+    const std::vector<Redacao> casos = {
+        {"Contrato Individual de Trabalho", {kJusticaDoTrabalho, kCtpsDigital}, {"Comarca", "série"}},
+        {"Contrato de Experiência", {kJusticaDoTrabalho, kCtpsDigital}, {"Comarca", "série"}},
+        {"Contrato de Trabalho Doméstico", {kJusticaDoTrabalho}, {"Comarca"}},
+        {"Promessa de Compra e Venda de Imóvel",
+         {"reterá _____% dos valores pagos, restituindo o restante.",
+          "O presente contrato é celebrado em caráter irrevogável e irretratável, sem direito de arrependimento, "
+          "obrigando as partes, seus herdeiros e sucessores; o sinal tem caráter confirmatório e será computado no "
+          "preço, nos termos do artigo 417 do Código Civil, e o PROMITENTE COMPRADOR poderá registrar esta promessa "
+          "no Cartório de Registro de Imóveis, adquirindo direito real à aquisição do imóvel, nos termos do artigo "
+          "1.417 do Código Civil."},
+         {"arrependimento do PROMITENTE VENDEDOR", "em dobro"}},
+        {"Contrato de Compra e Venda de Estabelecimento Comercial",
+         {"Nos termos do artigo 1.146 do Código Civil, o COMPRADOR responde pelo pagamento dos débitos anteriores à "
+          "transferência, desde que regularmente contabilizados, continuando o VENDEDOR solidariamente obrigado pelo "
+          "prazo de 1 (um) ano, contado, quanto aos créditos vencidos, da publicação da transferência e, quanto aos "
+          "outros, da data do vencimento.",
+          "O VENDEDOR declara que as dívidas trabalhistas, fiscais e com fornecedores anteriores a esta data são as "
+          "relacionadas em anexo e, entre as partes, reembolsará ao COMPRADOR o que este vier a pagar por elas."},
+         {"O VENDEDOR responde pelas dívidas"}},
+        {"Contrato de Mútuo (Empréstimo de Dinheiro)",
+         {"e o MUTUÁRIO declara tê-la recebido, servindo este instrumento como recibo.",
+          "e o MUTUANTE dará quitação de cada parcela recebida."},
+         {"MUTUÁRIO dá plena quitação"}},
+    };
+    Biblioteca b;
+    b.CaminhoApp = std::string(CONTRATOS_DADOS) + "/../";
+    ASSERT_EQ(b.CarregaDados(), Biblioteca::Falha::nenhuma);
+    for (const auto& caso : casos) {
+        const std::string titulo = teste::Cp(caso.titulo);
+        const std::string* chaveRtf = nullptr;
+        for (std::size_t c = 0; c < b.Indice.size(); ++c)
+            for (std::size_t t = 1; t < b.Indice[c].size(); ++t)
+                if (b.Indice[c][t] == titulo)
+                    chaveRtf = &b.IndiceRTF[c][t];
+        ASSERT_NE(chaveRtf, nullptr) << caso.titulo;
+        for (const std::string& corpo : {Palavras(TextoDoHTML(b.TextoContrato(titulo))),
+                                         Palavras(TextoDoRTF(b.TextoContratoRTF(*chaveRtf)))}) {
+            for (const char* trecho : caso.tem)
+                EXPECT_THAT(corpo, ::testing::HasSubstr(teste::Cp(trecho))) << caso.titulo;
+            for (const char* trecho : caso.naoTem)
+                EXPECT_THAT(corpo, ::testing::Not(::testing::HasSubstr(teste::Cp(trecho)))) << caso.titulo;
         }
     }
 }
