@@ -290,6 +290,18 @@ QRgb meadow(double bx, double by, int X, int Y)
     return grassAt(frac(bx), frac(by), X, Y, 0, std::clamp(dry, -0.5, 0.5));
 }
 
+// The surface of a hill at height `h`: meadow that darkens as it climbs
+// from `grassy`, turning to rock on steep slopes and above `rocky`.
+QRgb hillside(double bx, double by, int X, int Y, double h, double steep, double grassy, double rocky)
+{
+    const double n = hashUnit(int(bx * 24), int(by * 24), 4);
+    QRgb c = mix(meadow(bx, by, X, Y), 0xff5a7238, smoothstep(grassy, grassy + 60, h) * 0.7);
+    const double rockiness = smoothstep(0.75, 1.25, steep) + smoothstep(rocky - 20, rocky + 15, h + 20 * n);
+    if (rockiness > 0)
+        c = mix(c, mix(0xff7e7464, 0xff978d7c, n), std::min(1.0, rockiness));
+    return c;
+}
+
 double nightFade(double d, double from, double to) { return 1 - smoothstep(from, to, d); }
 
 // Lets a landscape die away toward the edges of the pictures that show it:
@@ -351,7 +363,7 @@ Land hillsLand()
     auto rise = [=](double bx, double by) {
         const double d = behind(bx, by, m);
         const double side = beside(bx, by, e);
-        const double hills = smoothstep(1.0, 6.0, d) * (10 + 42 * relief(bx, by, 5, 7));
+        const double hills = smoothstep(1.0, 6.0, d) * (12 + 58 * relief(bx, by, 5, 7));
         const double mountains = smoothstep(5.0, 11.0, d) * (20 + 95 * relief(bx, by, 7, 9, true));
         return (hills + mountains) * (1 - smoothstep(0, 2.5, side));
     };
@@ -359,14 +371,9 @@ Land hillsLand()
     l.fade = [=](double bx, double by) { return nightFade(behind(bx, by, m) + 2.5 * beside(bx, by, e), 8, 17); };
     l.colour = [=](double bx, double by, int X, int Y, double steep) {
         const double h = rise(bx, by);
-        const double n = hashUnit(int(bx * 24), int(by * 24), 4);
-        QRgb c = mix(meadow(bx, by, X, Y), 0xff5a7238, smoothstep(20, 90, h) * 0.7);
-        const double rockiness = smoothstep(0.75, 1.25, steep) + smoothstep(80, 115, h + 20 * n);
-        if (rockiness > 0)
-            c = mix(c, mix(0xff7e7464, 0xff978d7c, n), std::min(1.0, rockiness));
-        if (h > 118 + 14 * fbm(bx, by, 71) && steep < 1.4)
-            c = mix(0xffd8d8d4, 0xfff0f0ec, n);  // snow
-        return c;
+        if (h > 106 + 14 * fbm(bx, by, 71) && steep < 1.7)
+            return mix(0xffd8d8d4, 0xfff0f0ec, hashUnit(int(bx * 24), int(by * 24), 4));  // snow
+        return hillside(bx, by, X, Y, h, steep, 20, 100);
     };
     l.flat = [=](int X, int Y) -> QRgb {
         double bx, by;
@@ -375,9 +382,9 @@ Land hillsLand()
     };
     l.trees = plantTrees([=](double bx, double by) {
         const double d = behind(bx, by, m);
-        if (d < 0.6 || beside(bx, by, e) > 1.5 || rise(bx, by) > 75)
+        if (d < 0.6 || beside(bx, by, e) > 1.5 || rise(bx, by) > 85)
             return 0.0;
-        return 0.9 * smoothstep(0.46, 0.6, fbm(bx * 0.45, by * 0.45, 9));
+        return 0.95 * smoothstep(0.44, 0.56, fbm(bx * 0.45, by * 0.45, 9));
     }, 13, 0.45);
     return l;
 }
@@ -427,13 +434,7 @@ Land riverLand()
     l.height = rise;
     l.fade = [=](double bx, double by) { return nightFade(behind(bx, by, m) + beside(bx, by, e), 8, 16); };
     l.colour = [=](double bx, double by, int X, int Y, double steep) {
-        const double h = rise(bx, by);
-        const double n = hashUnit(int(bx * 24), int(by * 24), 5);
-        QRgb c = mix(meadow(bx, by, X, Y), 0xff5a7238, smoothstep(15, 70, h) * 0.7);
-        const double rockiness = smoothstep(0.75, 1.25, steep) + smoothstep(70, 95, h + 15 * n);
-        if (rockiness > 0)
-            c = mix(c, mix(0xff7e7464, 0xff978d7c, n), std::min(1.0, rockiness));
-        return c;
+        return hillside(bx, by, X, Y, rise(bx, by), steep, 15, 85);
     };
     l.flat = [=](int X, int Y) -> QRgb {
         double bx, by;
