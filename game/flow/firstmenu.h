@@ -80,16 +80,8 @@ public:
     void Command14_Click();
     void stpuzzle_Click();
     void Label20_Click(int index);
-    void Check_Click(int n); // Check1 .. Check9
-    void Check1_Click() { Check_Click(1); }
-    void Check2_Click() { Check_Click(2); }
-    void Check3_Click() { Check_Click(3); }
-    void Check4_Click() { Check_Click(4); }
-    void Check5_Click() { Check_Click(5); }
-    void Check6_Click() { Check_Click(6); }
-    void Check7_Click() { Check_Click(7); }
-    void Check8_Click() { Check_Click(8); }
-    void Check9_Click() { Check_Click(9); }
+    // The click handler of each open-play box: Check_Click(n) for Checkn, 1 .. 9.
+    void Check_Click(int n);
     void opengo_Click();
     void mainhelp_Click();
     void mainload_Click();
