@@ -76,17 +76,19 @@ QImage grassPiece(double dry, int seed, int grid, double chance, const std::vect
 }
 
 // The three grass textures the terrain mixes: a green meadow, a drier one
-// with straw and seed heads, and a lush one with clover and small flowers.
-// Their hues differ a little, so the terrain's patches show as patches.
+// with straw and seed heads, and the driest with small flowers. The terrain
+// rings each cell of the third with the second, so the three read as one
+// patch fading from its heart; their hues differ only a little, so the
+// scattered hearts never stand out as a pattern.
 QImage meadowGrass() { return grassPiece(0, 0, 7, 0.5, {{0xff3a6026, 0.35, false}, {0xff9cc060, 0.3, true}}); }
 QImage dryGrass()
 {
-    return grassPiece(0.4, 3, 8, 0.55, {{0xffc8bc78, 0.35, true}, {0xffe2d8a4, 0.3, false}, {0xff5e6a30, 0.3, false}});
+    return grassPiece(0.3, 3, 8, 0.55, {{0xffc8bc78, 0.35, true}, {0xffe2d8a4, 0.3, false}, {0xff5e6a30, 0.3, false}});
 }
-QImage lushGrass()
+QImage flowerGrass()
 {
-    return grassPiece(-0.45, 5, 8, 0.6,
-                      {{0xfff0eee0, 0.45, true}, {0xffeed460, 0.4, true}, {0xffb898d8, 0.4, true}, {0xff2c5622, 0.3, false}});
+    return grassPiece(0.48, 5, 8, 0.6,
+                      {{0xfff0eee0, 0.35, true}, {0xffeed460, 0.35, true}, {0xffb898d8, 0.3, true}, {0xffc8bc78, 0.3, false}});
 }
 
 // ---- roads --------------------------------------------------------------------
@@ -918,7 +920,7 @@ std::map<int, QImage> paintBoardPieces()
     std::map<int, QImage> m;
     m[0] = meadowGrass();
     m[28] = dryGrass();
-    m[29] = lushGrass();
+    m[29] = flowerGrass();
     m[1] = roadPiece(Road::ns);
     m[2] = roadPiece(Road::we);
     m[37] = roadPiece(Road::cross);
