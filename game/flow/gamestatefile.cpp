@@ -319,6 +319,15 @@ bool knownmode(double m)
            wholein(m, modes::firstpuzzle, modes::lastpuzzle);
 }
 
+// The map sizes the launches give: the puzzles, the campaign's parts, the
+// open-play boxes and the menu's default.
+bool knownmapsize(double m)
+{
+    for (int size : {4, 6, 8, 10, 12, 16, 18, 22, 24, 28})
+        if (m == size) return true;
+    return false;
+}
+
 bool knownkind(double k)
 {
     if (k == kinds::emptyland || k == kinds::doctor || k == kinds::road) return true;
@@ -334,8 +343,7 @@ std::string number(double v) { return gamestateitem(v); }
 std::string checkgame(const citystate &s, const gamesetup &g)
 {
     if (!knownmode(g.gamemode)) return "the game mode " + number(g.gamemode) + " is not a mode a saved game can have";
-    if (!wholein(g.mapsize, 2, 30) || std::fmod(double(g.mapsize), 2) != 0)
-        return "the map size " + number(g.mapsize) + " is not a map size of the game";
+    if (!knownmapsize(g.mapsize)) return "the map size " + number(g.mapsize) + " is not a map size of the game";
     if (!iswhole(g.year)) return "the year " + number(g.year) + " is not a whole number";
     if (!isflag(g.soundon)) return "the sound switch holds " + number(g.soundon);
 
@@ -351,6 +359,8 @@ std::string checkgame(const citystate &s, const gamesetup &g)
         {"tax rate", s.taxrate, 0, 30},
         {"famine state", s.faminestate, 0, 2},
         {"walker slot", s.walkerslot, 0, 10},
+        // The news tick ends the line at 15 and starts the count again.
+        {"news count", s.newsticks, 0, 14},
         {"hovered control", s.hoverid, 0, 21},
         // The hit test may leave the target one cell beyond the board.
         {"target cell x", s.cellx, -1, 31},
@@ -361,6 +371,14 @@ std::string checkgame(const citystate &s, const gamesetup &g)
     for (const auto &r : ranges)
         if (!wholein(r.v, r.lo, r.hi)) return std::string("the ") + r.what + " " + number(r.v) + " is out of range";
     if (std::fmod(double(s.taxrate), 5) != 0) return "the tax rate " + number(s.taxrate) + " is out of range";
+    // People and housing never fall below nobody; gold and food may.
+    const range counts[] = {
+        {"population", s.population, 0, largestvalue},
+        {"housing capacity", s.maxpopulation, 0, largestvalue},
+        {"housing of the inspected building", s.housingsum, 0, largestvalue},
+    };
+    for (const auto &r : counts)
+        if (r.v < r.lo) return std::string("the ") + r.what + " " + number(r.v) + " is negative";
     if (s.speed != speeds::fast && s.speed != speeds::normal && s.speed != speeds::slow)
         return "the game speed " + number(s.speed) + " is not a speed of the game";
 

@@ -26,7 +26,9 @@ void newsline::Timer4_Timer()
 {
     cs_.newsticks += 1;
     if (haber->isHidden()) haber->show();
-    if (cs_.newsticks == newsticksshown) {
+    // A count already past the end (a damaged or foreign saved game) ends
+    // the line as well, instead of keeping it up for good.
+    if (cs_.newsticks >= newsticksshown) {
         haber->hide();
         cs_.newsticks = 0;
         timer_.stop();

@@ -430,6 +430,76 @@ TEST(GameStateDamage, ACampaignFileMustHoldTheMissionItContinues)
     EXPECT_TRUE(parsegamestate(text, *g.cs, g.gs, 3).ok);
 }
 
+// A value changed in a sound game, written out as the writer writes it (a
+// member at two places gets the value at both).
+struct valuecase {
+    const char *what;
+    void (*change)(citystate &, gamesetup &);
+};
+
+TEST(GameStateValues, WhatNoGameOfThisProgramCanHoldIsRefused)
+{
+    const valuecase cases[] = {
+        {"a news count that never reaches its end", [](citystate &cs, gamesetup &) { cs.newsticks = 999999; }},
+        {"a news count of fifteen", [](citystate &cs, gamesetup &) { cs.newsticks = 15; }},
+        {"a negative news count", [](citystate &cs, gamesetup &) { cs.newsticks = -1; }},
+        {"a fractional news count", [](citystate &cs, gamesetup &) { cs.newsticks = 2.5; }},
+        {"a negative population", [](citystate &cs, gamesetup &) { cs.population = -1; }},
+        {"a negative capacity", [](citystate &cs, gamesetup &) { cs.maxpopulation = -40; }},
+        {"a negative housing sum", [](citystate &cs, gamesetup &) { cs.housingsum = -0.5; }},
+        {"map size 2", [](citystate &, gamesetup &gs) { gs.mapsize = 2; }},
+        {"map size 14", [](citystate &, gamesetup &gs) { gs.mapsize = 14; }},
+        {"map size 20", [](citystate &, gamesetup &gs) { gs.mapsize = 20; }},
+        {"map size 26", [](citystate &, gamesetup &gs) { gs.mapsize = 26; }},
+        {"map size 30", [](citystate &, gamesetup &gs) { gs.mapsize = 30; }},
+    };
+    for (const auto &c : cases) {
+        game saved;
+        richgame(*saved.cs, saved.gs);
+        c.change(*saved.cs, saved.gs);
+        game g;
+        freshgame(*g.cs, g.gs);
+        const std::string before = textof(*g.cs, g.gs);
+        const fileoutcome r = parsegamestate(textof(*saved.cs, saved.gs), *g.cs, g.gs);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(textof(*g.cs, g.gs), before) << c.what;
+    }
+}
+
+TEST(GameStateValues, EveryValueAGameCanReachIsAccepted)
+{
+    const valuecase cases[] = {
+        {"a news count of zero", [](citystate &cs, gamesetup &) { cs.newsticks = 0; }},
+        {"a news count of fourteen", [](citystate &cs, gamesetup &) { cs.newsticks = 14; }},
+        {"gold below zero in fractions", [](citystate &cs, gamesetup &) { cs.gold = -350.75; }},
+        {"food below zero", [](citystate &cs, gamesetup &) { cs.food = -40; }},
+        {"nobody yet", [](citystate &cs, gamesetup &) {
+             cs.population = 0;
+             cs.maxpopulation = 0;
+         }},
+        {"a fractional housing sum", [](citystate &cs, gamesetup &) { cs.housingsum = 10.4; }},
+        {"puzzle map 4", [](citystate &, gamesetup &gs) { gs.mapsize = 4; }},
+        {"puzzle map 6", [](citystate &, gamesetup &gs) { gs.mapsize = 6; }},
+        {"puzzle map 8", [](citystate &, gamesetup &gs) { gs.mapsize = 8; }},
+        {"castle map 12", [](citystate &, gamesetup &gs) { gs.mapsize = 12; }},
+        {"small map 16", [](citystate &, gamesetup &gs) { gs.mapsize = 16; }},
+        {"campaign map 18", [](citystate &, gamesetup &gs) { gs.mapsize = 18; }},
+        {"medium map 22", [](citystate &, gamesetup &gs) { gs.mapsize = 22; }},
+        {"the menu's own map 24", [](citystate &, gamesetup &gs) { gs.mapsize = 24; }},
+        {"large map 28", [](citystate &, gamesetup &gs) { gs.mapsize = 28; }},
+    };
+    for (const auto &c : cases) {
+        game saved;
+        richgame(*saved.cs, saved.gs);
+        c.change(*saved.cs, saved.gs);
+        const std::string text = textof(*saved.cs, saved.gs);
+        game g;
+        const fileoutcome r = parsegamestate(text, *g.cs, g.gs);
+        EXPECT_TRUE(r.ok) << c.what << ": " << r.message;
+        EXPECT_EQ(textof(*g.cs, g.gs), text) << c.what;
+    }
+}
+
 // --- Files ----------------------------------------------------------------------------
 
 namespace {

@@ -54,6 +54,20 @@ TEST(NewsLine, ALoadedCountShortensTheNextMessageAndANewTextKeepsTheCount)
     EXPECT_EQ(ticks, 11); // 2.75 s after the second was written
 }
 
+TEST(NewsLine, ACountPastTheEndHidesTheLineAtTheNextTick)
+{
+    for (double count : {14.0, 15.0, 999999.0}) {
+        screenfixture f;
+        frmMain &s = f.open();
+        f.cs->newsticks = count;
+        s.shownews("Game loaded");
+        s.Timer4_Timer();
+        EXPECT_TRUE(s.news.haber->isHidden()) << count;
+        EXPECT_FALSE(f.running("Timer4")) << count;
+        EXPECT_EQ(f.cs->newsticks, 0) << count;
+    }
+}
+
 TEST(MessageBox, OpensAtItsPlaceWithTheTextAndOkHidesIt)
 {
     screenfixture f;
