@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv)
 {
+    ct::PreparaDatasBrasileiras();
     QApplication app(argc, argv);
     ct::InstalaTraducoes(app);
     ct::PlataformaQt plataforma;

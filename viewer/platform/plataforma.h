@@ -49,6 +49,12 @@ public:
 QString TituloAplicacao();
 void DefineTituloAplicacao(const QString& titulo);
 
+// Dates in Qt's file dialog follow the system's locale, read from the
+// environment when the application starts: unless the user chose one for
+// everything (LC_ALL), they are written the Brazilian way. Run before the
+// application object exists.
+void PreparaDatasBrasileiras();
+
 // Makes Qt's own dialogs and buttons speak Brazilian Portuguese: the
 // toolkit's translations for pt_BR (or plain pt where there is no Brazilian
 // one) and the Brazilian locale. Run once, right after the application

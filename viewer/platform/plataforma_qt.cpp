@@ -82,12 +82,42 @@ void DefineTituloAplicacao(const QString& titulo)
     Titulo() = titulo;
 }
 
+void PreparaDatasBrasileiras()
+{
+    if (qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_TIME", "pt_BR.UTF-8");
+}
+
+namespace {
+
+// Qt's own translations, with the few words the file dialog shows that they
+// lack (the kinds of entry in its list).
+class TraducaoPortugues : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* contexto, const char* texto, const char* desambiguacao, int n) const override
+    {
+        QString t = QTranslator::translate(contexto, texto, desambiguacao, n);
+        if (!t.isEmpty() || qstrcmp(contexto, "QAbstractFileIconProvider") != 0)
+            return t;
+        static constexpr std::pair<const char*, const char*> kFaltantes[] = {
+            {"Folder", "Pasta"}, {"Drive", "Unidade"}, {"Shortcut", "Atalho"}, {"Unknown", "Desconhecido"}};
+        for (const auto& [ingles, portugues] : kFaltantes)
+            if (qstrcmp(texto, ingles) == 0)
+                return QString::fromUtf8(portugues);
+        return t;
+    }
+};
+
+}  // namespace
+
 QTranslator* InstalaTraducoes(QCoreApplication& aplicacao)
 {
     const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
     QLocale::setDefault(brasil);
     // load() tries pt_BR first, then plain pt.
-    auto* traducao = new QTranslator(&aplicacao);
+    auto* traducao = new TraducaoPortugues(&aplicacao);
     if (!traducao->load(brasil, QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
         !QCoreApplication::installTranslator(traducao)) {

@@ -1,6 +1,7 @@
 // The real desktop layer: Qt's dialogs in Portuguese with their exact
 // titles, and the opener that starts the user's program without waiting for it.
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -73,6 +74,9 @@ TEST_F(PortugueseDialogs, StandardButtonsReadPortuguese)
     EXPECT_EQ(botoes.button(QDialogButtonBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sim"));
     EXPECT_EQ(botoes.button(QDialogButtonBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Não"));
     EXPECT_EQ(botoes.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')), QStringLiteral("Salvar"));
+    // The kind of a folder in the file dialog's list, which Qt's own translations lack.
+    QTemporaryDir pasta;
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(pasta.path())), QStringLiteral("Pasta"));
 }
 
 TEST_F(PortugueseDialogs, NoWindowTitleGetsTheApplicationsNameAppended)
