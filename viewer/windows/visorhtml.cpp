@@ -254,12 +254,13 @@ void VisorHTML::Imprime(QPrinter& impressora) const
     QPainter pintor(&impressora);
     if (!pintor.isActive())
         return;
-    const double escala = impressora.resolution() / kDpiLayout;
+    const double escalaX = impressora.logicalDpiX() / kDpiLayout;
+    const double escalaY = impressora.logicalDpiY() / kDpiLayout;
     for (int n = 0; n < copia->pageCount(); ++n) {
         if (n > 0 && !impressora.newPage())
             return;
         pintor.save();
-        pintor.scale(escala, escala);
+        pintor.scale(escalaX, escalaY);
         pintor.translate(margem, margem - n * pagina.height());
         const QRectF corte(0, n * pagina.height(), pagina.width(), pagina.height());
         pintor.setClipRect(corte);
