@@ -33,7 +33,6 @@ struct ThemeScore {
     std::vector<ThemeNote> notes;
     std::vector<int> sectionStarts;    // tick where each section of the dance form begins
     std::vector<int> sectionDynamics;  // velocity offset of each section: 0 loud, below 0 softer
-    double seconds = 0;                // through the tempo map, closing chord included
 };
 
 // Theme 1 to 5, note for note as it is written to theme1.Mid to theme5.Mid.

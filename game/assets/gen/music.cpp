@@ -243,6 +243,10 @@ public:
         return out;
     }
 
+private:
+    const Key &key_;
+    const Style &st_;
+
     // The tonic nearest to `from` inside the range.
     int tonicNear(int from) const
     {
@@ -252,10 +256,6 @@ public:
                 best = d;
         return best;
     }
-
-private:
-    const Key &key_;
-    const Style &st_;
 
     static bool sameChords(const Bar &a, const Bar &b)
     {
@@ -355,12 +355,10 @@ private:
     {
         const std::vector<int> &rhythm = bar.cadence == Cadence::full ? st_.fullCadence : st_.halfCadence;
         std::vector<MelodyNote> notes;
-        int at = 0;
-        int d = bar.cadence == Cadence::full ? tonicNear(cur) : fit(bar, 0, rhythm[0], cur - 1, -1);
-        if (!fits(bar, 0, rhythm[0], d))
-            d = fit(bar, 0, rhythm[0], d, -1);
+        int d = bar.cadence == Cadence::full ? tonicNear(cur) : cur - 1;
+        d = fit(bar, 0, rhythm[0], d, -1);
         notes.push_back({0, rhythm[0], d});
-        at = rhythm[0];
+        int at = rhythm[0];
         for (size_t i = 1; i < rhythm.size(); ++i) {
             const int left = int(rhythm.size() - i);
             const int want = next + (d > next ? left : -left);
@@ -808,7 +806,6 @@ ThemeScore composeTheme(int number)
     t.notes = s.notes;
     t.sectionStarts = s.sectionStarts;
     t.sectionDynamics = s.sectionDynamics;
-    t.seconds = s.seconds();
     return t;
 }
 

@@ -120,7 +120,7 @@ bool writeWave(const QString &path, const Samples &s)
 // A dry wooden tick with a short ring.
 Samples click()
 {
-    Samples s = silence(0.12);
+    Samples s = silence(0.16);
     noise(s, 0, 0.6, 0.003, 800, 6000, 1);
     tone(s, 0, 2400, 2000, 0.45, 0.008);
     tone(s, 0, 760, 640, 0.4, 0.014, 0.001, {1.0, 0.3});
@@ -130,7 +130,7 @@ Samples click()
 // A soft bell-like tap for choosing: a fifth, quickly fading.
 Samples softChoice()
 {
-    Samples s = silence(0.3);
+    Samples s = silence(0.36);
     tone(s, 0, 1320, 1320, 0.6, 0.04, 0.006);
     tone(s, 0, 1980, 1980, 0.2, 0.028, 0.006);
     tone(s, 0, 660, 660, 0.12, 0.035, 0.006);

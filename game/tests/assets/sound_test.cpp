@@ -51,9 +51,10 @@ TEST(SoundEffects, DecayToSilenceCarryAbove150HzAndLeaveHeadroom)
         const double peak = peakOf(e.samples);
         EXPECT_LE(dB(peak), -6.0) << "room for the music under it";
         EXPECT_GE(dB(peak), -12.0) << "still heard over the music";
-        // the last 10 ms: the sound has died away, not been cut off
-        const double tail = peakOf(e.samples, e.samples.size() - size_t(e.rate / 100));
-        EXPECT_LE(dB(tail / peak), -50.0);
+        // the sound dies away by itself before its end, not cut off by a fade
+        const auto tail = [&](int ms) { return dB(peakOf(e.samples, e.samples.size() - size_t(e.rate * ms / 1000)) / peak); };
+        EXPECT_LE(tail(50), -45.0) << "50 ms before the end";
+        EXPECT_LE(tail(10), -55.0) << "in the last 10 ms";
         EXPECT_GE(shareAbove(e.samples, e.rate, 150), 0.6) << "small speakers play it";
     }
 }
