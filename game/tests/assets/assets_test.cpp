@@ -184,6 +184,45 @@ TEST(Assets, EveryBoardPieceStaysInsideTheAreaItMayCover)
     }
 }
 
+TEST(Assets, GrassPiecesAreEvenAcrossTheCellSoAFieldShowsNoLattice)
+{
+    // The same piece lies on many cells side by side: a clump, a bush or a
+    // bright spot anywhere in it would repeat at the cell pitch. Each quarter
+    // of the diamond has the brightness of the whole, and few pixels stand
+    // out from it. The three pieces differ a little, so patches still show.
+    auto luma = [](QRgb c) { return 0.3 * qRed(c) + 0.59 * qGreen(c) + 0.11 * qBlue(c); };
+    double means[3];
+    int k = 0;
+    for (const char *file : {"0a.png", "28a.png", "29a.png"}) {
+        SCOPED_TRACE(file);
+        const QImage a = load(file);
+        ASSERT_FALSE(a.isNull());
+        double sum = 0, quarter[4] = {}, count[4] = {};
+        int n = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (insideDiamond(x, y)) {
+                    const double l = luma(a.pixel(x, y));
+                    const int q = (x < 32 ? 0 : 1) + (y < 16 ? 0 : 2);
+                    sum += l, ++n, quarter[q] += l, ++count[q];
+                }
+        const double mean = sum / n;
+        for (int q = 0; q < 4; ++q)
+            EXPECT_NEAR(quarter[q] / count[q], mean, 3.0) << "quarter " << q;
+        int standOut = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x)
+                standOut += insideDiamond(x, y) && std::abs(luma(a.pixel(x, y)) - mean) > 30;
+        EXPECT_LT(standOut, n / 50) << "pixels that stand out of " << n;
+        means[k++] = mean;
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j) {
+            EXPECT_GT(std::abs(means[i] - means[j]), 1.5) << "pieces " << i << " and " << j << " look alike";
+            EXPECT_LT(std::abs(means[i] - means[j]), 20.0) << "pieces " << i << " and " << j << " clash";
+        }
+}
+
 TEST(Assets, WalkersOnAStraightRoadOnlyEverCoverLane)
 {
     // A walker's block starts 20 across and 6 down (north-south) or 24 across
