@@ -25,14 +25,41 @@ constexpr screensize desktop{1024, 768};
 constexpr screensize menu{800, 600};
 
 struct ending {
-    int signal;
+    int signal; // 0: a click on EXIT GAME
     const char *name;
     bool handled; // the game ends in order, as after EXIT GAME
 };
 constexpr ending endings[] = {
-    {SIGTERM, "SIGTERM", true}, {SIGINT, "SIGINT", true},    {SIGHUP, "SIGHUP", true},
-    {SIGKILL, "SIGKILL", false}, {SIGSEGV, "SIGSEGV", false}, {SIGABRT, "SIGABRT", false},
+    {0, "EXITGAME", true},       {SIGTERM, "SIGTERM", true},  {SIGINT, "SIGINT", true},
+    {SIGHUP, "SIGHUP", true},    {SIGKILL, "SIGKILL", false}, {SIGSEGV, "SIGSEGV", false},
+    {SIGABRT, "SIGABRT", false},
 };
+
+// The middle of "EXIT GAME" on the menu's main panel, which is centred on the
+// 800 by 600 screen (233 by 313 pixels, the label 145 by 25 at 48, 261 in it);
+// without a window manager the menu window lies at the screen's corner.
+bool clickexitgame(const xviewer &look, const std::string &display)
+{
+    const auto menushown = [&] {
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        bool shown = false;
+        if (XQueryTree(look.dpy(), DefaultRootWindow(look.dpy()), &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count && !shown; ++i) {
+                XWindowAttributes a;
+                shown = XGetWindowAttributes(look.dpy(), children[i], &a) && a.map_state == IsViewable &&
+                        a.width == 800 && a.height == 600;
+            }
+            XFree(children);
+        }
+        return shown;
+    };
+    if (!within(30s, menushown))
+        return false;
+    const pid_t click = spawn({"xdotool", "mousemove", "403", "416", "click", "1"}, {"DISPLAY=" + display});
+    const auto status = click ? waitend(click, 10s) : std::nullopt;
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
 
 // The guardian is the game's only child.
 pid_t childof(pid_t pid)
@@ -98,7 +125,10 @@ TEST_P(GameEnd, GivesTheScreenBackWithinASecond)
     guardian = childof(game);
     ASSERT_GT(guardian, 0);
 
-    ASSERT_EQ(kill(game, end.signal), 0);
+    if (end.signal)
+        ASSERT_EQ(kill(game, end.signal), 0);
+    else
+        ASSERT_TRUE(clickexitgame(look, server.name()));
     EXPECT_TRUE(within(1000ms, [&] { return look.size() == desktop && look.modes() == before; }))
         << "screen " << look.size().width << "x" << look.size().height << ", modes " << look.modes().size()
         << " (were " << before.size() << ")";
