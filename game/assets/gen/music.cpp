@@ -289,14 +289,16 @@ private:
         return true;
     }
 
-    // The nearest degree to `want` that fits, leaning in direction `dir`.
-    int fit(const Bar &bar, int at, int dur, int want, int dir) const
+    // The nearest degree to `want` that fits, leaning in direction `dir`; a
+    // line in motion does not stall on `repeat`, the note before, if it can help it.
+    int fit(const Bar &bar, int at, int dur, int want, int dir, int repeat = -100) const
     {
         dir = dir < 0 ? -1 : 1;
-        for (int k = 0; k <= 4; ++k)
-            for (int d : {want + dir * k, want - dir * k})
-                if (fits(bar, at, dur, d))
-                    return d;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int k = 0; k <= 4; ++k)
+                for (int d : {want + dir * k, want - dir * k})
+                    if ((pass == 1 || d != repeat) && fits(bar, at, dur, d))
+                        return d;
         return std::clamp(want, st_.lo, st_.hi);
     }
 
@@ -317,7 +319,7 @@ private:
         int at = 0, cur = anchor;
         for (size_t i = 0; i < f.rhythm.size(); ++i) {
             const int step = i == 0 ? 0 : sign * f.steps[i];
-            const int d = fit(bar, at, f.rhythm[i], cur + step, step == 0 ? 1 : step);
+            const int d = fit(bar, at, f.rhythm[i], cur + step, step == 0 ? 1 : step, i > 0 && step != 0 ? cur : -100);
             notes.push_back({at, f.rhythm[i], d});
             cur = d;
             at += f.rhythm[i];
@@ -326,7 +328,8 @@ private:
     }
 
     // A scale run ending on `target` (its octave nearest the current note):
-    // from above when the tune stands above it, from below otherwise.
+    // from above when the tune stands above it, from below otherwise; where
+    // the range ends first, the run turns there and comes back.
     std::vector<MelodyNote> run(const Bar &bar, int cur, int target) const
     {
         const int n = int(st_.run.size());
@@ -335,13 +338,17 @@ private:
         while (target - 7 >= st_.lo && std::abs(target - 7 - cur) < std::abs(target - cur))
             target -= 7;
         int dir = cur >= target ? -1 : 1;
-        if (target - dir * (n - 1) > st_.hi || target - dir * (n - 1) < st_.lo)
+        const int room = dir < 0 ? st_.hi - target : target - st_.lo;
+        if (room < n - 1 && (dir < 0 ? target - st_.lo : st_.hi - target) > room)
             dir = -dir;
+        const int reach = std::max(1, dir < 0 ? st_.hi - target : target - st_.lo);
         std::vector<MelodyNote> notes;
         int at = 0, prev = cur;
         for (int i = 0; i < n; ++i) {
-            const int want = target - dir * (n - 1 - i);
-            const int d = fit(bar, at, st_.run[size_t(i)], want, want - prev);
+            const int back = n - 1 - i;                       // steps before the target
+            const int k = back <= reach ? back : 2 * reach - back;  // bounce off the range's end
+            const int want = target - dir * std::max(k, 0);
+            const int d = fit(bar, at, st_.run[size_t(i)], want, want - prev, i > 0 ? prev : -100);
             notes.push_back({at, st_.run[size_t(i)], d});
             prev = d;
             at += st_.run[size_t(i)];
@@ -360,10 +367,14 @@ private:
         notes.push_back({0, rhythm[0], d});
         int at = rhythm[0];
         for (size_t i = 1; i < rhythm.size(); ++i) {
+            // approach the next phrase's first note by step, from the side
+            // that does not just repeat the note before
             const int left = int(rhythm.size() - i);
-            const int want = next + (d > next ? left : -left);
+            int want = next + (d > next ? left : -left);
+            if (want == notes.back().degree)
+                want = next + (d > next ? -left : left);
             const int step = want - notes.back().degree;
-            const int nd = fit(bar, at, rhythm[i], notes.back().degree + std::clamp(step, -2, 2), step);
+            const int nd = fit(bar, at, rhythm[i], notes.back().degree + std::clamp(step, -2, 2), step, notes.back().degree);
             notes.push_back({at, rhythm[i], nd});
             at += rhythm[i];
         }
