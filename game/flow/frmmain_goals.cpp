@@ -44,11 +44,14 @@ void frmMain::wiregoals()
 // --- Results and the returns to the menu ------------------------------------------
 
 // A file problem of a result goes to the message box, and the return waits
-// until the player has closed it.
+// until the player has closed it. The box opens just below the result frame,
+// so that the player reads the result first and then the problem.
 static void filenotice(frmMain &f, const std::string &problem)
 {
     if (problem.empty()) return;
-    f.showmessage(problem);
+    const QRect result = f.result.mscompfrm->geometry();
+    f.messages.showmessage(problem, QPoint(result.center().x() - f.messages.bilgi->width() / 2,
+                                           result.bottom() + 9));
     f.result.noticepending = true;
 }
 
@@ -81,19 +84,18 @@ void frmMain::checkmission()
         return;
     }
 
-    // Won: the progress, the clock stopped, the next mission's town.
-    const missionrecord record = recordmission(cs, gs, pf.folder.file(progressfilename));
-    std::string problem = record.problem;
+    // Won: the next mission's town first, then the progress that opens it;
+    // the clock stops (the town is written with the clock as it stands).
     timers["Timer2"].stop();
-    if (gs.gamemode < modes::campaignfinished) {
-        const std::string fileproblem =
-            writecampaignfile(*this, pf.folder.file(campaignfilename(whole(gs.gamemode))));
-        if (!fileproblem.empty()) problem += (problem.empty() ? "" : "\n") + fileproblem;
-    }
+    const missionrecord record = recordmission(cs, gs, pf.folder.file(progressfilename), [this] {
+        // The finished campaign has no next town.
+        if (gs.gamemode >= modes::campaignfinished) return std::string();
+        return writecampaignfile(*this, pf.folder.file(campaignfilename(whole(gs.gamemode))));
+    });
     showpopulation(*this);
     result.showresult(results::completed);
     timers["Timer9"].start();
-    filenotice(*this, problem);
+    filenotice(*this, record.problem);
 }
 
 void frmMain::Timer14_Timer()

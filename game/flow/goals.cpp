@@ -92,26 +92,35 @@ bool missionmet(const missiongoal &goal, const citystate &cs, bool lowhousing)
 
 std::string campaignfilename(int mission) { return "mission" + std::to_string(mission) + ".dat"; }
 
-missionrecord recordmission(citystate &cs, gamesetup &gs, const std::string &progresspath)
+missionrecord recordmission(citystate &cs, gamesetup &gs, const std::string &progresspath,
+                            const std::function<std::string()> &writetown)
 {
     missionrecord r;
     const progressread file = readprogress(progresspath);
     cs.cursorok = file.items.mission;
+    const auto town = [&] { return writetown ? writetown() : std::string(); };
     if (gs.gamemode < cs.cursorok) {
         r.replay = true;
         gs.missionreplayed = 1;
+        r.problem = town();
         return r;
     }
     cs.reachedmission = gs.gamemode;
     setprogress(gs, file.items);
-    if (gs.gamemode < cs.reachedmission) {
+    const bool raise = gs.gamemode < cs.reachedmission;
+    gs.gamemode = cs.reachedmission;
+    r.problem = town();
+    if (!r.problem.empty()) {
+        if (raise) r.problem += " The progress was not saved.";
+        return r;
+    }
+    if (raise) {
         progress raised = file.items;
         raised.mission = whole(cs.reachedmission);
         const replaced done = replaceprogress(progresspath, file, raised);
         r.written = done.written;
         r.problem = done.problem;
     }
-    gs.gamemode = cs.reachedmission;
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include "flow/progressfile.h"
 #include "model/citystate.h"
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -64,10 +65,15 @@ struct missionrecord {
 
 // The progress steps of a won mission, `gamemode` holding the next mission:
 // item 1 into `cursorok`; a replay sets `missionreplayed`; otherwise the twelve
-// items are read into the launch settings and the file is raised to the next
-// mission when it was lower. `gamemode` ends holding the next mission. An
-// unreadable file is never replaced; a damaged one is kept beside the new one.
-missionrecord recordmission(citystate &cs, gamesetup &gs, const std::string &progresspath);
+// items are read into the launch settings. Then `writetown` writes the next
+// mission's campaign file from the state as it now stands (`gamemode` the next
+// mission) and returns a sentence for the player when it could not, else "".
+// Only once the town is written is the file raised to the next mission, when
+// it was lower: a mission never opens without the town it starts from. An
+// unreadable progress file is never replaced; a damaged one is kept beside
+// the new one.
+missionrecord recordmission(citystate &cs, gamesetup &gs, const std::string &progresspath,
+                            const std::function<std::string()> &writetown = {});
 
 // --- Puzzles -----------------------------------------------------------------
 

@@ -59,9 +59,11 @@ messagebox::messagebox(QWidget *window)
     bilgi->hide();
 }
 
-void messagebox::showmessage(const std::string &text)
+void messagebox::showmessage(const std::string &text) { showmessage(text, QPoint(200, 200)); }
+
+void messagebox::showmessage(const std::string &text, QPoint where)
 {
-    bilgi->move(200, 200);
+    bilgi->move(where);
     bilgilabel->setText(QString::fromStdString(text));
     bilgi->show();
     bilgi->raise();

@@ -32,7 +32,10 @@ class messagebox {
 public:
     explicit messagebox(QWidget *window);
 
+    // The box at (200, 200) with the text.
     void showmessage(const std::string &text);
+    // The same with the box's top-left corner at `where`.
+    void showmessage(const std::string &text, QPoint where);
     void Command21_Click();
 
     QFrame *bilgi;

@@ -176,6 +176,33 @@ TEST(MissionRecord, AFirstWinRaisesTheProgressAndKeepsTheOtherItems)
     EXPECT_FALSE(gs.missionreplayed.hasvalue());
 }
 
+TEST(MissionRecord, TheNextTownIsWrittenFirstAndTheProgressRaisedOnlyOnceItIs)
+{
+    progressfolder d;
+    d.put("3,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    auto cs = std::make_unique<citystate>();
+    gamesetup gs;
+    gs.gamemode = 4;
+    std::string fileattown;
+    const missionrecord ok = recordmission(*cs, gs, d.path, [&] {
+        fileattown = d.text();
+        EXPECT_EQ(gs.gamemode, 4); // the town carries the next mission
+        EXPECT_EQ(cs->cursorok, 3);
+        return std::string();
+    });
+    EXPECT_EQ(fileattown, "3,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    EXPECT_TRUE(ok.written);
+    EXPECT_EQ(d.text(), "4,0,0,0,0,0,0,0,0,0,0,0\r\n");
+
+    d.put("3,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    gs.gamemode = 4;
+    const missionrecord failed = recordmission(*cs, gs, d.path, [] { return std::string("mission4.dat: disk full."); });
+    EXPECT_FALSE(failed.written);
+    EXPECT_EQ(failed.problem, "mission4.dat: disk full. The progress was not saved.");
+    EXPECT_EQ(d.text(), "3,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    EXPECT_EQ(gs.gamemode, 4);
+}
+
 TEST(MissionRecord, AReplayBelowTheProgressLeavesTheFileAndIsRemembered)
 {
     progressfolder d;

@@ -100,7 +100,7 @@ TEST(CheckMission, AReplayStillReplacesTheNextMissionsTown)
     EXPECT_TRUE(readgamestate(f.path("mission3.dat"), *town, setup, 3).ok);
 }
 
-TEST(CheckMission, ACampaignFileThatCannotBeWrittenIsReportedBeforeTheReturn)
+TEST(CheckMission, ANextTownThatCannotBeWrittenLeavesTheProgressAndIsReadBesideTheResult)
 {
     flowscreen f("4,0,0,0,0,0,0,0,0,0,0,0\r\n");
     QDir(f.dir.path()).mkpath(QStringLiteral("mission5.dat/inside")); // in the way of the rename
@@ -108,9 +108,15 @@ TEST(CheckMission, ACampaignFileThatCannotBeWrittenIsReportedBeforeTheReturn)
     f.cs->population = 1000;
     s.checkmission();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
-    EXPECT_EQ(f.text("config.dat"), "5,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    // Mission 5 is not opened without the town it starts from.
+    EXPECT_EQ(f.text("config.dat"), "4,0,0,0,0,0,0,0,0,0,0,0\r\n");
     EXPECT_FALSE(s.messages.bilgi->isHidden());
     EXPECT_TRUE(s.messages.bilgilabel->text().contains(QStringLiteral("mission5.dat")));
+    EXPECT_TRUE(s.messages.bilgilabel->text().contains(QStringLiteral("progress was not saved")));
+    // Both the result and the problem can be read.
+    EXPECT_FALSE(s.result.mscompfrm->isHidden());
+    EXPECT_FALSE(s.messages.bilgi->geometry().intersects(s.result.mscompfrm->geometry()));
+    EXPECT_TRUE(s.rect().contains(s.messages.bilgi->geometry()));
     s.Timer9_Timer();
     EXPECT_EQ(f.menuopened, 0);
     s.messages.Command21->click();
@@ -362,6 +368,7 @@ TEST(ResultReturns, AFileProblemIsShownAndTheReturnWaitsUntilItIsRead)
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     EXPECT_FALSE(s.messages.bilgi->isHidden());
     EXPECT_TRUE(s.messages.bilgilabel->text().contains(QStringLiteral("config.dat cannot be read")));
+    EXPECT_FALSE(s.messages.bilgi->geometry().intersects(s.result.mscompfrm->geometry()));
 
     s.Timer15_Timer();
     EXPECT_EQ(f.menuopened, 0);
