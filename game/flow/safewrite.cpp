@@ -20,6 +20,14 @@ int fileops::fsync(int fd) const { return ::fsync(fd); }
 int fileops::close(int fd) const { return ::close(fd); }
 int fileops::rename(const char *from, const char *to) const { return std::rename(from, to); }
 int fileops::unlink(const char *path) const { return ::unlink(path); }
+int fileops::fsyncfolder(const char *folder) const
+{
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const int r = ::fsync(fd);
+    ::close(fd);
+    return r;
+}
 
 const fileops &systemfileops()
 {
@@ -57,17 +65,6 @@ std::string temppattern(const std::string &path)
     return folderof(path) + "/." + name + std::string(tempmark) + std::string(uniquelength, 'X');
 }
 
-// The rename itself is on the disk only once the folder is: done when
-// possible, but a folder that cannot be flushed does not undo a write that
-// has already taken the file's place.
-void flushfolder(const std::string &folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 safewriteoutcome writefilesafely(const std::string &path, std::string_view content, const fileops &ops)
@@ -98,7 +95,10 @@ safewriteoutcome writefilesafely(const std::string &path, std::string_view conte
     // A failed close may mean a lost write (network file systems report late).
     if (ops.close(fd) != 0) return abandon(errno, false);
     if (ops.rename(temp.c_str(), path.c_str()) != 0) return abandon(errno, false);
-    flushfolder(folderof(path));
+    // The rename itself is on the disk only once the folder is: done when
+    // possible, but a folder that cannot be flushed does not undo a write
+    // that has already taken the file's place.
+    ops.fsyncfolder(folderof(path).c_str());
     return {};
 }
 

@@ -29,6 +29,8 @@ public:
     virtual int close(int fd) const;
     virtual int rename(const char *from, const char *to) const;
     virtual int unlink(const char *path) const;
+    // Flushes a folder's entries (a rename) to the disk.
+    virtual int fsyncfolder(const char *folder) const;
 };
 
 // The real system calls.

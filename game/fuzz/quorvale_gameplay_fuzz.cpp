@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,10 +23,16 @@ struct itemlist {
     std::vector<std::string> items;
     std::vector<std::string> after;
 
-    std::string text() const
+    // The file with some items replaced (item, new value; a later change of
+    // the same item wins).
+    std::string text(const std::vector<std::pair<std::size_t, std::string>> &changes) const
     {
+        std::vector<const std::string *> use(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) use[i] = &items[i];
+        for (const auto &[item, v] : changes) use[item] = &v;
         std::string t;
-        for (std::size_t i = 0; i < items.size(); ++i) t += items[i] + after[i];
+        t.reserve(2 * 65536);
+        for (std::size_t i = 0; i < items.size(); ++i) t.append(*use[i]).append(after[i]);
         return t;
     }
 };
@@ -85,14 +92,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int ticks = data[0] % 64 + 1;
     const std::uint32_t seed = std::uint32_t(data[1]) << 24 | std::uint32_t(data[2]) << 16 |
                                std::uint32_t(data[3]) << 8 | data[4];
-    itemlist file = town();
+    const itemlist &base = town();
+    std::vector<std::pair<std::size_t, std::string>> changes;
     for (std::size_t at = 5; at + 5 <= size; at += 5) {
-        const std::size_t item = (std::size_t(data[at]) << 8 | data[at + 1]) % file.items.size();
-        file.items[item] = value(data[at + 2], data[at + 3], data[at + 4], town());
+        const std::size_t item = (std::size_t(data[at]) << 8 | data[at + 1]) % base.items.size();
+        changes.emplace_back(item, value(data[at + 2], data[at + 3], data[at + 4], base));
     }
 
-    qvfuzz::game g;
-    if (!qv::parsegamestate(file.text(), *g.cs, g.gs).ok) return 0;
+    // Games as big as a town live for the whole run: a fresh allocation per
+    // input would cost more than the play.
+    static qvfuzz::game g, back;
+    static const qvfuzz::game blank;
+    *g.cs = *blank.cs;
+    g.gs = blank.gs;
+    if (!qv::parsegamestate(base.text(changes), *g.cs, g.gs).ok) return 0;
 
     qv::seededrandom rnd(seed);
     qvfuzz::loadsteps(*g.cs, g.gs, rnd);
@@ -109,7 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The game as it now stands can be saved and read back.
     std::string saved;
     if (!qv::gamestatetext(*g.cs, g.gs, saved)) qvfuzz::broken("the game can no longer be saved");
-    qvfuzz::game back;
+    *back.cs = *blank.cs;
+    back.gs = blank.gs;
     if (const qv::fileoutcome r = qv::parsegamestate(saved, *back.cs, back.gs); !r.ok)
         qvfuzz::broken("the game saves a file that is refused", r.message);
     return 0;

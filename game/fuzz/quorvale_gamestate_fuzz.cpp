@@ -10,19 +10,24 @@
 
 namespace {
 
-template <class T>
-std::vector<unsigned char> bytesof(const T &record)
-{
-    std::vector<unsigned char> b(sizeof record);
-    std::memcpy(b.data(), &record, sizeof record);
-    return b;
-}
+// The bytes of both records, kept to compare after a refusal. The buffers
+// and games live for the whole run: a fresh town-sized allocation per input
+// would cost more than the reading itself.
+struct snapshot {
+    std::vector<unsigned char> city = std::vector<unsigned char>(sizeof(qv::citystate));
+    std::vector<unsigned char> setup = std::vector<unsigned char>(sizeof(qv::gamesetup));
 
-template <class T>
-bool unchanged(const T &record, const std::vector<unsigned char> &before)
-{
-    return std::memcmp(&record, before.data(), sizeof record) == 0;
-}
+    void take(const qvfuzz::game &g)
+    {
+        std::memcpy(city.data(), g.cs.get(), city.size());
+        std::memcpy(setup.data(), &g.gs, setup.size());
+    }
+    bool same(const qvfuzz::game &g) const
+    {
+        return std::memcmp(g.cs.get(), city.data(), city.size()) == 0 &&
+               std::memcmp(&g.gs, setup.data(), setup.size()) == 0;
+    }
+};
 
 // The records the reader starts from: a game in progress, so that any
 // change a refusal made would show.
@@ -37,24 +42,25 @@ const qvfuzz::game &running()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    qvfuzz::game g;
+    static qvfuzz::game g, back;
+    static snapshot before;
     *g.cs = *running().cs;
     g.gs = running().gs;
-    const auto city = bytesof(*g.cs);
-    const auto setup = bytesof(g.gs);
+    before.take(g);
 
     const qv::fileoutcome r = qv::parsegamestate(text, *g.cs, g.gs);
     if (!r.ok) {
         if (r.message.empty()) qvfuzz::broken("a refusal without a reason");
-        if (!unchanged(*g.cs, city) || !unchanged(g.gs, setup))
-            qvfuzz::broken("a refused file changed the game", r.message);
+        if (!before.same(g)) qvfuzz::broken("a refused file changed the game", r.message);
         return 0;
     }
 
     // Accepted: what the game would save now reads back to the same file.
     std::string saved;
     if (!qv::gamestatetext(*g.cs, g.gs, saved)) qvfuzz::broken("an accepted file cannot be saved again");
-    qvfuzz::game back;
+    static const qvfuzz::game blank;
+    *back.cs = *blank.cs;
+    back.gs = blank.gs;
     if (const qv::fileoutcome again = qv::parsegamestate(saved, *back.cs, back.gs); !again.ok)
         qvfuzz::broken("a saved game is refused", again.message);
     std::string resaved;
@@ -63,10 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // A campaign file of another mission is refused without a change too.
     const int other = g.gs.gamemode == 2 ? 3 : 2;
-    const auto backcity = bytesof(*back.cs);
-    const auto backsetup = bytesof(back.gs);
+    before.take(back);
     if (qv::parsegamestate(saved, *back.cs, back.gs, other).ok) qvfuzz::broken("a game of another mode continues a mission");
-    if (!unchanged(*back.cs, backcity) || !unchanged(back.gs, backsetup))
-        qvfuzz::broken("a file of another mission changed the game");
+    if (!before.same(back)) qvfuzz::broken("a file of another mission changed the game");
     return 0;
 }

@@ -37,6 +37,13 @@ const std::string &scratchfile()
     return path;
 }
 
+// The writes go to a scratch file that nobody needs after a crash: they
+// skip the flush to the disk, which would cost more than all the rest.
+struct noflush : qv::fileops {
+    int fsync(int) const override { return 0; }
+    int fsyncfolder(const char *) const override { return 0; }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -56,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (fromtext.ok() != fromtext.problem.empty()) broken("a problem without a damaged file, or the reverse");
 
     // What was read, written again, is a sound file that reads back the same.
-    if (!qv::writeprogress(path, fromfile.items).ok) broken("the progress cannot be written");
+    if (!qv::writeprogress(path, fromfile.items, noflush()).ok) broken("the progress cannot be written");
     const qv::progressread again = qv::readprogress(path);
     if (!again.ok() || !(again.items == fromfile.items)) broken("a written file reads back otherwise");
     return 0;

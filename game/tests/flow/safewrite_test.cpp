@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class step { none, mkstemp, write, shortwrite, emptywrite, fchmod, fsync, close, rename };
+enum class step { none, mkstemp, write, shortwrite, emptywrite, fchmod, fsync, close, rename, fsyncfolder };
 
 // The real system calls, but one step fails with `error`. A write that
 // "dies" skips the removal of its temporary file, as a killed process would.
@@ -71,6 +71,12 @@ public:
         return failing == step::rename ? fail() : fileops::rename(from, to);
     }
     int unlink(const char *path) const override { return dies ? 0 : fileops::unlink(path); }
+    int fsyncfolder(const char *folder) const override
+    {
+        flushed.emplace_back(folder);
+        return failing == step::fsyncfolder ? fail() : fileops::fsyncfolder(folder);
+    }
+    mutable std::vector<std::string> flushed;
 
 private:
     int fail() const
@@ -187,11 +193,20 @@ TEST(SafeWrite, ASuccessfulWriteReplacesTheFileAndLeavesNothingElse)
 {
     folder f;
     f.put("town.sav", oddbytes());
-    ASSERT_TRUE(writefilesafely(f.path("town.sav"), "new\r\n").ok());
+    failingops ops;
+    ASSERT_TRUE(writefilesafely(f.path("town.sav"), "new\r\n", ops).ok());
     EXPECT_EQ(f.contents("town.sav"), "new\r\n");
     EXPECT_EQ(f.names(), std::vector<std::string>{"town.sav"});
     const auto perms = fs::status(f.path("town.sav")).permissions();
     EXPECT_EQ(perms & fs::perms::all, fs::perms(0644));
+    // The rename is flushed too, in the target's folder.
+    EXPECT_EQ(ops.flushed, std::vector<std::string>{f.dir.path().toStdString()});
+
+    // A folder that cannot be flushed does not undo a write already in place.
+    failingops noflush;
+    noflush.failing = step::fsyncfolder;
+    EXPECT_TRUE(writefilesafely(f.path("town.sav"), "newer\r\n", noflush).ok());
+    EXPECT_EQ(f.contents("town.sav"), "newer\r\n");
 }
 
 TEST(SafeWrite, ANameAsLongAsTheFileSystemTakesStillSaves)
