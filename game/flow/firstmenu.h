@@ -26,6 +26,9 @@ struct menucontext {
     // True while the display runs at the menu's 800 by 600 and the recorded
     // size has not been asked back; the run restores it when it ends.
     bool &displayswitched;
+    // True once a problem with config.dat has been shown: the player hears of
+    // it once per run, not at every return to the menu.
+    bool &progressreported;
     // Opens the game screen; its whole start-up runs inside the call.
     std::function<void()> opengamescreen;
     // Ends the program once the running handler has returned.
@@ -135,8 +138,10 @@ private:
     void showloading(QWidget *launchpanel, const char *timer);
     void closemenu();
     void readprogress();
+    void progressnotice_Timer();
 
     menucontext ctx_;
+    std::string progressproblem_;
     bool closed_ = false;
 };
 

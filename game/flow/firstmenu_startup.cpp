@@ -34,9 +34,21 @@ void firstmenu::readprogress()
     // won, so no mission opens that was not earned. The file itself is left
     // as it is.
     const progressread r = qv::readprogress(pf.folder.file(progressfilename));
-    if (!r.ok() && ctx_.alert)
-        ctx_.alert(QStringLiteral("Error"), QString::fromStdString(r.problem));
+    // The box is modal: shown from here it would come up over a game screen
+    // that is still closing, with its clock ticking under the box.
+    if (!r.ok() && !ctx_.progressreported) {
+        progressproblem_ = r.problem;
+        timers["progressnotice"].start();
+    }
     setprogress(gs, r.items);
+}
+
+void firstmenu::progressnotice_Timer()
+{
+    timers["progressnotice"].stop();
+    if (ctx_.progressreported) return;
+    ctx_.progressreported = true;
+    if (ctx_.alert) ctx_.alert(QStringLiteral("Error"), QString::fromStdString(progressproblem_));
 }
 
 void firstmenu::Form_Load()

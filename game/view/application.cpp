@@ -30,7 +30,7 @@ void application::start() { openmenu(); }
 
 firstmenu *application::openmenu()
 {
-    auto *m = new firstmenu(menucontext{gs_, pf_, displayswitched_, [this] { opengamescreen(); },
+    auto *m = new firstmenu(menucontext{gs_, pf_, displayswitched_, progressreported_, [this] { opengamescreen(); },
                                         [this] { endprogram(); },
                                         [this](const QString &t, const QString &s) {
                                             if (alert) alert(t, s);

@@ -64,6 +64,7 @@ private:
     gamesetup gs_;
     std::unique_ptr<picturestore> pictures_;
     bool displayswitched_ = false;
+    bool progressreported_ = false;
     bool ended_ = false;
     QPointer<frmMain> screen_;
     QPointer<firstmenu> menu_;

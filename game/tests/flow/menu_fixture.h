@@ -24,6 +24,7 @@ struct menufixture {
     qv::fakeplatform fake{dir.path().toStdString()};
     qv::gamesetup gs;
     bool displayswitched = false;
+    bool progressreported = false;
     int ended = 0;
     std::vector<launchseen> launches;
     std::vector<std::pair<QString, QString>> alerts;
@@ -49,7 +50,7 @@ struct menufixture {
     {
         delete menu.data();
         menu = new qv::firstmenu(qv::menucontext{
-            gs, fake.services(), displayswitched,
+            gs, fake.services(), displayswitched, progressreported,
             [this] {
                 launches.push_back({gs.gamemode, gs.mapsize, gs.fertility, gs.year, gs.campaignstart, gs.newmap,
                                     gs.missiondone, gs.loadonstart});
@@ -57,6 +58,8 @@ struct menufixture {
             [this] { ++ended; },
             [this](const QString &t, const QString &s) { alerts.emplace_back(t, s); }});
         menu->Form_Load();
+        // What the start-up leaves to tell comes once it has ended.
+        fake.clock.advance(1);
         return *menu;
     }
 

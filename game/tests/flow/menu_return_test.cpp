@@ -84,6 +84,53 @@ TEST(MenuRun, OpenPlayThenQuitGameComesBackToAFreshMenu)
     EXPECT_TRUE(r.alerts.empty());
 }
 
+// The state of the game screen at the moment a menu alert comes up.
+struct screenatalert {
+    QString text;
+    bool screenclosed;
+    bool clockstopped;
+};
+
+TEST(MenuRun, AProgressFileProblemIsShownOncePerRunAfterTheGameScreenHasClosed)
+{
+    runfixture r;
+    QPointer<frmMain> screen;
+    std::vector<screenatalert> seen;
+    r.app->alert = [&](const QString &, const QString &text) {
+        seen.push_back({text, !screen || screen->closed(), !screen || !screen->timers["Timer2"].enabled()});
+    };
+    r.app->start();
+    r.fake.clock.advance(1);
+    EXPECT_TRUE(seen.empty()); // a sound file says nothing
+    r.app->menu()->mainnew_Click();
+    r.app->menu()->stopen_Click();
+    r.app->menu()->opengo_Click();
+    r.fake.clock.advance(500);
+    screen = r.app->gamescreen();
+    ASSERT_TRUE(screen);
+
+    QFile::remove(r.dir.filePath("config.dat")); // lost while the game runs
+    screen->returntomenu();
+    r.fake.clock.advance(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].text.contains("config.dat"));
+    EXPECT_TRUE(seen[0].screenclosed);
+    EXPECT_TRUE(seen[0].clockstopped);
+    EXPECT_EQ(r.app->gs().gamemode, 1); // the menu reads the file as missing all the same
+    runfixture::settle();
+
+    // Neither a later return nor a later opening of the menu shows it again.
+    r.app->menu()->mainnew_Click();
+    r.app->menu()->stopen_Click();
+    r.app->menu()->opengo_Click();
+    r.fake.clock.advance(500);
+    screen = r.app->gamescreen();
+    ASSERT_TRUE(screen);
+    screen->returntomenu();
+    r.fake.clock.advance(1000);
+    EXPECT_EQ(seen.size(), 1u);
+}
+
 TEST(MenuRun, EachLaunchOpensANewGameScreen)
 {
     runfixture r;
