@@ -217,6 +217,9 @@ void frmMain::loadfailed(const std::string &message)
     if (paused.puzzletest) timers["Timer14"].start();
     if (paused.scrolling) timers["Timer5"].start();
     if (paused.walkers) timers["Timer6"].start();
+    // On a screen opened for loading the click started the music for the
+    // game to come; no game plays, so it stops until a load succeeds.
+    if (gs.loadonstart == 1) setmusicchoice("Off");
     if (gs.loadonstart != 1) {
         // The board picture was cleared for the load: paint the game again.
         render.DrawTiles(64, 64, 16, 31);

@@ -474,15 +474,22 @@ TEST(LoadAtStart, TheLoadStartsTheMusicAndTheClock)
     EXPECT_FALSE(s.menu.gamemenu->isHidden());
 }
 
-TEST(LoadAtStart, ADamagedFileBringsThePanelBackAndCancelStillReturns)
+TEST(LoadAtStart, ADamagedFileStopsTheMusicBringsThePanelBackAndCancelStillReturns)
 {
     savedgamesscreen f;
     std::ofstream(f.path("bad.sav")) << "1,2,3\r\n";
     f.gs.loadonstart = 1;
     frmMain &s = f.open();
     choose(s.load.File1, "bad.sav");
+    bool musicatbox = true;
+    f.duringbox = [&] { musicatbox = f.running("Timer100"); };
     s.cmdload_Click();
+    EXPECT_TRUE(f.running("Timer100")); // the music starts with the click
     s.Timer3_Timer();
+    // No game is playing: the music stops before the player reads why.
+    EXPECT_FALSE(musicatbox);
+    EXPECT_FALSE(f.running("Timer100"));
+    EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
     ASSERT_EQ(f.boxes.size(), 1u);
     EXPECT_EQ(f.boxes[0].first, "The game \"bad.sav\" cannot be loaded: it is damaged: it has 3 items where a saved game has 24963.");
     EXPECT_EQ(s.load.frameload->pos(), QPoint(279, 127));
