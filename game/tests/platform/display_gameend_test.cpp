@@ -132,7 +132,11 @@ TEST_P(GameEnd, GivesTheScreenBackWithinASecond)
     EXPECT_TRUE(within(1000ms, [&] { return look.size() == desktop && look.modes() == before; }))
         << "screen " << look.size().width << "x" << look.size().height << ", modes " << look.modes().size()
         << " (were " << before.size() << ")";
-    const auto status = waitend(game, 1000ms);
+    // The screen is back within the second; the rest of an orderly end (the
+    // windows, the music and the sound output closed, the sanitizer's own
+    // end) takes about a third of a second here, but several times that on a
+    // machine busy with other tests.
+    const auto status = waitend(game, 5s);
     ASSERT_TRUE(status) << "the game still runs";
     game = 0;
     if (end.handled) {
