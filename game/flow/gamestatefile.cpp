@@ -219,6 +219,13 @@ struct itemstream {
 itemstream split(std::string_view text)
 {
     itemstream t;
+    // Room for every item at once: growing two lists of thousands step by
+    // step costs more than the reading.
+    const std::size_t separators = std::size_t(std::count(text.begin(), text.end(), ',') +
+                                                std::count(text.begin(), text.end(), '\n'));
+    const std::size_t expected = std::min(separators + 1, std::size_t(gamestate::itemcount) + 1);
+    t.items.reserve(expected);
+    t.lines.reserve(expected);
     std::size_t at = 0;
     int lineno = 0;
     while (at < text.size() && t.items.size() <= std::size_t(gamestate::itemcount)) {
