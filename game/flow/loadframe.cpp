@@ -1,6 +1,7 @@
 #include "flow/loadframe.h"
 
 #include <QDir>
+#include <QScrollBar>
 
 namespace qv {
 
@@ -8,6 +9,10 @@ void listsavedgames(QListWidget *list, const QString &folder)
 {
     list->clear();
     list->addItems(QDir(folder).entryList({QStringLiteral("*.sav")}, QDir::Files, QDir::Name));
+    // A list scrolled to the end of a long name would show the fresh list
+    // from there, with every shorter name out of sight.
+    list->horizontalScrollBar()->setValue(0);
+    list->scrollToTop();
 }
 
 QWidget *makelavenderface(QWidget *parent, QRect place)

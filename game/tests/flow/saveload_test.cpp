@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -108,6 +109,32 @@ TEST(SaveGame, TheFrameOpensWithTheSavedGamesOfTheFolder)
     EXPECT_EQ(f.fake.sound.played().back(), "sound1.wav");
     EXPECT_EQ(s.save.Text7->text(), ".SAV");
     EXPECT_FALSE(s.save.Text7->isEnabled());
+}
+
+TEST(SavedGameLists, AListFilledAgainStartsAtItsLeftEdge)
+{
+    savedgamesscreen f;
+    const std::string longest(251, 'w'); // 255 characters with the extension
+    for (const std::string name : {longest + ".sav", std::string("a.sav")}) f.put(name, "");
+    frmMain &s = f.open();
+    s.show();
+    for (QListWidget *list : {s.load.File1, s.save.File2}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        const auto refresh = [&] { list == s.load.File1 ? s.load.refresh() : s.save.refresh(); };
+        s.ldgame_Click();
+        s.savegame_Click();
+        refresh();
+        QCoreApplication::processEvents(); // the list lays its items out
+        QScrollBar *across = list->horizontalScrollBar();
+        ASSERT_GT(across->maximum(), 0);
+        across->setValue(across->maximum()); // the player reads the long name
+        refresh();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(across->value(), 0);
+        const QListWidgetItem *shortname = list->findItems(QStringLiteral("a.sav"), Qt::MatchExactly).value(0);
+        ASSERT_TRUE(shortname);
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(shortname).topLeft()));
+    }
 }
 
 TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
