@@ -1,6 +1,7 @@
 #include "view/controls.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace qv::ui {
 
@@ -50,6 +51,10 @@ flatbutton::flatbutton(const QString &text, QWidget *parent, QRgb face, const QF
         if (onclick) onclick();
     });
 }
+
+choicebox::choicebox(QWidget *parent) : QComboBox(parent) {}
+
+void choicebox::wheelEvent(QWheelEvent *e) { e->ignore(); }
 
 clicklabel *makelabel(QWidget *parent, const QString &text, QRect place, const QFont &font,
                       Qt::Alignment align)

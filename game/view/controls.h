@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QComboBox>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -50,6 +51,17 @@ class flatbutton : public QPushButton {
 public:
     flatbutton(const QString &text, QWidget *parent, QRgb face, const QFont &font);
     std::function<void()> onclick;
+};
+
+// A drop-down choice box that changes only by a choice in its open list: a
+// wheel turn over the closed box passes on to the box's parent instead of
+// stepping through the choices behind the player's back.
+class choicebox : public QComboBox {
+public:
+    explicit choicebox(QWidget *parent);
+
+protected:
+    void wheelEvent(QWheelEvent *e) override;
 };
 
 // A transparent label with centred text.

@@ -44,13 +44,17 @@ preferencesframe::preferencesframe(QWidget *window)
     Frame5->setObjectName(QStringLiteral("Frame5"));
     const QRgb lab = ui::colours::preflabel;
     Label19 = rowlabel(Frame5, "Label19", " Music", QRect(0, 8, 113, 25), lab);
-    Combo1 = new QComboBox(Frame5);
+    Combo1 = new ui::choicebox(Frame5);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(112, 8, 97, 27);
     Combo1->setFont(ui::gamefont(ui::pt::p1425));
     Combo1->setFocusPolicy(Qt::NoFocus);
+    // "Auto play" in the large bold face needs nearly the whole box: a narrow
+    // arrow and no padding before the text let it show in full.
     Combo1->setStyleSheet(QStringLiteral("QComboBox, QComboBox QAbstractItemView {"
-                                         " background-color: rgb(192,192,255); color: black; }"));
+                                         " background-color: rgb(192,192,255); color: black; }"
+                                         "QComboBox { padding: 0px 0px 0px 1px; }"
+                                         "QComboBox::drop-down { width: 14px; }"));
     for (const char *c : musicchoices) Combo1->addItem(QString::fromLatin1(c));
     Combo1->setCurrentIndex(-1);
 

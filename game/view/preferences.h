@@ -16,7 +16,7 @@ public:
     QFrame *showpref, *Frame5;
     ui::flatbutton *Command7;
     QLabel *Label19, *scrollspeed, *Label7, *gamespeed, *Label13, *Label12;
-    QComboBox *Combo1;
+    ui::choicebox *Combo1;
     ui::flatbutton *scrollspeedminus, *gamespeedminus, *gamespeedplus, *zoomminus, *spriteonoff;
 };
 

@@ -1,6 +1,11 @@
 // The music schedule and choice, the preferences frame and the sound effects.
 #include "screen_fixture.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -152,4 +157,42 @@ TEST(Preferences, FarmAnimationOffBaresEveryFieldAtOnceAndOnWaitsForTheClock)
     EXPECT_EQ(s.prefs.zoomminus->text(), "On");
     EXPECT_EQ(f.cs->tilepic(5, 5), pics::fieldripe);
     EXPECT_TRUE(f.fake.sound.calls.empty());
+}
+
+TEST(MusicBox, AWheelTurnOverTheClosedBoxChangesNothing)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    s.Command5_Click();
+    s.setmusicchoice("Track 2");
+    f.fake.music.commands.clear();
+    QComboBox *box = s.prefs.Combo1;
+    const QPointF at(box->width() / 2.0, box->height() / 2.0);
+    for (int delta : {-120, 120, -240}) {
+        QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box, &wheel);
+    }
+    EXPECT_EQ(box->currentText(), "Track 2");
+    EXPECT_EQ(f.cs->musictrack, 2);
+    EXPECT_TRUE(f.running("Timer100"));
+    EXPECT_TRUE(f.fake.music.commands.empty());
+}
+
+TEST(MusicBox, EveryChoiceFitsTheBoxAtItsPlace)
+{
+    screenfixture f;
+    frmMain &s = f.open();
+    QComboBox *box = s.prefs.Combo1;
+    EXPECT_EQ(box->geometry(), QRect(112, 8, 97, 27));
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = false;
+    opt.subControls = QStyle::SC_All;
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+    const QFontMetrics metrics(box->font());
+    for (int i = 0; i < box->count(); ++i) {
+        // The label is drawn one pixel in from each side of the field.
+        EXPECT_LE(metrics.horizontalAdvance(box->itemText(i)), field.width() - 2) << box->itemText(i).toStdString();
+    }
 }
