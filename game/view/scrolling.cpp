@@ -59,6 +59,17 @@ void hideoutline(pointerscreen &screen)
     for (int i = 0; i < outlinelines; ++i) screen.setlinevisible(i, false);
 }
 
+// Hidden lines come back at the next anchor the pointer finds, the last one
+// included: the player may have picked another tool meanwhile (the build
+// buttons lie beyond the board), and the outline must then show its shape at
+// once rather than wait for the pointer to reach another cell. No real anchor
+// lies at (0, 0).
+void forgetanchor(citystate &s)
+{
+    s.lastoutlinex = 0;
+    s.lastoutliney = 0;
+}
+
 // The lines of the footprint at the anchor, each shown only when it was hidden;
 // the two innermost lines of the 3 by 3 outline are shown on every draw.
 void drawoutline(const citystate &s, pointerscreen &screen)
@@ -185,6 +196,11 @@ void Timer5_Timer(citystate &s, const gamesetup &g, pointerquery &pointer, point
     // 6. Pointer over the side panel or the top bar.
     if (x > outlinemaxx || y < outlineminy) {
         hideoutline(screen);
+        forgetanchor(s);
+        // Back on the board, even at the very pixel it left, the pointer
+        // counts as moved.
+        s.lastcursorx = -1;
+        s.lastcursory = -1;
         return;
     }
 
@@ -210,6 +226,7 @@ void Timer5_Timer(citystate &s, const gamesetup &g, pointerquery &pointer, point
     // 10, 11. A footprint off the playable square, or the pointer off the board area.
     if (s.outlineoff == 1 || x > boardmaxx || y < boardminy) {
         hideoutline(screen);
+        forgetanchor(s);
         return;
     }
 

@@ -190,6 +190,29 @@ TEST(FootprintOutline, ARestingPointerOrAnUnchangedAnchorMovesNoLine)
     EXPECT_EQ(t.shown(), 8) << "a new anchor takes the new footprint";
 }
 
+TEST(FootprintOutline, AnotherToolShowsItsOutlineAsSoonAsThePointerIsBackOnTheSameCell)
+{
+    struct awaycase { const char *name; int x, y; };
+    // The build buttons lie on both sides of x = 700, the boundary between
+    // the two ways the tick hides the lines.
+    const awaycase cases[] = {{"the Road button", 680, 361}, {"the Residence button", 750, 361},
+                              {"the top strip", 400, 20}};
+    for (const awaycase &c : cases) {
+        for (bool samepixel : {false, true}) {
+            pointertick t;
+            t.at(400, 300);
+            ASSERT_EQ(t.shown(), 4);
+            t.at(c.x, c.y);
+            EXPECT_EQ(t.shown(), 0) << c.name;
+            t.s->tool = tools::residence; // as the build panel sets it
+            t.s->footprint = 2;
+            t.at(samepixel ? 400 : 401, 300);
+            EXPECT_EQ(t.shown(), 6) << c.name << (samepixel ? ", same pixel" : ", same cell");
+            EXPECT_EQ(t.screen.lines[0].x2, 992 + 60) << c.name;
+        }
+    }
+}
+
 TEST(FootprintOutline, LinesHideWhereTheFootprintCannotGo)
 {
     struct hidecase { const char *name; int x, y; bool off; };
