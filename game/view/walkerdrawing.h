@@ -16,7 +16,7 @@ public:
 
     picturewalkercanvas(picture &board, lookup first, lookup second, std::function<void()> refresh);
 
-    void maskedpair(int index, int left, int top, int width, int height) override;
+    void maskedpair(int index, int left, int top, int width, int height, const blockclip &clip) override;
     void tallpair(int index, int left, int top, int width, int height) override;
     void loadwalkerbuffer(int frame) override;
     void refreshboard() override;

@@ -100,7 +100,20 @@ bool anytall(const citystate &s, cell c, const frontregion &r)
 void drawpatch(const citystate &s, walkercanvas &canvas, int k)
 {
     const int patch = dirof(s, k) <= south ? patchns : patchwe;
-    canvas.maskedpair(patch, walkerleft(s, k), walkertop(s, k), width, height);
+    const int left = walkerleft(s, k), top = walkertop(s, k);
+    canvas.maskedpair(patch, left, top, width, height, roadclip(s, left, top));
+}
+
+// The road pieces: straight, junction and the four bends.
+bool isroadpicture(int pic) { return pic == roadns || pic == roadwe || pic == 37 || (pic >= 49 && pic <= 52); }
+
+// The cell whose flat diamond holds the centre of board pixel (px, py). Cell
+// (x, y) is centred at (32(x - y) + 992, 16(x + y) + 48), so across and down
+// from the centre of (0, 0) count x - y in 32 pixels and x + y in 16.
+cell cellat(int px, int py)
+{
+    const double xminusy = (px + 0.5 - 992) / 32, xplusy = (py + 0.5 - 48) / 16;
+    return {int(std::floor((xplusy + xminusy) / 2 + 0.5)), int(std::floor((xplusy - xminusy) / 2 + 0.5))};
 }
 
 // Counts the straight candidates of one road piece: cells 1..29 whose two
@@ -166,6 +179,21 @@ int walkertop(const citystate &s, int k)
     return 16 * (x + y) + (dirof(s, k) <= south ? 38 : 34) + whole(s.walkeroffy(k));
 }
 
+// The block reaches a little past its own cell: up and to the left onto the
+// cell behind it, and past the last cell of its road where the walk ends.
+// Drawn whole there, its road surface would stay on the grass or building
+// beside the road.
+blockclip roadclip(const citystate &s, int left, int top)
+{
+    blockclip clip;
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) {
+            const cell c = cellat(left + i, top + j);
+            if (isroadpicture(pictureat(s, c.x, c.y))) clip.rows[std::size_t(j)] |= std::uint16_t(1u << i);
+        }
+    return clip;
+}
+
 void Timer7_Timer(citystate &s, randomsource &rnd, walkercontrols &controls)
 {
     if (s.population < minpopulation || s.drawcount > maxdrawcount) return;
@@ -218,7 +246,8 @@ void DrawTiles4(citystate &s, walkercanvas &canvas, int tilewidth, int tileheigh
     for (int k = 1; k <= slotcount; ++k) {
         if (s.walkeron(k) != 1) continue;
         canvas.loadwalkerbuffer(walkerpicture(dirof(s, k), whole(s.walkerframe(k))));
-        canvas.maskedpair(buffer, walkerleft(s, k), walkertop(s, k), width, height);
+        const int left = walkerleft(s, k), top = walkertop(s, k);
+        canvas.maskedpair(buffer, left, top, width, height, roadclip(s, left, top));
     }
     for (int k = 1; k <= slotcount; ++k) {
         if (s.walkeron(k) != 1) continue;

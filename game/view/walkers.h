@@ -10,9 +10,18 @@
 #include "model/citystate.h"
 #include "model/random.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace qv {
+
+// The pixels of a walker's block that may be drawn: bit i of row j stands for
+// the pixel i across and j down from the block's top-left corner.
+struct blockclip {
+    std::array<std::uint16_t, 17> rows{};
+    bool covers(int i, int j) const { return (rows[std::size_t(j)] >> i) & 1; }
+};
 
 // The board picture as the walker code draws on it.
 class walkercanvas {
@@ -20,8 +29,9 @@ public:
     virtual ~walkercanvas() = default;
     // The masked pair of picture `index` (AND of its first picture, then OR of
     // its second) as a width by height block at (left, top) of the board
-    // picture; nothing is read from outside the source pictures.
-    virtual void maskedpair(int index, int left, int top, int width, int height) = 0;
+    // picture, on the pixels of `clip` only; nothing is read from outside the
+    // source pictures.
+    virtual void maskedpair(int index, int left, int top, int width, int height, const blockclip &clip) = 0;
     // The same for a tall piece: its 64 by 64 source scaled to the block.
     virtual void tallpair(int index, int left, int top, int width, int height) = 0;
     // Both pictures of the walker buffer (21) become the first picture of `frame`.
@@ -59,6 +69,9 @@ int walkerpicture(int dir, int frame);
 // Top-left corner of slot k's block on the board picture.
 int walkerleft(const citystate &s, int k);
 int walkertop(const citystate &s, int k);
+// The pixels of a block at (left, top) that lie on cells showing a road
+// piece: a walker and its patch are drawn only there.
+blockclip roadclip(const citystate &s, int left, int top);
 
 // Timer7: places up to two new walkers on straight road cells.
 void Timer7_Timer(citystate &s, randomsource &rnd, walkercontrols &controls);

@@ -19,7 +19,7 @@ struct blit {
 
 class fakecanvas : public qv::walkercanvas {
 public:
-    void maskedpair(int index, int left, int top, int width, int height) override
+    void maskedpair(int index, int left, int top, int width, int height, const qv::blockclip &) override
     {
         blits.push_back({index, left, top, width, height});
         if (index == qv::walkers::buffer) bufferframes.push_back(buffer);
