@@ -12,8 +12,10 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <tuple>
 
 using namespace qv;
@@ -104,7 +106,9 @@ protected:
     {
         killchild(game);
         killchild(guardian);
+        std::remove(log.c_str());
     }
+    std::string log; // what the game writes
     pid_t game = 0;
     pid_t guardian = 0;
 };
@@ -119,26 +123,46 @@ TEST_P(GameEnd, GivesTheScreenBackWithinASecond)
         look.make800by600();
     const auto before = look.modes();
 
-    game = spawn({QV_GAME_PATH}, {"DISPLAY=" + server.name(), "QT_QPA_PLATFORM=xcb", asanoptions()});
+    log = ::testing::TempDir() + "quorvale-" + std::to_string(getpid()) + ".log";
+    // No session bus here: without an address the D-Bus library would start
+    // one from a forked child of the threaded game, which can hang there.
+    game = spawn({QV_GAME_PATH},
+                 {"DISPLAY=" + server.name(), "QT_QPA_PLATFORM=xcb", asanoptions(),
+                  "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"},
+                 -1, -1, log);
     ASSERT_GT(game, 0);
-    ASSERT_TRUE(within(60s, [&] { return look.size() == menu; })) << "the game did not switch to 800x600";
+    ASSERT_TRUE(within(60s, [&] { return look.size() == menu; }))
+        << "the game did not switch to 800x600; it said:\n"
+        << std::string(std::istreambuf_iterator<char>(std::ifstream(log).rdbuf()), {});
     guardian = childof(game);
     ASSERT_GT(guardian, 0);
 
+    const auto screenback = [&] {
+        return within(1000ms, [&] { return look.size() == desktop && look.modes() == before; });
+    };
+    const auto screen = [&] {
+        return "screen " + std::to_string(look.size().width) + "x" + std::to_string(look.size().height) +
+               ", modes " + std::to_string(look.modes().size()) + " (were " + std::to_string(before.size()) + ")";
+    };
     if (end.signal)
         ASSERT_EQ(kill(game, end.signal), 0);
     else
         ASSERT_TRUE(clickexitgame(look, server.name()));
-    EXPECT_TRUE(within(1000ms, [&] { return look.size() == desktop && look.modes() == before; }))
-        << "screen " << look.size().width << "x" << look.size().height << ", modes " << look.modes().size()
-        << " (were " << before.size() << ")";
-    // The screen is back within the second; the rest of an orderly end (the
-    // windows, the music and the sound output closed, the sanitizer's own
-    // end) takes about a third of a second here, but several times that on a
-    // machine busy with other tests.
+    // An orderly end puts the screen back first: within the second. The rest
+    // (the windows, the music and the sound output closed, the sanitizer's
+    // own end) takes about a third of a second here, but several times that
+    // on a machine busy with other tests.
+    if (end.handled)
+        EXPECT_TRUE(screenback()) << screen();
     const auto status = waitend(game, 5s);
     ASSERT_TRUE(status) << "the game still runs";
     game = 0;
+    // A killed game runs none of its code; the guardian learns of the end
+    // when the kernel has taken the process down, which for a sanitizer
+    // build on a busy machine can itself take a second or more: the second
+    // counts from there.
+    if (!end.handled)
+        EXPECT_TRUE(screenback()) << screen();
     if (end.handled) {
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status;
     }

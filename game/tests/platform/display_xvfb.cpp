@@ -42,14 +42,15 @@ std::vector<char *> pointers(std::vector<std::string> &strings)
 
 } // namespace
 
-pid_t spawn(const std::vector<std::string> &arguments, const std::vector<std::string> &setenv, int pass, int as)
+pid_t spawn(const std::vector<std::string> &arguments, const std::vector<std::string> &setenv, int pass, int as,
+            const std::string &output)
 {
     std::vector<std::string> argv = arguments;
     std::vector<std::string> env = environment(setenv);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
     if (pass >= 0)
         posix_spawn_file_actions_adddup2(&files, pass, as);
     pid_t pid = 0;

@@ -35,9 +35,9 @@ bool within(std::chrono::milliseconds limit, F done)
 
 // Starts a program with the given additions to the environment ("NAME=value"
 // replaces NAME), and the descriptor `pass` as `as` if given; its output goes
-// nowhere. 0 when it cannot start.
+// to the file `output`. 0 when it cannot start.
 pid_t spawn(const std::vector<std::string> &argv, const std::vector<std::string> &setenv = {},
-            int pass = -1, int as = -1);
+            int pass = -1, int as = -1, const std::string &output = "/dev/null");
 
 // The wait status of a child once it ended, or nothing past the limit.
 std::optional<int> waitend(pid_t pid, std::chrono::milliseconds limit);
