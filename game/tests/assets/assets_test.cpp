@@ -179,8 +179,9 @@ TEST(Assets, EveryBoardPieceStaysInsideTheAreaItMayCover)
         ASSERT_FALSE(a.isNull());
         ASSERT_FALSE(b.isNull());
         EXPECT_EQ(paintedOutsideItsArea(a, bp.role, white), 0) << bp.first;
-        if (bp.role != PictureRole::offmap)  // the off-map second picture is black throughout
+        if (bp.role != PictureRole::offmap) {  // the off-map second picture is black throughout
             EXPECT_EQ(paintedOutsideItsArea(b, bp.role, black), 0) << bp.second;
+        }
     }
 }
 
