@@ -23,7 +23,6 @@ using namespace qvtest;
 
 namespace {
 
-constexpr screensize desktop{1024, 768};
 constexpr screensize menu{800, 600};
 
 struct ending {
@@ -116,12 +115,10 @@ protected:
 TEST_P(GameEnd, GivesTheScreenBackWithinASecond)
 {
     const auto [end, kind] = GetParam();
-    xvfb server;
-    ASSERT_TRUE(server.running());
-    xviewer look(server.name());
-    if (kind == output::lists800by600)
-        look.make800by600();
-    const auto before = look.modes();
+    desktopscreen s(kind);
+    ASSERT_TRUE(s.server.running());
+    const xviewer &look = s.look;
+    const xvfb &server = s.server;
 
     log = ::testing::TempDir() + "quorvale-" + std::to_string(getpid()) + ".log";
     // No session bus here: without an address the D-Bus library would start
@@ -137,13 +134,7 @@ TEST_P(GameEnd, GivesTheScreenBackWithinASecond)
     guardian = childof(game);
     ASSERT_GT(guardian, 0);
 
-    const auto screenback = [&] {
-        return within(1000ms, [&] { return look.size() == desktop && look.modes() == before; });
-    };
-    const auto screen = [&] {
-        return "screen " + std::to_string(look.size().width) + "x" + std::to_string(look.size().height) +
-               ", modes " + std::to_string(look.modes().size()) + " (were " + std::to_string(before.size()) + ")";
-    };
+    const auto screenback = [&] { return within(1000ms, [&] { return s.asbefore(); }); };
     if (end.signal)
         ASSERT_EQ(kill(game, end.signal), 0);
     else
@@ -152,8 +143,9 @@ TEST_P(GameEnd, GivesTheScreenBackWithinASecond)
     // (the windows, the music and the sound output closed, the sanitizer's
     // own end) takes about a third of a second here, but several times that
     // on a machine busy with other tests.
-    if (end.handled)
-        EXPECT_TRUE(screenback()) << screen();
+    if (end.handled) {
+        EXPECT_TRUE(screenback()) << s.describe();
+    }
     const auto status = waitend(game, 5s);
     ASSERT_TRUE(status) << "the game still runs";
     game = 0;
@@ -161,10 +153,10 @@ TEST_P(GameEnd, GivesTheScreenBackWithinASecond)
     // when the kernel has taken the process down, which for a sanitizer
     // build on a busy machine can itself take a second or more: the second
     // counts from there.
-    if (!end.handled)
-        EXPECT_TRUE(screenback()) << screen();
     if (end.handled) {
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status;
+    } else {
+        EXPECT_TRUE(screenback()) << s.describe();
     }
     EXPECT_TRUE(within(1000ms, [&] { return gone(guardian); })) << "the guardian still runs";
     guardian = 0;

@@ -15,7 +15,6 @@ using namespace qvtest;
 
 namespace {
 
-constexpr screensize desktop{1024, 768};
 constexpr screensize menu{800, 600};
 
 class DisplayGuardian : public ::testing::TestWithParam<output> {};
@@ -24,23 +23,18 @@ class DisplayGuardian : public ::testing::TestWithParam<output> {};
 // killed: only the guardian is left to put the screen back.
 TEST_P(DisplayGuardian, PutsTheScreenBackWhenTheGameLeavesItSwitched)
 {
-    xvfb server;
-    ASSERT_TRUE(server.running());
-    xviewer look(server.name());
-    if (GetParam() == output::lists800by600)
-        look.make800by600();
-    const auto before = look.modes();
+    desktopscreen s(GetParam());
+    ASSERT_TRUE(s.server.running());
 
     pid_t guardian = 0;
     {
-        xrandrdisplay display(QV_GUARDIAN_PATH, server.name());
+        xrandrdisplay display(QV_GUARDIAN_PATH, s.server.name());
         ASSERT_EQ(display.change(800, 600), dispchange::successful);
         guardian = display.guardianpid();
         ASSERT_GT(guardian, 0);
-        ASSERT_EQ(look.size(), menu);
+        ASSERT_EQ(s.look.size(), menu);
     }
-    EXPECT_TRUE(within(1000ms, [&] { return look.size() == desktop && look.modes() == before; }))
-        << look.size().width << "x" << look.size().height;
+    EXPECT_TRUE(within(1000ms, [&] { return s.asbefore(); })) << s.describe();
     EXPECT_TRUE(waitend(guardian, 1000ms));
 }
 

@@ -27,15 +27,12 @@ class RealDisplayOnXvfb : public ::testing::TestWithParam<output> {};
 
 TEST_P(RealDisplayOnXvfb, SwitchesTo800By600AndBackLeavingTheOutputsModesAsTheyWere)
 {
-    xvfb server;
-    ASSERT_TRUE(server.running());
-    xviewer look(server.name());
-    if (GetParam() == output::lists800by600)
-        look.make800by600();
-    const auto before = look.modes();
+    desktopscreen s(GetParam());
+    ASSERT_TRUE(s.server.running());
+    const xviewer &look = s.look;
     ASSERT_EQ(look.size(), desktop);
 
-    xrandrdisplay display(QV_GUARDIAN_PATH, server.name());
+    xrandrdisplay display(QV_GUARDIAN_PATH, s.server.name());
     EXPECT_EQ(display.current(), desktop);
     ASSERT_EQ(display.change(800, 600), dispchange::successful);
     EXPECT_EQ(display.current(), menu);
@@ -43,11 +40,10 @@ TEST_P(RealDisplayOnXvfb, SwitchesTo800By600AndBackLeavingTheOutputsModesAsTheyW
     EXPECT_EQ(display.change(800, 600), dispchange::successful); // again, already there
     EXPECT_EQ(display.change(1234, 567), dispchange::badmode);
     EXPECT_EQ(look.size(), menu);
-    EXPECT_EQ(look.modes().size(), before.size() + (GetParam() == output::lacks800by600 ? 1 : 0));
+    EXPECT_EQ(look.modes().size(), s.before.size() + (GetParam() == output::lacks800by600 ? 1 : 0));
 
     EXPECT_EQ(display.change(1024, 768), dispchange::successful);
-    EXPECT_EQ(look.size(), desktop);
-    EXPECT_EQ(look.modes(), before);
+    EXPECT_TRUE(s.asbefore()) << s.describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealDisplayOnXvfb,

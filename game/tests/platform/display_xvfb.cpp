@@ -131,11 +131,14 @@ xviewer::~xviewer()
 
 std::vector<RRMode> xviewer::modes() const
 {
+    if (!dpy_)
+        return {};
     return qv::xscreen::outputmodes(dpy_, qv::xscreen::mainoutput(dpy_));
 }
 
 void xviewer::make800by600(bool onoutput)
 {
+    ASSERT_TRUE(dpy_);
     qv::xscreen::addedmode added;
     ASSERT_TRUE(qv::xscreen::addmode(dpy_, 800, 600, added));
     ASSERT_TRUE(added.created);
@@ -144,6 +147,25 @@ void xviewer::make800by600(bool onoutput)
         XRRDeleteOutputMode(dpy_, added.output, added.mode);
         ASSERT_FALSE(trap.failed());
     }
+}
+
+desktopscreen::desktopscreen(output kind) : look(server.running() ? server.name() : ":none")
+{
+    if (kind == output::lists800by600)
+        look.make800by600();
+    before = look.modes();
+}
+
+bool desktopscreen::asbefore() const
+{
+    return look.size() == qv::screensize{1024, 768} && look.modes() == before;
+}
+
+std::string desktopscreen::describe() const
+{
+    const qv::screensize now = look.size();
+    return "screen " + std::to_string(now.width) + "x" + std::to_string(now.height) + ", modes " +
+           std::to_string(look.modes().size()) + " (were " + std::to_string(before.size()) + ")";
 }
 
 } // namespace qvtest

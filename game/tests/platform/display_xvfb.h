@@ -80,7 +80,7 @@ public:
     xviewer &operator=(const xviewer &) = delete;
 
     Display *dpy() const { return dpy_; }
-    qv::screensize size() const { return qv::xscreen::current(dpy_); }
+    qv::screensize size() const { return dpy_ ? qv::xscreen::current(dpy_) : qv::screensize{}; }
     // The modes that the main output lists, in the server's order.
     std::vector<RRMode> modes() const;
     // Makes an 800 by 600 mode, and puts it on the main output's list unless
@@ -90,6 +90,20 @@ public:
 
 private:
     Display *dpy_ = nullptr;
+};
+
+// A 1024 by 768 screen of a test's own with the given kind of output, and a
+// client that looks at it (and keeps the output's 800 by 600 mode alive).
+struct desktopscreen {
+    explicit desktopscreen(output kind);
+    xvfb server;
+    xviewer look;
+    std::vector<RRMode> before; // the output's modes at the start
+
+    // The screen at 1024 by 768 with the output's modes as at the start.
+    bool asbefore() const;
+    // What it is now, for a failure's message.
+    std::string describe() const;
 };
 
 } // namespace qvtest
