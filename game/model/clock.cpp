@@ -1,5 +1,6 @@
 #include "model/clock.h"
 
+#include "model/boardrefresh.h"
 #include "model/decimal.h"
 #include "model/earthquake.h"
 #include "model/housing.h"
@@ -65,10 +66,7 @@ void farmstage(citystate &s, screenport &screen, int pic)
                 s.redraw(x, y) = 1;
             }
     // The marks stay set: the next refresh paints the fields again.
-    if (s.viewmode == 0) {
-        screen.DrawTiles32(64, 32, 8, 31);
-        screen.DrawTiles2(64, 64, 16, 31);
-    }
+    repaintboard(s, screen, {.normalviewonly = true, .tall = tallpass::DrawTiles2});
 }
 
 void farmpictures(citystate &s, screenport &screen)
@@ -91,14 +89,7 @@ void famine(citystate &s, screenport &screen)
     if (s.faminestate != 1) return;
     // The scores follow the food (they are capped while there is none); the
     // access is unchanged.
-    serviceareas(s);
-    housescores(s);
-    houselevels(s);
-    if (s.viewmode == 0) {
-        screen.DrawTiles32(64, 32, 8, 31);
-        screen.DrawTiles2(64, 64, 16, 31);
-        s.redraw.fill(0, 30, 0, 30, 0);
-    }
+    refreshboard(s, screen, rescore);
     s.faminestate = s.food <= 0 ? 2 : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "model/earthquake.h"
 
+#include "model/boardrefresh.h"
 #include "model/decimal.h"
 #include "model/housing.h"
 #include "model/services.h"
@@ -73,11 +74,7 @@ void quaketick(citystate &s, screenport &screen, randomsource &rng)
     if (s.quaketicks < quakeshaketicks) return;
 
     collapsescan(s, rng);
-    developmentchain(s, accessform::fullpass);
-    s.redraw.fill(0, 30, 0, 30, 1);
-    screen.DrawTiles32(64, 32, 8, 31);
-    screen.DrawTiles3(64, 64, 16, 31);
-    s.redraw.fill(0, 30, 0, 30, 0);
+    refreshboard(s, screen, wholeboard);
 
     s.quakereport = 1;
     s.quaketicks = 0;

@@ -1,5 +1,6 @@
 #include "model/housing.h"
 
+#include "model/boardrefresh.h"
 #include "model/decimal.h"
 
 namespace qv {
@@ -41,16 +42,7 @@ void changetaxrate(citystate &s, screenport &screen, int step)
     if (s.taxrate >= 35) s.taxrate = 30;
     screen.setcaption(caption::showtaxrate, decimaltext(s.taxrate));
     // The roads and buildings are unchanged, so the access stands as it is.
-    serviceareas(s);
-    housescores(s);
-    houselevels(s);
-    // An access view keeps its overlays on screen: the marks wait for the
-    // next refresh.
-    if (s.viewmode == 0) {
-        screen.DrawTiles32(64, 32, 8, 31);
-        screen.DrawTiles2(64, 64, 16, 31);
-        s.redraw.fill(0, 30, 0, 30, 0);
-    }
+    refreshboard(s, screen, rescore);
 }
 
 } // namespace
@@ -111,10 +103,7 @@ void houselevels(citystate &s)
 
 void developmentchain(citystate &s, accessform form)
 {
-    serviceareas(s);
-    serviceaccess(s, form);
-    housescores(s);
-    houselevels(s);
+    rundevelopment(s, {.serviceareas = true, .serviceaccess = form, .housescores = true, .houselevels = true});
 }
 
 void taxrateminus(citystate &s, screenport &screen) { changetaxrate(s, screen, -5); }

@@ -1,0 +1,36 @@
+#include "model/boardrefresh.h"
+
+#include "model/housing.h"
+
+namespace qv {
+
+void modelsteps::serviceareas() { qv::serviceareas(s_); }
+void modelsteps::serviceaccess(accessform form) { qv::serviceaccess(s_, form); }
+void modelsteps::housescores() { qv::housescores(s_); }
+void modelsteps::houselevels() { qv::houselevels(s_); }
+
+void rundevelopment(const developmentpasses &passes, developmentsteps &steps)
+{
+    if (passes.serviceareas) steps.serviceareas();
+    if (passes.serviceaccess) steps.serviceaccess(*passes.serviceaccess);
+    if (passes.housescores) steps.housescores();
+    if (passes.houselevels) steps.houselevels();
+}
+
+void rundevelopment(citystate &s, const developmentpasses &passes)
+{
+    modelsteps steps(s);
+    rundevelopment(passes, steps);
+}
+
+namespace detail {
+
+void setmarks(citystate &s, markrange range, double flag)
+{
+    if (range == markrange::board) s.redraw.fill(0, 30, 0, 30, flag);
+    if (range == markrange::withedge) s.redraw.fill(0, 31, 0, 31, flag);
+}
+
+} // namespace detail
+
+} // namespace qv
