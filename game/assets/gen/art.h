@@ -12,19 +12,19 @@ namespace qv::gen {
 
 // Board pieces by picture index, as ARGB images with hard alpha: flat pieces
 // 64 x 32 (apartment sides 63 x 33), tall pieces 64 x 64.
-std::map<int, QImage> paintBoardPieces();
+std::map<int, QImage> paintboardpieces();
 
 // Walker frames (first set) and the two road patches, opaque 12 x 17.
-std::map<int, QImage> paintWalkers();
+std::map<int, QImage> paintwalkers();
 
 // Scenery in board coordinates, black where nothing is drawn.
-struct Scenery {
+struct scenerypictures {
     QImage hills, riverhills, pier, rivermouth, sea, citywall;
 };
-Scenery paintScenery(const std::map<int, QImage> &pieces);
+scenerypictures paintscenery(const std::map<int, QImage> &pieces);
 
 // Panel and menu pictures by file name.
-std::map<QString, QImage> paintPanels(const PictureSource &pictures);
+std::map<QString, QImage> paintpanels(const picturesource &pictures);
 
 // Lane colour of the straight roads as a QRgb.
 QRgb lane();

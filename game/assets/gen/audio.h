@@ -7,54 +7,54 @@
 
 namespace qv::gen {
 
-bool writeSounds(const QString &dir);
-bool writeThemes(const QString &dir);
+bool writesounds(const QString &dir);
+bool writethemes(const QString &dir);
 
 // ---- the themes as the generator composes them, before they become files ----
 
-struct ThemeNote {
+struct themenote {
     int tick, dur, pitch, velocity, channel;
 };
 
 // What a channel does in the piece: the tune, a second instrument on the
 // tune, the chords, the bass line or the drums.
-enum class PartRole { melody, doubling, harmony, bass, percussion };
+enum class partrole { melody, doubling, harmony, bass, percussion };
 
-struct ThemePart {
+struct themepart {
     int channel, program;  // General MIDI channel (0-based) and program
-    PartRole role;
+    partrole role;
 };
 
-struct ThemeScore {
-    int ticksPerQuarter = 0;
-    int beatTicks = 0;                 // a quarter, or a dotted quarter in 6/8
-    int barTicks = 0;
-    std::vector<ThemePart> parts;
-    std::vector<ThemeNote> notes;
-    std::vector<int> sectionStarts;    // tick where each section of the dance form begins
-    std::vector<int> sectionDynamics;  // velocity offset of each section: 0 loud, below 0 softer
+struct themescore {
+    int ticksperquarter = 0;
+    int beatticks = 0;                 // a quarter, or a dotted quarter in 6/8
+    int barticks = 0;
+    std::vector<themepart> parts;
+    std::vector<themenote> notes;
+    std::vector<int> sectionstarts;    // tick where each section of the dance form begins
+    std::vector<int> sectiondynamics;  // velocity offset of each section: 0 loud, below 0 softer
 };
 
 // Theme 1 to 5, note for note as it is written to theme1.Mid to theme5.Mid.
-ThemeScore composeTheme(int number);
+themescore composetheme(int number);
 
 // The practical range of an instrument (sounding MIDI pitches), by General
 // MIDI program; nullptr for a program the themes do not use.
-struct InstrumentRange {
+struct instrumentrange {
     int program;
     const char *name;
     int low, high;
 };
-const InstrumentRange *instrumentRange(int program);
+const instrumentrange *instrumentrangeof(int program);
 
 // ---- the sound effects as samples in [-1, 1] ----
 
-struct Effect {
+struct effect {
     int rate = 0;
     std::vector<double> samples;
 };
 
 // Effect 1 to 4 (sound1.wav to sound4.wav), as written before quantising.
-Effect synthesiseEffect(int number);
+effect synthesiseeffect(int number);
 
 }  // namespace qv::gen

@@ -22,18 +22,18 @@ double frac(double v) { return v - std::floor(v); }
 
 // ---- flat ground pieces -------------------------------------------------------
 
-QImage flatPiece(const std::function<QRgb(double, double, int, int)> &f)
+QImage flatpiece(const std::function<QRgb(double, double, int, int)> &f)
 {
-    QImage img = transparentImage(64, 32);
-    fillDiamond(img, 0, 0, f);
+    QImage img = transparentimage(64, 32);
+    filldiamond(img, 0, 0, f);
     return img;
 }
 
-QRgb grassPlain(double gx, double gy, int px, int py) { return grassAt(gx, gy, px, py); }
+QRgb grassplain(double gx, double gy, int px, int py) { return grassat(gx, gy, px, py); }
 
 // A small thing in the grass: its colour, how strongly it shows through the
 // grass, and whether it stands up (a darker stem pixel under it).
-struct Detail {
+struct grassdetail {
     QRgb colour;
     double strength;
     bool stem;
@@ -44,34 +44,34 @@ struct Detail {
 // the diamond's edges and no clump marks the middle of every cell. They are
 // mixed into the grass rather than painted over it, so they stay low in
 // contrast and a field of one piece reads as texture, not as a lattice.
-void scatterDetails(QImage &img, int seed, int grid, double chance, const std::vector<Detail> &kinds)
+void scatterdetails(QImage &img, int seed, int grid, double chance, const std::vector<grassdetail> &kinds)
 {
-    const Iso iso{{32, 0}};
+    const isoview iso{{32, 0}};
     auto put = [&](int x, int y, QRgb c, double strength) {
         if (x >= 0 && y >= 0 && x < img.width() && y < img.height() && assets::insideDiamond(x, y))
             img.setPixel(x, y, mix(img.pixel(x, y), c, strength));
     };
     for (int j = 0; j < grid; ++j)
         for (int i = 0; i < grid; ++i) {
-            if (hashUnit(i, j, seed) >= chance)
+            if (hashunit(i, j, seed) >= chance)
                 continue;
-            const double gx = (i + 0.1 + 0.8 * hashUnit(i, j, seed + 1)) / grid;
-            const double gy = (j + 0.1 + 0.8 * hashUnit(i, j, seed + 2)) / grid;
+            const double gx = (i + 0.1 + 0.8 * hashunit(i, j, seed + 1)) / grid;
+            const double gy = (j + 0.1 + 0.8 * hashunit(i, j, seed + 2)) / grid;
             const QPointF p = iso.at(gx, gy);
             const int x = int(p.x()), y = int(p.y());
-            const Detail &d = kinds[hash3(i, j, seed + 3) % kinds.size()];
+            const grassdetail &d = kinds[hash3(i, j, seed + 3) % kinds.size()];
             put(x, y, d.colour, d.strength);
             if (d.stem)
                 put(x, y + 1, 0xff2f5222, d.strength * 0.6);
         }
 }
 
-QImage grassPiece(double dry, int seed, int grid, double chance, const std::vector<Detail> &details)
+QImage grasspiece(double dry, int seed, int grid, double chance, const std::vector<grassdetail> &details)
 {
-    QImage img = flatPiece([dry, seed](double gx, double gy, int px, int py) {
-        return grassAt(gx, gy, px, py, seed, dry);
+    QImage img = flatpiece([dry, seed](double gx, double gy, int px, int py) {
+        return grassat(gx, gy, px, py, seed, dry);
     });
-    scatterDetails(img, seed, grid, chance, details);
+    scatterdetails(img, seed, grid, chance, details);
     return img;
 }
 
@@ -80,14 +80,14 @@ QImage grassPiece(double dry, int seed, int grid, double chance, const std::vect
 // rings each cell of the third with the second, so the three read as one
 // patch fading from its heart; their hues differ only a little, so the
 // scattered hearts never stand out as a pattern.
-QImage meadowGrass() { return grassPiece(0, 0, 7, 0.5, {{0xff3a6026, 0.35, false}, {0xff9cc060, 0.3, true}}); }
-QImage dryGrass()
+QImage meadowgrass() { return grasspiece(0, 0, 7, 0.5, {{0xff3a6026, 0.35, false}, {0xff9cc060, 0.3, true}}); }
+QImage drygrass()
 {
-    return grassPiece(0.3, 3, 8, 0.55, {{0xffc8bc78, 0.35, true}, {0xffe2d8a4, 0.3, false}, {0xff5e6a30, 0.3, false}});
+    return grasspiece(0.3, 3, 8, 0.55, {{0xffc8bc78, 0.35, true}, {0xffe2d8a4, 0.3, false}, {0xff5e6a30, 0.3, false}});
 }
-QImage flowerGrass()
+QImage flowergrass()
 {
-    return grassPiece(0.48, 5, 8, 0.6,
+    return grasspiece(0.48, 5, 8, 0.6,
                       {{0xfff0eee0, 0.35, true}, {0xffeed460, 0.35, true}, {0xffb898d8, 0.3, true}, {0xffc8bc78, 0.3, false}});
 }
 
@@ -98,79 +98,79 @@ QImage flowerGrass()
 // Across a straight road the kerb starts at 0.78 of the width, beyond the lane
 // a walker's frame sweeps, so walkers only ever cover plain lane colour.
 
-enum class Road { ns, we, cross, nw, ne, sw, se };
-constexpr double kerbStart = 0.78;
+enum class roadkind { ns, we, cross, nw, ne, sw, se };
+constexpr double kerbstart = 0.78;
 
-QRgb kerbColour(double k)  // 0 road side .. 1 outer edge
+QRgb kerbcolour(double k)  // 0 road side .. 1 outer edge
 {
     if (k < 0.3)
         return gutter;
     if (k < 0.68)
-        return kerbTop;
-    return kerbFace;
+        return kerbtop;
+    return kerbface;
 }
 
 QRgb bend(double gx, double gy, int px, int py, double cx, double cy)
 {
     const double dx = gx - cx, dy = gy - cy, d = std::hypot(dx, dy);
     if (d > 1.0)
-        return grassAt(gx, gy, px, py);
-    const bool pivotAtTop = cx == 0 && cy == 0;  // no kerb ends at the top corner
-    if (!pivotAtTop && d <= 1 - kerbStart)
-        return kerbColour(1 - d / (1 - kerbStart));
+        return grassat(gx, gy, px, py);
+    const bool pivotattop = cx == 0 && cy == 0;  // no kerb ends at the top corner
+    if (!pivotattop && d <= 1 - kerbstart)
+        return kerbcolour(1 - d / (1 - kerbstart));
     // The outer curb shows only where the curve faces the viewer.
     const double facing = d > 0 ? (dx + dy) / d : 0;
     const double f = std::clamp(facing * 2.0, 0.0, 1.0);
-    const double width = (1 - kerbStart) * f;
+    const double width = (1 - kerbstart) * f;
     if (width > 0.02 && d >= 1 - width)
-        return kerbColour((d - (1 - width)) / width);
+        return kerbcolour((d - (1 - width)) / width);
     return lane();
 }
 
-QRgb roadAt(Road r, double gx, double gy, int px, int py)
+QRgb roadat(roadkind r, double gx, double gy, int px, int py)
 {
     switch (r) {
-    case Road::ns:
-        return gx >= kerbStart ? kerbColour((gx - kerbStart) / (1 - kerbStart)) : lane();
-    case Road::we:
-        return gy >= kerbStart ? kerbColour((gy - kerbStart) / (1 - kerbStart)) : lane();
-    case Road::cross: {
+    case roadkind::ns:
+        return gx >= kerbstart ? kerbcolour((gx - kerbstart) / (1 - kerbstart)) : lane();
+    case roadkind::we:
+        return gy >= kerbstart ? kerbcolour((gy - kerbstart) / (1 - kerbstart)) : lane();
+    case roadkind::cross: {
         const double corners[3][2] = {{1, 0}, {1, 1}, {0, 1}};
         for (auto &c : corners) {
             const double d = std::hypot(gx - c[0], gy - c[1]);
-            if (d <= 1 - kerbStart)
-                return kerbColour(1 - d / (1 - kerbStart));
+            if (d <= 1 - kerbstart)
+                return kerbcolour(1 - d / (1 - kerbstart));
         }
         const double dc = std::hypot(gx - 0.5, gy - 0.5);
         if (dc > 0.2 && dc < 0.25)
             return gutter;
         if (dc <= 0.09)
-            return kerbTop;
+            return kerbtop;
         return lane();
     }
-    case Road::nw: return bend(gx, gy, px, py, 0, 0);
-    case Road::ne: return bend(gx, gy, px, py, 1, 0);
-    case Road::sw: return bend(gx, gy, px, py, 0, 1);
-    case Road::se: return bend(gx, gy, px, py, 1, 1);
+    case roadkind::nw: return bend(gx, gy, px, py, 0, 0);
+    case roadkind::ne: return bend(gx, gy, px, py, 1, 0);
+    case roadkind::sw: return bend(gx, gy, px, py, 0, 1);
+    case roadkind::se: return bend(gx, gy, px, py, 1, 1);
     }
     return lane();
 }
 
-QImage roadPiece(Road r)
+QImage roadpiece(roadkind r)
 {
-    return flatPiece([r](double gx, double gy, int px, int py) { return roadAt(r, gx, gy, px, py); });
+    return flatpiece([r](double gx, double gy, int px, int py) { return roadat(r, gx, gy, px, py); });
 }
 
 // ---- fields -------------------------------------------------------------------
 
-QImage fieldPiece(int stage)
+QImage fieldpiece(int stage)
 {
-    return flatPiece([stage](double gx, double gy, int px, int py) -> QRgb {
+    return flatpiece([stage](double gx, double gy, int px, int py) -> QRgb {
         const double row = frac(gy * 5);  // furrows run along x and repeat with the cell
-        const double grain = hashUnit(px, py, 40 + stage);
-        const double mottle = periodicNoise(gx, gy, 3, 9);
+        const double grain = hashunit(px, py, 40 + stage);
+        const double mottle = periodicnoise(gx, gy, 3, 9);
         if (stage == 0) {
-            QRgb c = row < 0.4 ? soilDark : soil;
+            QRgb c = row < 0.4 ? soildark : soil;
             if (row > 0.4 && row < 0.55)
                 c = scale(soil, 1.12);
             return scale(c, 0.94 + 0.12 * mottle + (grain < 0.1 ? -0.08 : 0));
@@ -180,7 +180,7 @@ QImage fieldPiece(int stage)
                 QRgb g = mix(0xff4f8a2c, 0xff78aa3a, mottle);
                 return grain < 0.15 ? scale(g, 0.8) : (grain > 0.9 ? scale(g, 1.15) : g);
             }
-            return scale(row < 0.65 ? soilDark : soil, 0.96 + 0.08 * mottle);
+            return scale(row < 0.65 ? soildark : soil, 0.96 + 0.08 * mottle);
         }
         // ripe grain in a muted straw, so a large farm does not outshine the town
         QRgb w = mix(0xffbc9f5e, 0xffcdb470, mottle);
@@ -196,9 +196,9 @@ QImage fieldPiece(int stage)
 
 // ---- overlays -----------------------------------------------------------------
 
-QImage overlayPiece(QRgb fill)
+QImage overlaypiece(QRgb fill)
 {
-    return flatPiece([fill](double gx, double gy, int px, int py) -> QRgb {
+    return flatpiece([fill](double gx, double gy, int px, int py) -> QRgb {
         const int s = px + 2 * py, t = px - 2 * py;
         const int upper = std::min(s - 31, 32 - t);  // upper-left and upper-right edges
         const int lower = std::min(94 - s, t + 31);  // lower-left and lower-right edges
@@ -209,47 +209,47 @@ QImage overlayPiece(QRgb fill)
             return upper <= lower ? mix(fill, 0xffffffff, 0.45) : scale(fill, 0.7);
         const double sheen = 0.92 + 0.16 * (1 - (gx + gy) / 2);
         QRgb c = scale(fill, sheen);
-        if (hashUnit(px, py, 3) < 0.04)
+        if (hashunit(px, py, 3) < 0.04)
             c = scale(c, 1.06);
         return c;
     });
 }
 
-QImage offmapPiece()
+QImage offmappiece()
 {
-    return flatPiece([](double, double, int, int) { return qRgb(0, 0, 0); });
+    return flatpiece([](double, double, int, int) { return qRgb(0, 0, 0); });
 }
 
 // ---- lots: buildings painted whole -----------------------------------------------
 
 // A 2 by 2 lot: 128 x 96 canvas, footprint top corner at (64, 32).
-struct Lot {
-    QImage ground = transparentImage(128, 96);
-    QImage objects = transparentImage(128, 96);
-    Iso iso{{64, 32}};
+struct lotcanvas {
+    QImage ground = transparentimage(128, 96);
+    QImage objects = transparentimage(128, 96);
+    isoview iso{{64, 32}};
     QPainter p;
 
-    explicit Lot(const std::function<QRgb(double, double, int, int)> &g = {})
+    explicit lotcanvas(const std::function<QRgb(double, double, int, int)> &g = {})
     {
         for (int j = 0; j < 2; ++j)
             for (int i = 0; i < 2; ++i) {
                 const int ox = 32 + 32 * (i - j), oy = 32 + 16 * (i + j);
-                fillDiamond(ground, ox, oy, [&, i, j](double gx, double gy, int px, int py) {
-                    return g ? g(gx + i, gy + j, px + ox, py + oy) : grassAt(gx, gy, px, py);
+                filldiamond(ground, ox, oy, [&, i, j](double gx, double gy, int px, int py) {
+                    return g ? g(gx + i, gy + j, px + ox, py + oy) : grassat(gx, gy, px, py);
                 });
             }
     }
     QPainter &paint()
     {
         if (!p.isActive())
-            beginHard(p, objects);
+            beginhard(p, objects);
         return p;
     }
     QImage finish(int seed)
     {
         if (p.isActive())
             p.end();
-        grainAndRim(objects, seed);
+        grainandrim(objects, seed);
         QImage out = ground;
         over(out, objects);
         return out;
@@ -259,7 +259,7 @@ struct Lot {
 // Which piece of a 2 by 2 lot a canvas pixel belongs to: 0 back, 1 right,
 // 2 left, 3 front, -1 none. Pixels on a cell's own diamond belong to that
 // cell; pixels above the footprint go to a tall piece whose block holds them.
-int lotOwner(int x, int y, bool sidesTall)
+int lotowner(int x, int y, bool sidestall)
 {
     const int tl[4][2] = {{32, 32}, {64, 48}, {0, 48}, {32, 64}};
     for (int c = 0; c < 4; ++c)
@@ -267,19 +267,19 @@ int lotOwner(int x, int y, bool sidesTall)
             return c;
     if (x >= 32 && x < 96 && y >= 0 && y < 64)
         return 0;
-    if (sidesTall && y >= 16 && y < 80)
+    if (sidestall && y >= 16 && y < 80)
         return x < 64 ? 2 : 1;
     return -1;
 }
 
-struct LotPieces {
+struct lotpieces {
     QImage back, right, left, front;
 };
 
 // A tall piece may rise over the cells behind it, but below its diamond's
 // side corners it keeps to its own diamond: the flat cells beside and in
 // front of it are drawn before the tall pass and not again after it.
-void keepOffCellsInFront(QImage &tall)
+void keepoffcellsinfront(QImage &tall)
 {
     for (int y = 48; y < tall.height(); ++y)
         for (int x = 0; x < tall.width(); ++x)
@@ -287,27 +287,27 @@ void keepOffCellsInFront(QImage &tall)
                 tall.setPixel(x, y, 0);
 }
 
-LotPieces cutLot(const QImage &big, bool sidesTall)
+lotpieces cutlot(const QImage &big, bool sidestall)
 {
     auto cut = [&](int owner, int x0, int y0, int w, int h) {
-        QImage piece = transparentImage(w, h);
+        QImage piece = transparentimage(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const int bx = x0 + x, by = y0 + y;
-                if (bx < big.width() && by < big.height() && lotOwner(bx, by, sidesTall) == owner)
+                if (bx < big.width() && by < big.height() && lotowner(bx, by, sidestall) == owner)
                     piece.setPixel(x, y, big.pixel(bx, by));
             }
         return piece;
     };
-    LotPieces out;
+    lotpieces out;
     out.back = cut(0, 32, 0, 64, 64);
-    keepOffCellsInFront(out.back);
+    keepoffcellsinfront(out.back);
     out.front = cut(3, 32, 64, 64, 32);
-    if (sidesTall) {
+    if (sidestall) {
         out.right = cut(1, 64, 16, 64, 64);
         out.left = cut(2, 0, 16, 64, 64);
-        keepOffCellsInFront(out.right);
-        keepOffCellsInFront(out.left);
+        keepoffcellsinfront(out.right);
+        keepoffcellsinfront(out.left);
     } else {
         // apartment sides: flat, 63 x 33, the last row and column never drawn
         out.right = cut(1, 64, 48, 63, 33);
@@ -318,7 +318,7 @@ LotPieces cutLot(const QImage &big, bool sidesTall)
 
 // ---- small props -----------------------------------------------------------------
 
-void tree(QPainter &p, const Iso &iso, double gx, double gy, double h, QRgb leaf)
+void tree(QPainter &p, const isoview &iso, double gx, double gy, double h, QRgb leaf)
 {
     const QPointF base = iso.at(gx, gy);
     p.setBrush(col(timber));
@@ -332,7 +332,7 @@ void tree(QPainter &p, const Iso &iso, double gx, double gy, double h, QRgb leaf
     p.drawEllipse(QPointF(base.x() - r * 0.35, base.y() - h * 0.8), r * 0.42, r * 0.36);
 }
 
-void barrel(QPainter &p, const Iso &iso, double gx, double gy)
+void barrel(QPainter &p, const isoview &iso, double gx, double gy)
 {
     const QPointF b = iso.at(gx, gy);
     p.setBrush(col(0xff7a5030));
@@ -343,7 +343,7 @@ void barrel(QPainter &p, const Iso &iso, double gx, double gy)
     p.drawRect(QRectF(b.x() - 2, b.y() - 6, 4, 1));
 }
 
-void fenceAlongX(QPainter &p, const Iso &iso, double y, double x0, double x1, QRgb c)
+void fencealongx(QPainter &p, const isoview &iso, double y, double x0, double x1, QRgb c)
 {
     p.setPen(QPen(col(c), 1));
     p.drawLine(iso.at(x0, y, 3), iso.at(x1, y, 3));
@@ -352,7 +352,7 @@ void fenceAlongX(QPainter &p, const Iso &iso, double y, double x0, double x1, QR
     p.setPen(Qt::NoPen);
 }
 
-void fenceAlongY(QPainter &p, const Iso &iso, double x, double y0, double y1, QRgb c)
+void fencealongy(QPainter &p, const isoview &iso, double x, double y0, double y1, QRgb c)
 {
     p.setPen(QPen(col(c), 1));
     p.drawLine(iso.at(x, y0, 3), iso.at(x, y1, 3));
@@ -362,76 +362,76 @@ void fenceAlongY(QPainter &p, const Iso &iso, double x, double y0, double y1, QR
 }
 
 // Windows in a row on the lit wall (facing +y) and the shaded wall (facing +x).
-void windowsLeft(QPainter &p, const Iso &iso, double wallY, double x0, double x1, int n, double z0,
+void windowsleft(QPainter &p, const isoview &iso, double wally, double x0, double x1, int n, double z0,
                  double z1, QRgb c = window)
 {
     const double step = (x1 - x0) / n;
     for (int i = 0; i < n; ++i) {
         const double a = x0 + step * (i + 0.32), b = x0 + step * (i + 0.68);
-        windowOnLeftWall(p, iso, wallY, a, b, z0, z1, c);
+        windowonleftwall(p, iso, wally, a, b, z0, z1, c);
     }
 }
-void windowsRight(QPainter &p, const Iso &iso, double wallX, double y0, double y1, int n, double z0,
+void windowsright(QPainter &p, const isoview &iso, double wallx, double y0, double y1, int n, double z0,
                   double z1, QRgb c = window)
 {
     const double step = (y1 - y0) / n;
     for (int i = 0; i < n; ++i) {
         const double a = y0 + step * (i + 0.32), b = y0 + step * (i + 0.68);
-        windowOnRightWall(p, iso, wallX, a, b, z0, z1, c);
+        windowonrightwall(p, iso, wallx, a, b, z0, z1, c);
     }
 }
 
 QRgb cobbles(double gx, double gy, int px, int py)
 {
-    const double n = periodicNoise(gx, gy, 6, 51);
+    const double n = periodicnoise(gx, gy, 6, 51);
     QRgb c = mix(0xffb8ab92, 0xffcabda2, n);
     const double u = frac(gx * 6), v = frac(gy * 6);
     if (u < 0.12 || v < 0.12)
         c = scale(c, 0.86);
-    if (hashUnit(px, py, 8) < 0.05)
+    if (hashunit(px, py, 8) < 0.05)
         c = scale(c, 0.9);
     return c;
 }
 
-QRgb yardEarth(double gx, double gy, int px, int py)
+QRgb yardearth(double gx, double gy, int px, int py)
 {
-    const double n = periodicNoise(gx, gy, 4, 61);
+    const double n = periodicnoise(gx, gy, 4, 61);
     QRgb c = mix(0xffae9468, 0xffc0a87a, n);
-    if (hashUnit(px, py, 9) < 0.06)
+    if (hashunit(px, py, 9) < 0.06)
         c = scale(c, 0.88);
     return c;
 }
 
-void stoneCourses(QPainter &p, const Iso &iso, bool alongX, double a0, double a1, double fixed, double z1);
+void stonecourses(QPainter &p, const isoview &iso, bool alongx, double a0, double a1, double fixed, double z1);
 
 // ---- residences ------------------------------------------------------------------
 
-QImage tentPiece()
+QImage tentpiece()
 {
-    QImage ground = flatPiece(grassPlain);
-    const Iso iso{{32, 0}};
+    QImage ground = flatpiece(grassplain);
+    const isoview iso{{32, 0}};
     // trampled earth around the tent
     {
         QPainter p;
-        beginHard(p, ground);
-        groundRect(p, iso, 0.3, 0.28, 0.95, 0.9, 0xff9a8a5a);
+        beginhard(p, ground);
+        groundrect(p, iso, 0.3, 0.28, 0.95, 0.9, 0xff9a8a5a);
         p.end();
-        fillDiamond(ground, 0, 0, [&](double gx, double gy, int px, int py) {
+        filldiamond(ground, 0, 0, [&](double gx, double gy, int px, int py) {
             const QRgb c = ground.pixel(px, py);
-            return c == 0xff9a8a5a ? yardEarth(gx, gy, px, py) : c;
+            return c == 0xff9a8a5a ? yardearth(gx, gy, px, py) : c;
         });
     }
-    castShadow(ground, iso, 0.45, 0.38, 0.9, 0.82, 12);
-    QImage obj = transparentImage(64, 32);
+    castshadow(ground, iso, 0.45, 0.38, 0.9, 0.82, 12);
+    QImage obj = transparentimage(64, 32);
     QPainter p;
-    beginHard(p, obj);
+    beginhard(p, obj);
     const double x0 = 0.45, x1 = 0.9, y0 = 0.38, y1 = 0.82, ym = 0.6, h = 12;
-    const QRgb cloth = canvasCloth;
+    const QRgb cloth = canvascloth;
     // back slope, then the open end facing +x, then the front slope
-    fillPoly(p, quad(iso.at(x0, y0), iso.at(x1, y0), iso.at(x1, ym, h), iso.at(x0, ym, h)), scale(cloth, 0.9));
-    fillPoly(p, QPolygonF({iso.at(x1, y0), iso.at(x1, y1), iso.at(x1, ym, h)}), scale(cloth, rightWallLight()));
-    fillPoly(p, QPolygonF({iso.at(x1, ym - 0.1), iso.at(x1, ym + 0.1), iso.at(x1, ym, h * 0.7)}), 0xff3a2c20);
-    fillPoly(p, quad(iso.at(x0, ym, h), iso.at(x1, ym, h), iso.at(x1, y1), iso.at(x0, y1)), scale(cloth, 1.0));
+    fillpoly(p, quad(iso.at(x0, y0), iso.at(x1, y0), iso.at(x1, ym, h), iso.at(x0, ym, h)), scale(cloth, 0.9));
+    fillpoly(p, QPolygonF({iso.at(x1, y0), iso.at(x1, y1), iso.at(x1, ym, h)}), scale(cloth, rightwalllight()));
+    fillpoly(p, QPolygonF({iso.at(x1, ym - 0.1), iso.at(x1, ym + 0.1), iso.at(x1, ym, h * 0.7)}), 0xff3a2c20);
+    fillpoly(p, quad(iso.at(x0, ym, h), iso.at(x1, ym, h), iso.at(x1, y1), iso.at(x0, y1)), scale(cloth, 1.0));
     p.setPen(QPen(col(scale(cloth, 0.72)), 1));
     p.drawLine(iso.at(x0, ym, h), iso.at(x1, ym, h));
     p.drawLine(iso.at(x0 + 0.15, ym, h), iso.at(x0 + 0.15, y1));
@@ -448,43 +448,43 @@ QImage tentPiece()
     p.setBrush(col(0xfff4c040));
     p.drawRect(QRectF(f.x(), f.y() - 3, 1, 1));
     p.end();
-    grainAndRim(obj, 4, 0.05, 0.8);
+    grainandrim(obj, 4, 0.05, 0.8);
     over(ground, obj);
-    clipToDiamond(ground, 0);
+    cliptodiamond(ground, 0);
     return ground;
 }
 
-LotPieces housePieces()
+lotpieces housepieces()
 {
-    Lot lot;
+    lotcanvas lot;
     // garden: a path to the door and a little hedge
-    fillDiamond(lot.ground, 32, 64, [&](double gx, double gy, int px, int py) {
+    filldiamond(lot.ground, 32, 64, [&](double gx, double gy, int px, int py) {
         const double ax = gx + 1;
         if (ax > 1.12 && ax < 1.3)
-            return yardEarth(ax, gy + 1, px, py);
-        return grassAt(gx, gy, px, py);
+            return yardearth(ax, gy + 1, px, py);
+        return grassat(gx, gy, px, py);
     });
-    castShadow(lot.ground, lot.iso, 0.76, 0.72, 1.85, 1.5, 22);
+    castshadow(lot.ground, lot.iso, 0.76, 0.72, 1.85, 1.5, 22);
     QPainter &p = lot.paint();
-    const Iso &iso = lot.iso;
+    const isoview &iso = lot.iso;
     // a cottage along x with a lean-to at its east end
     const double x0 = 0.76, y0 = 0.72, x1 = 1.62, y1 = 1.5;
     box(p, iso, x0, y0, x1, y1, 0, 12, plaster, plaster);
     // timber framing
-    p.setPen(QPen(col(scale(timber, leftWallLight())), 1));
+    p.setPen(QPen(col(scale(timber, leftwalllight())), 1));
     for (double x : {x0, 1.05, 1.34, x1}) p.drawLine(iso.at(x, y1, 0), iso.at(x, y1, 12));
     p.drawLine(iso.at(x0, y1, 6), iso.at(x1, y1, 6));
     p.setPen(Qt::NoPen);
-    windowsLeft(p, iso, y1, x0, 1.05, 1, 3, 9);
-    windowsLeft(p, iso, y1, 1.34, x1, 1, 3, 9);
-    windowOnLeftWall(p, iso, y1, 1.12, 1.27, 0, 9, door);
-    gableRoof(p, iso, x0, y0, x1, y1, 12, 10, true, roofRed, plaster);
+    windowsleft(p, iso, y1, x0, 1.05, 1, 3, 9);
+    windowsleft(p, iso, y1, 1.34, x1, 1, 3, 9);
+    windowonleftwall(p, iso, y1, 1.12, 1.27, 0, 9, door);
+    gableroof(p, iso, x0, y0, x1, y1, 12, 10, true, roofred, plaster);
     box(p, iso, 0.98, 0.9, 1.08, 1.0, 17, 24, brick, scale(brick, 1.1));
     // lean-to shed with a low roof
     box(p, iso, x1, 0.85, 1.88, 1.4, 0, 7, 0xffcfc0a0, 0xffcfc0a0);
-    windowOnRightWall(p, iso, 1.88, 1.0, 1.2, 0, 6, door);
-    fillPoly(p, quad(iso.at(x1, 0.8, 12), iso.at(x1, 1.45, 12), iso.at(1.92, 1.45, 7), iso.at(1.92, 0.8, 7)),
-             scale(roofRed, lightFactor(1, 0, 3)));
+    windowonrightwall(p, iso, 1.88, 1.0, 1.2, 0, 6, door);
+    fillpoly(p, quad(iso.at(x1, 0.8, 12), iso.at(x1, 1.45, 12), iso.at(1.92, 1.45, 7), iso.at(1.92, 0.8, 7)),
+             scale(roofred, lightfactor(1, 0, 3)));
     // hedge and flowers by the path
     box(p, iso, 1.4, 1.72, 1.9, 1.85, 0, 3, 0xff4a7a30, 0xff5c8c3a);
     box(p, iso, 0.5, 1.7, 1.05, 1.83, 0, 3, 0xff4a7a30, 0xff5c8c3a);
@@ -494,37 +494,37 @@ LotPieces housePieces()
         p.drawRect(QRectF(f.x(), f.y(), 1, 1));
     }
     const QImage big = lot.finish(19);
-    return cutLot(big, true);
+    return cutlot(big, true);
 }
 
-LotPieces apartmentPieces()
+lotpieces apartmentpieces()
 {
-    Lot lot([](double gx, double gy, int px, int py) {
+    lotcanvas lot([](double gx, double gy, int px, int py) {
         if (gx > 0.2 && gy > 0.2)
             return cobbles(gx, gy, px, py);
-        return grassAt(gx, gy, px, py);
+        return grassat(gx, gy, px, py);
     });
-    castShadow(lot.ground, lot.iso, 0.32, 0.32, 1.25, 1.18, 40);
+    castshadow(lot.ground, lot.iso, 0.32, 0.32, 1.25, 1.18, 40);
     QPainter &p = lot.paint();
-    const Iso &iso = lot.iso;
+    const isoview &iso = lot.iso;
     const double x0 = 0.32, y0 = 0.32, x1 = 1.25, y1 = 1.18;
     box(p, iso, x0, y0, x1, y1, 0, 31, 0xffe2d2b0, 0xffe2d2b0);
     // storey bands and windows
-    p.setPen(QPen(col(scale(stoneDark, leftWallLight())), 1));
+    p.setPen(QPen(col(scale(stonedark, leftwalllight())), 1));
     p.drawLine(iso.at(x0, y1, 10.5), iso.at(x1, y1, 10.5));
     p.drawLine(iso.at(x0, y1, 20.5), iso.at(x1, y1, 20.5));
-    p.setPen(QPen(col(scale(stoneDark, rightWallLight())), 1));
+    p.setPen(QPen(col(scale(stonedark, rightwalllight())), 1));
     p.drawLine(iso.at(x1, y1, 10.5), iso.at(x1, y0, 10.5));
     p.drawLine(iso.at(x1, y1, 20.5), iso.at(x1, y0, 20.5));
     p.setPen(Qt::NoPen);
     for (double z : {12.5, 22.5}) {
-        windowsLeft(p, iso, y1, x0, x1, 4, z, z + 5);
-        windowsRight(p, iso, x1, y0, y1, 3, z, z + 5);
+        windowsleft(p, iso, y1, x0, x1, 4, z, z + 5);
+        windowsright(p, iso, x1, y0, y1, 3, z, z + 5);
     }
-    windowsLeft(p, iso, y1, x0, x1, 4, 2.5, 7.5);
-    windowOnLeftWall(p, iso, y1, 0.7, 0.86, 0, 8, door);
-    windowsRight(p, iso, x1, y0, y1, 3, 2.5, 7.5);
-    gableRoof(p, iso, x0, y0, x1, y1, 31, 10, false, roofSlate, 0xffe2d2b0);
+    windowsleft(p, iso, y1, x0, x1, 4, 2.5, 7.5);
+    windowonleftwall(p, iso, y1, 0.7, 0.86, 0, 8, door);
+    windowsright(p, iso, x1, y0, y1, 3, 2.5, 7.5);
+    gableroof(p, iso, x0, y0, x1, y1, 31, 10, false, roofslate, 0xffe2d2b0);
     box(p, iso, 0.5, 0.4, 0.6, 0.5, 36, 43, brick, scale(brick, 1.1));
     box(p, iso, 0.5, 0.95, 0.6, 1.05, 36, 43, brick, scale(brick, 1.1));
     // courtyard: a well and a bench
@@ -542,12 +542,12 @@ LotPieces apartmentPieces()
     tree(p, iso, 0.45, 1.72, 13, 0xff5a9038);
     barrel(p, iso, 1.4, 1.85);
     const QImage big = lot.finish(3);
-    return cutLot(big, false);
+    return cutlot(big, false);
 }
 
 // ---- services ----------------------------------------------------------------------
 
-void stall(QPainter &p, const Iso &iso, double x, double y, QRgb awning, QRgb goods)
+void stall(QPainter &p, const isoview &iso, double x, double y, QRgb awning, QRgb goods)
 {
     // counter, goods, posts and a striped awning
     box(p, iso, x, y, x + 0.32, y + 0.22, 0, 5, 0xff8a6040, 0xffa07850);
@@ -564,19 +564,19 @@ void stall(QPainter &p, const Iso &iso, double x, double y, QRgb awning, QRgb go
     for (int i = 0; i < 4; ++i) {
         const double a = ax0 + (ax1 - ax0) * i / 4, b = ax0 + (ax1 - ax0) * (i + 1) / 4;
         const QRgb c = i % 2 ? 0xfff4ecd8 : awning;
-        fillPoly(p, quad(iso.at(a, ay0, 15), iso.at(b, ay0, 15), iso.at(b, ay1, 11), iso.at(a, ay1, 11)), c);
-        fillPoly(p, quad(iso.at(a, ay1, 11), iso.at(b, ay1, 11), iso.at(b, ay1, 9), iso.at(a, ay1, 9)), scale(c, 0.85));
+        fillpoly(p, quad(iso.at(a, ay0, 15), iso.at(b, ay0, 15), iso.at(b, ay1, 11), iso.at(a, ay1, 11)), c);
+        fillpoly(p, quad(iso.at(a, ay1, 11), iso.at(b, ay1, 11), iso.at(b, ay1, 9), iso.at(a, ay1, 9)), scale(c, 0.85));
     }
 }
 
-LotPieces marketPieces()
+lotpieces marketpieces()
 {
-    Lot lot([](double gx, double gy, int px, int py) {
+    lotcanvas lot([](double gx, double gy, int px, int py) {
         const double e = std::min({gx, gy, 2 - gx, 2 - gy});
-        return e < 0.12 ? grassAt(gx - std::floor(gx), gy - std::floor(gy), px, py) : cobbles(gx, gy, px, py);
+        return e < 0.12 ? grassat(gx - std::floor(gx), gy - std::floor(gy), px, py) : cobbles(gx, gy, px, py);
     });
     QPainter &p = lot.paint();
-    const Iso &iso = lot.iso;
+    const isoview &iso = lot.iso;
     // a small open market hall at the back
     const double hx0 = 0.3, hy0 = 0.3, hx1 = 1.15, hy1 = 0.75;
     for (double x : {hx0, hx1})
@@ -588,7 +588,7 @@ LotPieces marketPieces()
         p.setBrush(col(i % 2 ? 0xffd04030 : 0xffe0b040));
         p.drawEllipse(g, 2.2, 1.2);
     }
-    gableRoof(p, iso, hx0, hy0, hx1 + 0.07, hy1 + 0.07, 16, 9, true, roofRed, stone);
+    gableroof(p, iso, hx0, hy0, hx1 + 0.07, hy1 + 0.07, 16, 9, true, roofred, stone);
     // stalls around the square
     stall(p, iso, 1.45, 0.35, 0xffc03a30, 0xff6aa040);
     stall(p, iso, 0.3, 1.2, 0xff3a64b8, 0xffe0a030);
@@ -606,19 +606,19 @@ LotPieces marketPieces()
     barrel(p, iso, 1.75, 1.55);
     barrel(p, iso, 1.85, 1.4);
     const QImage big = lot.finish(8);
-    return cutLot(big, true);
+    return cutlot(big, true);
 }
 
-LotPieces schoolPieces()
+lotpieces schoolpieces()
 {
-    Lot lot([](double gx, double gy, int px, int py) {
+    lotcanvas lot([](double gx, double gy, int px, int py) {
         if (gy > 1.35 && gx > 0.25 && gx < 1.85 && gy < 1.85)
-            return yardEarth(gx, gy, px, py);
-        return grassAt(gx - std::floor(gx), gy - std::floor(gy), px, py);
+            return yardearth(gx, gy, px, py);
+        return grassat(gx - std::floor(gx), gy - std::floor(gy), px, py);
     });
-    castShadow(lot.ground, lot.iso, 0.3, 0.4, 1.7, 1.2, 34);
+    castshadow(lot.ground, lot.iso, 0.3, 0.4, 1.7, 1.2, 34);
     QPainter &p = lot.paint();
-    const Iso &iso = lot.iso;
+    const isoview &iso = lot.iso;
     const double x0 = 0.3, y0 = 0.4, x1 = 1.7, y1 = 1.2;
     box(p, iso, x0, y0, x1, y1, 0, 22, brick, brick);
     // white quoins and string course
@@ -627,64 +627,64 @@ LotPieces schoolPieces()
     p.drawLine(iso.at(x1, y1, 11), iso.at(x1, y0, 11));
     p.drawLine(iso.at(x1, y1, 0), iso.at(x1, y1, 22));
     p.setPen(Qt::NoPen);
-    windowsLeft(p, iso, y1, x0, x1, 6, 13, 19, 0xffdfe8f0);
-    windowsLeft(p, iso, y1, x0, x1, 6, 2.5, 8.5, 0xffdfe8f0);
-    windowsRight(p, iso, x1, y0, y1, 3, 13, 19, 0xffdfe8f0);
-    windowsRight(p, iso, x1, y0, y1, 3, 2.5, 8.5, 0xffdfe8f0);
+    windowsleft(p, iso, y1, x0, x1, 6, 13, 19, 0xffdfe8f0);
+    windowsleft(p, iso, y1, x0, x1, 6, 2.5, 8.5, 0xffdfe8f0);
+    windowsright(p, iso, x1, y0, y1, 3, 13, 19, 0xffdfe8f0);
+    windowsright(p, iso, x1, y0, y1, 3, 2.5, 8.5, 0xffdfe8f0);
     // inner panes
-    windowsLeft(p, iso, y1, x0, x1, 6, 14, 18, window);
-    windowsLeft(p, iso, y1, x0, x1, 6, 3.5, 7.5, window);
-    windowsRight(p, iso, x1, y0, y1, 3, 14, 18, window);
-    windowsRight(p, iso, x1, y0, y1, 3, 3.5, 7.5, window);
-    windowOnLeftWall(p, iso, y1, 0.93, 1.07, 0, 9, door);
-    gableRoof(p, iso, x0, y0, x1, y1, 22, 11, true, roofSlate, brick);
+    windowsleft(p, iso, y1, x0, x1, 6, 14, 18, window);
+    windowsleft(p, iso, y1, x0, x1, 6, 3.5, 7.5, window);
+    windowsright(p, iso, x1, y0, y1, 3, 14, 18, window);
+    windowsright(p, iso, x1, y0, y1, 3, 3.5, 7.5, window);
+    windowonleftwall(p, iso, y1, 0.93, 1.07, 0, 9, door);
+    gableroof(p, iso, x0, y0, x1, y1, 22, 11, true, roofslate, brick);
     // bell cupola on the ridge
     const double cx = 1.0, cy = 0.8;
     box(p, iso, cx - 0.1, cy - 0.1, cx + 0.1, cy + 0.1, 30, 39, 0xfff0ead8, 0xfff0ead8);
-    windowOnLeftWall(p, iso, cy + 0.1, cx - 0.05, cx + 0.05, 32, 37, 0xff3a3024);
+    windowonleftwall(p, iso, cy + 0.1, cx - 0.05, cx + 0.05, 32, 37, 0xff3a3024);
     const QPointF bell = iso.at(cx, cy + 0.1, 33);
     p.setBrush(col(gold));
     p.drawRect(QRectF(bell.x() - 1, bell.y() - 1, 2, 2));
-    pyramidRoof(p, iso, cx - 0.12, cy - 0.12, cx + 0.12, cy + 0.12, 39, 9, roofSlate);
+    pyramidroof(p, iso, cx - 0.12, cy - 0.12, cx + 0.12, cy + 0.12, 39, 9, roofslate);
     // yard: a slate board and a tree
     tree(p, iso, 1.82, 1.35, 18, 0xff4f8a36);
-    fenceAlongX(p, iso, 1.9, 0.3, 1.8, 0xffeee6d6);
+    fencealongx(p, iso, 1.9, 0.3, 1.8, 0xffeee6d6);
     const QImage big = lot.finish(25);
-    return cutLot(big, true);
+    return cutlot(big, true);
 }
 
-LotPieces tavernPieces()
+lotpieces tavernpieces()
 {
-    Lot lot([](double gx, double gy, int px, int py) {
+    lotcanvas lot([](double gx, double gy, int px, int py) {
         if (gx > 1.15 && gy > 0.2 && gy < 1.85)
-            return yardEarth(gx, gy, px, py);
-        return grassAt(gx - std::floor(gx), gy - std::floor(gy), px, py);
+            return yardearth(gx, gy, px, py);
+        return grassat(gx - std::floor(gx), gy - std::floor(gy), px, py);
     });
-    castShadow(lot.ground, lot.iso, 0.3, 0.3, 1.15, 1.7, 32);
+    castshadow(lot.ground, lot.iso, 0.3, 0.3, 1.15, 1.7, 32);
     QPainter &p = lot.paint();
-    const Iso &iso = lot.iso;
+    const isoview &iso = lot.iso;
     const double x0 = 0.3, y0 = 0.3, x1 = 1.15, y1 = 1.7;
     // stone ground floor, jettied timber upper floor
     box(p, iso, x0, y0, x1, y1, 0, 11, stone, stone);
-    box(p, iso, x0 - 0.03, y0 - 0.03, x1 + 0.05, y1 + 0.05, 11, 22, plasterWarm, plasterWarm);
-    p.setPen(QPen(col(scale(timber, leftWallLight())), 1));
+    box(p, iso, x0 - 0.03, y0 - 0.03, x1 + 0.05, y1 + 0.05, 11, 22, plasterwarm, plasterwarm);
+    p.setPen(QPen(col(scale(timber, leftwalllight())), 1));
     for (int i = 0; i <= 4; ++i) {
         const double x = x0 - 0.03 + (x1 + 0.08 - x0) * i / 4;
         p.drawLine(iso.at(x, y1 + 0.05, 11), iso.at(x, y1 + 0.05, 22));
     }
     p.drawLine(iso.at(x0 - 0.03, y1 + 0.05, 11), iso.at(x0 + 0.18, y1 + 0.05, 22));
-    p.setPen(QPen(col(scale(timber, rightWallLight())), 1));
+    p.setPen(QPen(col(scale(timber, rightwalllight())), 1));
     for (int i = 0; i <= 6; ++i) {
         const double y = y0 - 0.03 + (y1 + 0.08 - y0) * i / 6;
         p.drawLine(iso.at(x1 + 0.05, y, 11), iso.at(x1 + 0.05, y, 22));
     }
     p.drawLine(iso.at(x1 + 0.05, y0, 11), iso.at(x1 + 0.05, y1 + 0.05, 11));
     p.setPen(Qt::NoPen);
-    windowsLeft(p, iso, y1 + 0.05, x0, x1, 2, 14, 19, 0xffe8c070);
-    windowsRight(p, iso, x1 + 0.05, y0, y1, 3, 14, 19, 0xffe8c070);
-    windowsRight(p, iso, x1, y0, y1, 3, 3, 7, 0xffe8c070);
-    windowOnRightWall(p, iso, x1, 1.3, 1.48, 0, 8, door);
-    gableRoof(p, iso, x0 - 0.03, y0 - 0.03, x1 + 0.05, y1 + 0.05, 22, 12, false, 0xff8c4a34, plasterWarm);
+    windowsleft(p, iso, y1 + 0.05, x0, x1, 2, 14, 19, 0xffe8c070);
+    windowsright(p, iso, x1 + 0.05, y0, y1, 3, 14, 19, 0xffe8c070);
+    windowsright(p, iso, x1, y0, y1, 3, 3, 7, 0xffe8c070);
+    windowonrightwall(p, iso, x1, 1.3, 1.48, 0, 8, door);
+    gableroof(p, iso, x0 - 0.03, y0 - 0.03, x1 + 0.05, y1 + 0.05, 22, 12, false, 0xff8c4a34, plasterwarm);
     box(p, iso, 0.55, 0.5, 0.67, 0.62, 28, 38, stone, scale(stone, 1.1));
     // hanging sign with a golden tankard
     p.setPen(QPen(col(timber), 1));
@@ -704,33 +704,33 @@ LotPieces tavernPieces()
     box(p, iso, 1.5, 1.45, 1.85, 1.6, 0, 4, 0xff8a6040, 0xffa07850);
     tree(p, iso, 1.82, 0.3, 17, 0xff5a9038);
     const QImage big = lot.finish(44);
-    return cutLot(big, true);
+    return cutlot(big, true);
 }
 
-LotPieces churchPieces()
+lotpieces churchpieces()
 {
-    Lot lot([](double gx, double gy, int px, int py) {
+    lotcanvas lot([](double gx, double gy, int px, int py) {
         if (gx > 1.2 && gy > 1.25)
-            return yardEarth(gx, gy, px, py);
-        return grassAt(gx - std::floor(gx), gy - std::floor(gy), px, py);
+            return yardearth(gx, gy, px, py);
+        return grassat(gx - std::floor(gx), gy - std::floor(gy), px, py);
     });
-    castShadow(lot.ground, lot.iso, 0.22, 0.5, 1.85, 1.22, 34);
+    castshadow(lot.ground, lot.iso, 0.22, 0.5, 1.85, 1.22, 34);
     QPainter &p = lot.paint();
-    const Iso &iso = lot.iso;
+    const isoview &iso = lot.iso;
     // tower at the back end of the nave
     const double tx0 = 0.22, ty0 = 0.55, tx1 = 0.74, ty1 = 1.15;
     box(p, iso, tx0, ty0, tx1, ty1, 0, 36, stone, stone);
-    stoneCourses(p, iso, true, tx0, tx1, ty1, 36);
-    windowOnLeftWall(p, iso, ty1, 0.41, 0.55, 24, 32, 0xff2c2a30);
-    windowOnRightWall(p, iso, tx1, 0.78, 0.92, 24, 32, 0xff2c2a30);
-    windowOnLeftWall(p, iso, ty1, 0.42, 0.54, 0, 9, door);
+    stonecourses(p, iso, true, tx0, tx1, ty1, 36);
+    windowonleftwall(p, iso, ty1, 0.41, 0.55, 24, 32, 0xff2c2a30);
+    windowonrightwall(p, iso, tx1, 0.78, 0.92, 24, 32, 0xff2c2a30);
+    windowonleftwall(p, iso, ty1, 0.42, 0.54, 0, 9, door);
     const QPointF clock = iso.at(0.48, ty1, 17);
     p.setBrush(col(0xfff4f0e0));
     p.drawEllipse(clock, 3, 3);
     p.setBrush(col(0xff2c2a30));
     p.drawRect(QRectF(clock.x(), clock.y() - 2, 1, 2));
     p.drawRect(QRectF(clock.x(), clock.y(), 2, 1));
-    pyramidRoof(p, iso, tx0, ty0, tx1, ty1, 36, 16, roofGreen);
+    pyramidroof(p, iso, tx0, ty0, tx1, ty1, 36, 16, roofgreen);
     const QPointF top = iso.at(0.48, 0.85, 52);
     p.setBrush(col(gold));
     p.drawRect(QRectF(top.x(), top.y() - 3, 1, 4));
@@ -738,19 +738,19 @@ LotPieces churchPieces()
     // nave along x
     const double x0 = 0.74, y0 = 0.5, x1 = 1.85, y1 = 1.22;
     box(p, iso, x0, y0, x1, y1, 0, 19, stone, stone);
-    stoneCourses(p, iso, true, x0, x1, y1, 19);
+    stonecourses(p, iso, true, x0, x1, y1, 19);
     // tall arched windows and buttresses
     for (int i = 0; i < 3; ++i) {
         const double a = x0 + 0.12 + i * 0.34;
-        windowOnLeftWall(p, iso, y1, a, a + 0.1, 5, 15, 0xff4a5a80);
+        windowonleftwall(p, iso, y1, a, a + 0.1, 5, 15, 0xff4a5a80);
         const QPointF t = iso.at(a + 0.05, y1, 15);
         p.setBrush(col(0xff4a5a80));
         p.drawRect(QRectF(t.x() - 1, t.y() - 1, 2, 1));
-        box(p, iso, a + 0.2, y1, a + 0.26, y1 + 0.06, 0, 13, stoneDark, stone);
+        box(p, iso, a + 0.2, y1, a + 0.26, y1 + 0.06, 0, 13, stonedark, stone);
     }
-    windowOnRightWall(p, iso, x1, 0.76, 0.96, 6, 17, 0xff4a5a80);
+    windowonrightwall(p, iso, x1, 0.76, 0.96, 6, 17, 0xff4a5a80);
     const QPointF rose = iso.at(x1, 0.86, 22);
-    gableRoof(p, iso, x0, y0, x1, y1, 19, 15, true, roofSlate, stone);
+    gableroof(p, iso, x0, y0, x1, y1, 19, 15, true, roofslate, stone);
     p.setBrush(col(0xffc04040));
     p.drawEllipse(rose, 1.6, 2.0);
     // a cross on the east gable
@@ -764,65 +764,65 @@ LotPieces churchPieces()
         box(p, iso, gx, gy, gx + 0.08, gy + 0.04, 0, 4, 0xffa8a498, 0xffc0bcb0);
     }
     tree(p, iso, 0.4, 1.6, 16, 0xff2f5a2a);
-    fenceAlongX(p, iso, 1.9, 1.2, 1.9, stoneDark);
-    fenceAlongY(p, iso, 1.9, 1.25, 1.9, stoneDark);
+    fencealongx(p, iso, 1.9, 1.2, 1.9, stonedark);
+    fencealongy(p, iso, 1.9, 1.25, 1.9, stonedark);
     const QImage big = lot.finish(14);
-    return cutLot(big, true);
+    return cutlot(big, true);
 }
 
 // A single tall cell: 64 x 64, diamond in the lower half, top corner at (32, 32).
-struct Cell {
-    QImage ground = transparentImage(64, 64);
-    QImage objects = transparentImage(64, 64);
-    Iso iso{{32, 32}};
+struct cellcanvas {
+    QImage ground = transparentimage(64, 64);
+    QImage objects = transparentimage(64, 64);
+    isoview iso{{32, 32}};
     QPainter p;
-    explicit Cell(const std::function<QRgb(double, double, int, int)> &g = {})
+    explicit cellcanvas(const std::function<QRgb(double, double, int, int)> &g = {})
     {
-        fillDiamond(ground, 0, 32, [&](double gx, double gy, int px, int py) {
-            return g ? g(gx, gy, px, py) : grassAt(gx, gy, px, py);
+        filldiamond(ground, 0, 32, [&](double gx, double gy, int px, int py) {
+            return g ? g(gx, gy, px, py) : grassat(gx, gy, px, py);
         });
     }
     QPainter &paint()
     {
         if (!p.isActive())
-            beginHard(p, objects);
+            beginhard(p, objects);
         return p;
     }
     QImage finish(int seed)
     {
         if (p.isActive())
             p.end();
-        grainAndRim(objects, seed);
+        grainandrim(objects, seed);
         QImage out = ground;
         over(out, objects);
-        keepOffCellsInFront(out);
+        keepoffcellsinfront(out);
         return out;
     }
 };
 
-QImage doctorPiece()
+QImage doctorpiece()
 {
-    Cell cell([](double gx, double gy, int px, int py) {
+    cellcanvas cell([](double gx, double gy, int px, int py) {
         if (gy > 0.8 && gx > 0.35 && gx < 0.65)
-            return yardEarth(gx, gy, px, py);
-        return grassAt(gx, gy, px, py);
+            return yardearth(gx, gy, px, py);
+        return grassat(gx, gy, px, py);
     });
-    castShadow(cell.ground, cell.iso, 0.2, 0.2, 0.85, 0.8, 28);
+    castshadow(cell.ground, cell.iso, 0.2, 0.2, 0.85, 0.8, 28);
     QPainter &p = cell.paint();
-    const Iso &iso = cell.iso;
+    const isoview &iso = cell.iso;
     const double x0 = 0.2, y0 = 0.2, x1 = 0.85, y1 = 0.8;
     box(p, iso, x0, y0, x1, y1, 0, 20, 0xfff4f0e8, 0xfff4f0e8);
-    p.setPen(QPen(col(scale(0xff7a9ab0, leftWallLight())), 1));
+    p.setPen(QPen(col(scale(0xff7a9ab0, leftwalllight())), 1));
     p.drawLine(iso.at(x0, y1, 10), iso.at(x1, y1, 10));
-    p.setPen(QPen(col(scale(0xff7a9ab0, rightWallLight())), 1));
+    p.setPen(QPen(col(scale(0xff7a9ab0, rightwalllight())), 1));
     p.drawLine(iso.at(x1, y1, 10), iso.at(x1, y0, 10));
     p.setPen(Qt::NoPen);
-    windowsLeft(p, iso, y1, x0, x1, 3, 12.5, 17.5);
-    windowOnLeftWall(p, iso, y1, 0.45, 0.6, 0, 8, 0xff2f5a7a);
-    windowsLeft(p, iso, y1, x0, 0.45, 1, 2.5, 7.5);
-    windowsRight(p, iso, x1, y0, y1, 2, 12.5, 17.5);
-    windowsRight(p, iso, x1, y0, y1, 2, 2.5, 7.5);
-    gableRoof(p, iso, x0, y0, x1, y1, 20, 10, true, 0xff3f7a8a, 0xfff4f0e8);
+    windowsleft(p, iso, y1, x0, x1, 3, 12.5, 17.5);
+    windowonleftwall(p, iso, y1, 0.45, 0.6, 0, 8, 0xff2f5a7a);
+    windowsleft(p, iso, y1, x0, 0.45, 1, 2.5, 7.5);
+    windowsright(p, iso, x1, y0, y1, 2, 12.5, 17.5);
+    windowsright(p, iso, x1, y0, y1, 2, 2.5, 7.5);
+    gableroof(p, iso, x0, y0, x1, y1, 20, 10, true, 0xff3f7a8a, 0xfff4f0e8);
     // the physician's sign: a red cross on a white board beside the door
     const QPointF s = iso.at(0.33, y1 + 0.02, 9);
     p.setBrush(col(0xfff8f8f8));
@@ -840,7 +840,7 @@ QImage doctorPiece()
 }
 
 // Castle wall pieces: along x, along y, and a tower. Stone with battlements.
-void battlementsAlongX(QPainter &p, const Iso &iso, double x0, double x1, double y0, double y1, double z)
+void battlementsalongx(QPainter &p, const isoview &iso, double x0, double x1, double y0, double y1, double z)
 {
     const int n = 5;
     for (int i = 0; i < n; ++i) {
@@ -848,7 +848,7 @@ void battlementsAlongX(QPainter &p, const Iso &iso, double x0, double x1, double
         box(p, iso, a, y0, b, y1, z, z + 4, stone, scale(stone, 1.1));
     }
 }
-void battlementsAlongY(QPainter &p, const Iso &iso, double y0, double y1, double x0, double x1, double z)
+void battlementsalongy(QPainter &p, const isoview &iso, double y0, double y1, double x0, double x1, double z)
 {
     const int n = 5;
     for (int i = 0; i < n; ++i) {
@@ -857,50 +857,50 @@ void battlementsAlongY(QPainter &p, const Iso &iso, double y0, double y1, double
     }
 }
 
-void stoneCourses(QPainter &p, const Iso &iso, bool alongX, double a0, double a1, double fixed, double z1)
+void stonecourses(QPainter &p, const isoview &iso, bool alongx, double a0, double a1, double fixed, double z1)
 {
-    p.setPen(QPen(col(scale(stoneDark, alongX ? leftWallLight() : rightWallLight())), 1));
+    p.setPen(QPen(col(scale(stonedark, alongx ? leftwalllight() : rightwalllight())), 1));
     for (double z = 5; z < z1 - 1; z += 5)
-        p.drawLine(alongX ? iso.at(a0, fixed, z) : iso.at(fixed, a0, z),
-                   alongX ? iso.at(a1, fixed, z) : iso.at(fixed, a1, z));
+        p.drawLine(alongx ? iso.at(a0, fixed, z) : iso.at(fixed, a0, z),
+                   alongx ? iso.at(a1, fixed, z) : iso.at(fixed, a1, z));
     p.setPen(Qt::NoPen);
 }
 
-QImage wallPiece(bool alongX)
+QImage wallpiece(bool alongx)
 {
-    Cell cell;
+    cellcanvas cell;
     QPainter &p = cell.paint();
-    const Iso &iso = cell.iso;
+    const isoview &iso = cell.iso;
     const double h = 22;
-    if (alongX) {
+    if (alongx) {
         box(p, iso, 0, 0.34, 1, 0.66, 0, h, stone, scale(stone, 1.08));
-        stoneCourses(p, iso, true, 0, 1, 0.66, h);
-        battlementsAlongX(p, iso, 0, 1, 0.34, 0.42, h);
-        battlementsAlongX(p, iso, 0, 1, 0.58, 0.66, h);
+        stonecourses(p, iso, true, 0, 1, 0.66, h);
+        battlementsalongx(p, iso, 0, 1, 0.34, 0.42, h);
+        battlementsalongx(p, iso, 0, 1, 0.58, 0.66, h);
     } else {
         box(p, iso, 0.34, 0, 0.66, 1, 0, h, stone, scale(stone, 1.08));
-        stoneCourses(p, iso, false, 0, 1, 0.66, h);
-        battlementsAlongY(p, iso, 0, 1, 0.34, 0.42, h);
-        battlementsAlongY(p, iso, 0, 1, 0.58, 0.66, h);
+        stonecourses(p, iso, false, 0, 1, 0.66, h);
+        battlementsalongy(p, iso, 0, 1, 0.34, 0.42, h);
+        battlementsalongy(p, iso, 0, 1, 0.58, 0.66, h);
     }
-    return cell.finish(alongX ? 59 : 60);
+    return cell.finish(alongx ? 59 : 60);
 }
 
-QImage towerPiece()
+QImage towerpiece()
 {
-    Cell cell;
+    cellcanvas cell;
     QPainter &p = cell.paint();
-    const Iso &iso = cell.iso;
+    const isoview &iso = cell.iso;
     const double a = 0.14, b = 0.86, h = 32;
     box(p, iso, a, a, b, b, 0, h, stone, scale(stone, 1.06));
-    stoneCourses(p, iso, true, a, b, b, h);
-    stoneCourses(p, iso, false, a, b, b, h);
-    windowOnLeftWall(p, iso, b, 0.45, 0.55, 16, 23, 0xff2a2824);
-    windowOnRightWall(p, iso, b, 0.45, 0.55, 16, 23, 0xff2a2824);
-    battlementsAlongX(p, iso, a, b, a, a + 0.1, h);
-    battlementsAlongY(p, iso, a, b, a, a + 0.1, h);
-    battlementsAlongX(p, iso, a, b, b - 0.1, b, h);
-    battlementsAlongY(p, iso, a, b, b - 0.1, b, h);
+    stonecourses(p, iso, true, a, b, b, h);
+    stonecourses(p, iso, false, a, b, b, h);
+    windowonleftwall(p, iso, b, 0.45, 0.55, 16, 23, 0xff2a2824);
+    windowonrightwall(p, iso, b, 0.45, 0.55, 16, 23, 0xff2a2824);
+    battlementsalongx(p, iso, a, b, a, a + 0.1, h);
+    battlementsalongy(p, iso, a, b, a, a + 0.1, h);
+    battlementsalongx(p, iso, a, b, b - 0.1, b, h);
+    battlementsalongy(p, iso, a, b, b - 0.1, b, h);
     // the kingdom's banner
     p.setPen(QPen(col(timber), 1));
     p.drawLine(iso.at(0.5, 0.5, h), iso.at(0.5, 0.5, h + 13));
@@ -915,67 +915,67 @@ QImage towerPiece()
 
 }  // namespace
 
-std::map<int, QImage> paintBoardPieces()
+std::map<int, QImage> paintboardpieces()
 {
     std::map<int, QImage> m;
-    m[0] = meadowGrass();
-    m[28] = dryGrass();
-    m[29] = flowerGrass();
-    m[1] = roadPiece(Road::ns);
-    m[2] = roadPiece(Road::we);
-    m[37] = roadPiece(Road::cross);
-    m[49] = roadPiece(Road::nw);
-    m[50] = roadPiece(Road::ne);
-    m[51] = roadPiece(Road::sw);
-    m[52] = roadPiece(Road::se);
-    m[13] = fieldPiece(0);
-    m[54] = fieldPiece(1);
-    m[55] = fieldPiece(2);
-    m[16] = overlayPiece(0xff3c6ee0);
-    m[17] = overlayPiece(0xffd63a30);
-    m[58] = overlayPiece(0xff9a9aa2);
-    m[20] = offmapPiece();
-    m[4] = tentPiece();
-    const LotPieces house = housePieces();
+    m[0] = meadowgrass();
+    m[28] = drygrass();
+    m[29] = flowergrass();
+    m[1] = roadpiece(roadkind::ns);
+    m[2] = roadpiece(roadkind::we);
+    m[37] = roadpiece(roadkind::cross);
+    m[49] = roadpiece(roadkind::nw);
+    m[50] = roadpiece(roadkind::ne);
+    m[51] = roadpiece(roadkind::sw);
+    m[52] = roadpiece(roadkind::se);
+    m[13] = fieldpiece(0);
+    m[54] = fieldpiece(1);
+    m[55] = fieldpiece(2);
+    m[16] = overlaypiece(0xff3c6ee0);
+    m[17] = overlaypiece(0xffd63a30);
+    m[58] = overlaypiece(0xff9a9aa2);
+    m[20] = offmappiece();
+    m[4] = tentpiece();
+    const lotpieces house = housepieces();
     // houses are flat: only their own diamonds
     auto flat = [](const QImage &tall) {
         QImage piece = tall.copy(0, 32, 64, 32);
-        clipToDiamond(piece, 0);
+        cliptodiamond(piece, 0);
         return piece;
     };
     m[19] = flat(house.back);
     m[35] = flat(house.right);
     m[33] = flat(house.left);
     m[34] = house.front;
-    const LotPieces apt = apartmentPieces();
+    const lotpieces apt = apartmentpieces();
     m[3] = apt.back;
     m[5] = apt.right;
     m[6] = apt.left;
     m[7] = apt.front;
-    const LotPieces market = marketPieces();
+    const lotpieces market = marketpieces();
     m[8] = market.back;
     m[9] = market.right;
     m[10] = market.left;
     m[11] = market.front;
-    const LotPieces school = schoolPieces();
+    const lotpieces school = schoolpieces();
     m[25] = school.back;
     m[31] = school.right;
     m[26] = school.left;
     m[30] = school.front;
-    const LotPieces tavern = tavernPieces();
+    const lotpieces tavern = tavernpieces();
     m[44] = tavern.back;
     m[46] = tavern.right;
     m[45] = tavern.left;
     m[47] = tavern.front;
-    const LotPieces church = churchPieces();
+    const lotpieces church = churchpieces();
     m[14] = church.back;
     m[32] = church.right;
     m[18] = church.left;
     m[15] = church.front;
-    m[12] = doctorPiece();
-    m[59] = wallPiece(true);
-    m[60] = wallPiece(false);
-    m[61] = towerPiece();
+    m[12] = doctorpiece();
+    m[59] = wallpiece(true);
+    m[60] = wallpiece(false);
+    m[61] = towerpiece();
     return m;
 }
 

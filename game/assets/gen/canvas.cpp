@@ -20,7 +20,7 @@ QRgb scale(QRgb c, double f)
     return qRgba(s(qRed(c)), s(qGreen(c)), s(qBlue(c)), qAlpha(c));
 }
 
-double lightFactor(double nx, double ny, double nz)
+double lightfactor(double nx, double ny, double nz)
 {
     // Light from the screen's left (ground direction -x +y) and from above.
     const double lx = -0.5, ly = 0.5, lz = 1.0;
@@ -29,8 +29,8 @@ double lightFactor(double nx, double ny, double nz)
     const double d = (nx * lx + ny * ly + nz * lz) / (ln * nn);
     return 0.62 + 0.466 * std::max(0.0, d);
 }
-double leftWallLight() { return lightFactor(0, 1, 0); }
-double rightWallLight() { return lightFactor(1, 0, 0); }
+double leftwalllight() { return lightfactor(0, 1, 0); }
+double rightwalllight() { return lightfactor(1, 0, 0); }
 
 unsigned hash3(int x, int y, int seed)
 {
@@ -39,15 +39,15 @@ unsigned hash3(int x, int y, int seed)
     return h ^ (h >> 16);
 }
 
-double hashUnit(int x, int y, int seed) { return (hash3(x, y, seed) & 0xffffff) / double(0x1000000); }
+double hashunit(int x, int y, int seed) { return (hash3(x, y, seed) & 0xffffff) / double(0x1000000); }
 
-double periodicNoise(double u, double v, int period, int seed)
+double periodicnoise(double u, double v, int period, int seed)
 {
     const double fu = u * period, fv = v * period;
     const int iu = int(std::floor(fu)), iv = int(std::floor(fv));
     const double tu = fu - iu, tv = fv - iv;
     auto wrap = [period](int i) { return ((i % period) + period) % period; };
-    auto at = [&](int a, int b) { return hashUnit(wrap(a), wrap(b), seed); };
+    auto at = [&](int a, int b) { return hashunit(wrap(a), wrap(b), seed); };
     auto smooth = [](double t) { return t * t * (3 - 2 * t); };
     const double su = smooth(tu), sv = smooth(tv);
     const double top = at(iu, iv) + (at(iu + 1, iv) - at(iu, iv)) * su;
@@ -55,21 +55,21 @@ double periodicNoise(double u, double v, int period, int seed)
     return top + (bot - top) * sv;
 }
 
-QImage transparentImage(int w, int h)
+QImage transparentimage(int w, int h)
 {
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     return img;
 }
 
-void beginHard(QPainter &p, QImage &img)
+void beginhard(QPainter &p, QImage &img)
 {
     p.begin(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
 }
 
-void fillPoly(QPainter &p, const QPolygonF &poly, QRgb c)
+void fillpoly(QPainter &p, const QPolygonF &poly, QRgb c)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(col(c));
@@ -78,35 +78,35 @@ void fillPoly(QPainter &p, const QPolygonF &poly, QRgb c)
 
 QPolygonF quad(QPointF a, QPointF b, QPointF c, QPointF d) { return QPolygonF({a, b, c, d}); }
 
-void box(QPainter &p, const Iso &iso, double x0, double y0, double x1, double y1, double z0,
+void box(QPainter &p, const isoview &iso, double x0, double y0, double x1, double y1, double z0,
          double z1, QRgb wall, QRgb top)
 {
     // wall facing +y (lit)
-    fillPoly(p, quad(iso.at(x0, y1, z0), iso.at(x1, y1, z0), iso.at(x1, y1, z1), iso.at(x0, y1, z1)),
-             scale(wall, leftWallLight()));
+    fillpoly(p, quad(iso.at(x0, y1, z0), iso.at(x1, y1, z0), iso.at(x1, y1, z1), iso.at(x0, y1, z1)),
+             scale(wall, leftwalllight()));
     // wall facing +x (shade)
-    fillPoly(p, quad(iso.at(x1, y1, z0), iso.at(x1, y0, z0), iso.at(x1, y0, z1), iso.at(x1, y1, z1)),
-             scale(wall, rightWallLight()));
-    fillPoly(p, quad(iso.at(x0, y0, z1), iso.at(x1, y0, z1), iso.at(x1, y1, z1), iso.at(x0, y1, z1)),
+    fillpoly(p, quad(iso.at(x1, y1, z0), iso.at(x1, y0, z0), iso.at(x1, y0, z1), iso.at(x1, y1, z1)),
+             scale(wall, rightwalllight()));
+    fillpoly(p, quad(iso.at(x0, y0, z1), iso.at(x1, y0, z1), iso.at(x1, y1, z1), iso.at(x0, y1, z1)),
              top);
 }
 
-void gableRoof(QPainter &p, const Iso &iso, double x0, double y0, double x1, double y1, double z,
-               double rise, bool alongX, QRgb roof, QRgb gableWall, bool courses)
+void gableroof(QPainter &p, const isoview &iso, double x0, double y0, double x1, double y1, double z,
+               double rise, bool alongx, QRgb roof, QRgb gablewall, bool courses)
 {
     const double o = 0.06;  // overhang
-    if (alongX) {
+    if (alongx) {
         const double ym = (y0 + y1) / 2;
         const double run = (y1 - y0) / 2 + o;
         // back slope (faces -y) first, then the gable end (faces +x), then the front slope (faces +y)
         const double nz = run * 32, ny = rise;
-        fillPoly(p, quad(iso.at(x0 - o, y0 - o, z - o * rise / run), iso.at(x1 + o, y0 - o, z - o * rise / run),
+        fillpoly(p, quad(iso.at(x0 - o, y0 - o, z - o * rise / run), iso.at(x1 + o, y0 - o, z - o * rise / run),
                          iso.at(x1 + o, ym, z + rise), iso.at(x0 - o, ym, z + rise)),
-                 scale(roof, lightFactor(0, -ny, nz)));
-        fillPoly(p, QPolygonF({iso.at(x1, y0, z), iso.at(x1, y1, z), iso.at(x1, ym, z + rise)}),
-                 scale(gableWall, rightWallLight()));
-        const QRgb front = scale(roof, lightFactor(0, ny, nz));
-        fillPoly(p, quad(iso.at(x0 - o, ym, z + rise), iso.at(x1 + o, ym, z + rise),
+                 scale(roof, lightfactor(0, -ny, nz)));
+        fillpoly(p, QPolygonF({iso.at(x1, y0, z), iso.at(x1, y1, z), iso.at(x1, ym, z + rise)}),
+                 scale(gablewall, rightwalllight()));
+        const QRgb front = scale(roof, lightfactor(0, ny, nz));
+        fillpoly(p, quad(iso.at(x0 - o, ym, z + rise), iso.at(x1 + o, ym, z + rise),
                          iso.at(x1 + o, y1 + o, z - o * rise / run), iso.at(x0 - o, y1 + o, z - o * rise / run)),
                  front);
         if (courses) {
@@ -124,13 +124,13 @@ void gableRoof(QPainter &p, const Iso &iso, double x0, double y0, double x1, dou
         const double xm = (x0 + x1) / 2;
         const double run = (x1 - x0) / 2 + o;
         const double nz = run * 32, nx = rise;
-        fillPoly(p, quad(iso.at(x0 - o, y0 - o, z - o * rise / run), iso.at(x0 - o, y1 + o, z - o * rise / run),
+        fillpoly(p, quad(iso.at(x0 - o, y0 - o, z - o * rise / run), iso.at(x0 - o, y1 + o, z - o * rise / run),
                          iso.at(xm, y1 + o, z + rise), iso.at(xm, y0 - o, z + rise)),
-                 scale(roof, lightFactor(-nx, 0, nz)));
-        fillPoly(p, QPolygonF({iso.at(x0, y1, z), iso.at(x1, y1, z), iso.at(xm, y1, z + rise)}),
-                 scale(gableWall, leftWallLight()));
-        const QRgb front = scale(roof, lightFactor(nx, 0, nz));
-        fillPoly(p, quad(iso.at(xm, y0 - o, z + rise), iso.at(xm, y1 + o, z + rise),
+                 scale(roof, lightfactor(-nx, 0, nz)));
+        fillpoly(p, QPolygonF({iso.at(x0, y1, z), iso.at(x1, y1, z), iso.at(xm, y1, z + rise)}),
+                 scale(gablewall, leftwalllight()));
+        const QRgb front = scale(roof, lightfactor(nx, 0, nz));
+        fillpoly(p, quad(iso.at(xm, y0 - o, z + rise), iso.at(xm, y1 + o, z + rise),
                          iso.at(x1 + o, y1 + o, z - o * rise / run), iso.at(x1 + o, y0 - o, z - o * rise / run)),
                  front);
         if (courses) {
@@ -147,50 +147,50 @@ void gableRoof(QPainter &p, const Iso &iso, double x0, double y0, double x1, dou
     }
 }
 
-void pyramidRoof(QPainter &p, const Iso &iso, double x0, double y0, double x1, double y1, double z,
+void pyramidroof(QPainter &p, const isoview &iso, double x0, double y0, double x1, double y1, double z,
                  double rise, QRgb roof)
 {
     const double o = 0.05;
     const QPointF apex = iso.at((x0 + x1) / 2, (y0 + y1) / 2, z + rise);
     const double hx = (x1 - x0) / 2 * 32, hy = (y1 - y0) / 2 * 32;
     // faces toward +y and +x are the visible ones; draw back faces first for tall spires
-    fillPoly(p, QPolygonF({iso.at(x0 - o, y0 - o, z), iso.at(x1 + o, y0 - o, z), apex}), scale(roof, lightFactor(0, -rise, hy)));
-    fillPoly(p, QPolygonF({iso.at(x0 - o, y0 - o, z), iso.at(x0 - o, y1 + o, z), apex}), scale(roof, lightFactor(-rise, 0, hx)));
-    fillPoly(p, QPolygonF({iso.at(x0 - o, y1 + o, z), iso.at(x1 + o, y1 + o, z), apex}), scale(roof, lightFactor(0, rise, hy)));
-    fillPoly(p, QPolygonF({iso.at(x1 + o, y1 + o, z), iso.at(x1 + o, y0 - o, z), apex}), scale(roof, lightFactor(rise, 0, hx)));
+    fillpoly(p, QPolygonF({iso.at(x0 - o, y0 - o, z), iso.at(x1 + o, y0 - o, z), apex}), scale(roof, lightfactor(0, -rise, hy)));
+    fillpoly(p, QPolygonF({iso.at(x0 - o, y0 - o, z), iso.at(x0 - o, y1 + o, z), apex}), scale(roof, lightfactor(-rise, 0, hx)));
+    fillpoly(p, QPolygonF({iso.at(x0 - o, y1 + o, z), iso.at(x1 + o, y1 + o, z), apex}), scale(roof, lightfactor(0, rise, hy)));
+    fillpoly(p, QPolygonF({iso.at(x1 + o, y1 + o, z), iso.at(x1 + o, y0 - o, z), apex}), scale(roof, lightfactor(rise, 0, hx)));
 }
 
-void windowOnLeftWall(QPainter &p, const Iso &iso, double wallY, double a, double b, double c,
+void windowonleftwall(QPainter &p, const isoview &iso, double wally, double a, double b, double c,
                       double d, QRgb colour)
 {
-    fillPoly(p, quad(iso.at(a, wallY, c), iso.at(b, wallY, c), iso.at(b, wallY, d), iso.at(a, wallY, d)),
+    fillpoly(p, quad(iso.at(a, wally, c), iso.at(b, wally, c), iso.at(b, wally, d), iso.at(a, wally, d)),
              colour);
 }
 
-void windowOnRightWall(QPainter &p, const Iso &iso, double wallX, double a, double b, double c,
+void windowonrightwall(QPainter &p, const isoview &iso, double wallx, double a, double b, double c,
                        double d, QRgb colour)
 {
-    fillPoly(p, quad(iso.at(wallX, a, c), iso.at(wallX, b, c), iso.at(wallX, b, d), iso.at(wallX, a, d)),
+    fillpoly(p, quad(iso.at(wallx, a, c), iso.at(wallx, b, c), iso.at(wallx, b, d), iso.at(wallx, a, d)),
              scale(colour, 0.85));
 }
 
-void groundRect(QPainter &p, const Iso &iso, double x0, double y0, double x1, double y1, QRgb c,
+void groundrect(QPainter &p, const isoview &iso, double x0, double y0, double x1, double y1, QRgb c,
                 double h)
 {
-    fillPoly(p, quad(iso.at(x0, y0, h), iso.at(x1, y0, h), iso.at(x1, y1, h), iso.at(x0, y1, h)), c);
+    fillpoly(p, quad(iso.at(x0, y0, h), iso.at(x1, y0, h), iso.at(x1, y1, h), iso.at(x0, y1, h)), c);
 }
 
-void castShadow(QImage &ground, const Iso &iso, double x0, double y0, double x1, double y1,
+void castshadow(QImage &ground, const isoview &iso, double x0, double y0, double x1, double y1,
                 double h)
 {
     // The shadow falls away from the light: toward +x -y on the ground.
     const double len = std::min(0.9, h / 40.0);
-    QImage mask = transparentImage(ground.width(), ground.height());
+    QImage mask = transparentimage(ground.width(), ground.height());
     QPainter p;
-    beginHard(p, mask);
+    beginhard(p, mask);
     QPolygonF poly({iso.at(x0, y1), iso.at(x1, y1), iso.at(x1 + len, y1 - len), iso.at(x1 + len, y0 - len),
                     iso.at(x0 + len, y0 - len), iso.at(x0, y0)});
-    fillPoly(p, poly, 0xff000000);
+    fillpoly(p, poly, 0xff000000);
     p.end();
     for (int y = 0; y < ground.height(); ++y)
         for (int x = 0; x < ground.width(); ++x)
@@ -198,7 +198,7 @@ void castShadow(QImage &ground, const Iso &iso, double x0, double y0, double x1,
                 ground.setPixel(x, y, scale(ground.pixel(x, y), 0.74));
 }
 
-void grainAndRim(QImage &layer, int seed, double grain, double rim)
+void grainandrim(QImage &layer, int seed, double grain, double rim)
 {
     const QImage src = layer;
     const int w = layer.width(), h = layer.height();
@@ -209,7 +209,7 @@ void grainAndRim(QImage &layer, int seed, double grain, double rim)
         for (int x = 0; x < w; ++x) {
             if (!opaque(x, y))
                 continue;
-            double f = 1.0 + grain * (hashUnit(x, y, seed) * 2 - 1);
+            double f = 1.0 + grain * (hashunit(x, y, seed) * 2 - 1);
             if (!opaque(x - 1, y) || !opaque(x + 1, y) || !opaque(x, y - 1) || !opaque(x, y + 1))
                 f *= rim;
             layer.setPixel(x, y, scale(src.pixel(x, y), f));
@@ -227,13 +227,13 @@ void over(QImage &bottom, const QImage &top, int dx, int dy)
         }
 }
 
-QRgb grassAt(double gx, double gy, int px, int py, int seed, double dry)
+QRgb grassat(double gx, double gy, int px, int py, int seed, double dry)
 {
     // A fine cell-periodic mottle (eight and sixteen waves per cell side, so
     // nothing as large as a cell repeats), pixel grain, and short blades:
     // lighter tips over darker roots.
-    const double n = 0.6 * periodicNoise(gx, gy, 8, 11) + 0.4 * periodicNoise(gx, gy, 16, 23);
-    QRgb dark = palette::grassDark, light = palette::grassLight;
+    const double n = 0.6 * periodicnoise(gx, gy, 8, 11) + 0.4 * periodicnoise(gx, gy, 16, 23);
+    QRgb dark = palette::grassdark, light = palette::grasslight;
     if (dry > 0) {
         dark = mix(dark, 0xff6b7436, dry);
         light = mix(light, 0xffa0a45c, dry);
@@ -242,17 +242,17 @@ QRgb grassAt(double gx, double gy, int px, int py, int seed, double dry)
         light = mix(light, 0xff66963e, -dry);
     }
     QRgb c = mix(dark, light, 0.3 + 0.4 * n);
-    const double g = hashUnit(px, py, 77 + seed);
+    const double g = hashunit(px, py, 77 + seed);
     if (g < 0.07)
         c = scale(c, 0.88);
     else if (g > 0.94)
         c = scale(c, 1.07);
-    else if (hashUnit(px, py + 1, 77 + seed) < 0.05)
+    else if (hashunit(px, py + 1, 77 + seed) < 0.05)
         c = scale(c, 1.05);  // tip above a dark root
     return c;
 }
 
-void fillDiamond(QImage &img, int ox, int oy,
+void filldiamond(QImage &img, int ox, int oy,
                  const std::function<QRgb(double, double, int, int)> &f)
 {
     for (int py = 0; py < 32; ++py)
@@ -263,7 +263,7 @@ void fillDiamond(QImage &img, int ox, int oy,
             if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
                 continue;
             double gx, gy;
-            groundOf(px, py, gx, gy);
+            groundof(px, py, gx, gy);
             img.setPixel(x, y, f(gx, gy, px, py) | 0xff000000);
         }
 }
@@ -280,7 +280,7 @@ static QRgb nudge(QRgb c)
     return qRgb(r, g, b);
 }
 
-bool writePair(const QImage &piece, const QString &firstPath, const QString &secondPath)
+bool writepair(const QImage &piece, const QString &firstpath, const QString &secondpath)
 {
     QImage a(piece.size(), QImage::Format_RGB32), b(piece.size(), QImage::Format_RGB32);
     for (int y = 0; y < piece.height(); ++y)
@@ -295,19 +295,19 @@ bool writePair(const QImage &piece, const QString &firstPath, const QString &sec
             }
         }
     bool ok = true;
-    if (!firstPath.isEmpty())
-        ok = a.save(firstPath, "PNG") && ok;
-    if (!secondPath.isEmpty())
-        ok = b.save(secondPath, "PNG") && ok;
+    if (!firstpath.isEmpty())
+        ok = a.save(firstpath, "PNG") && ok;
+    if (!secondpath.isEmpty())
+        ok = b.save(secondpath, "PNG") && ok;
     return ok;
 }
 
-bool writeOpaque(const QImage &img, const QString &path)
+bool writeopaque(const QImage &img, const QString &path)
 {
     return img.convertToFormat(QImage::Format_RGB32).save(path, "PNG");
 }
 
-void clipToDiamond(QImage &piece, int oy)
+void cliptodiamond(QImage &piece, int oy)
 {
     for (int y = 0; y < piece.height(); ++y)
         for (int x = 0; x < piece.width(); ++x)

@@ -23,16 +23,16 @@ bool fail(const QString &what)
     return false;
 }
 
-bool writePictures(const QString &dir)
+bool writepictures(const QString &dir)
 {
     const QString pics = dir + "/" + assets::pictureFolder;
     if (!QDir().mkpath(pics))
         return fail("cannot create " + pics);
     auto path = [&](const char *file) { return file ? pics + "/" + file : QString(); };
 
-    const std::map<int, QImage> pieces = gen::paintBoardPieces();
-    const std::map<int, QImage> walkers = gen::paintWalkers();
-    const gen::Scenery scenery = gen::paintScenery(pieces);
+    const std::map<int, QImage> pieces = gen::paintboardpieces();
+    const std::map<int, QImage> walkers = gen::paintwalkers();
+    const gen::scenerypictures scenery = gen::paintscenery(pieces);
     bool ok = true;
     for (const assets::BoardPicture &bp : assets::boardPictures) {
         switch (bp.role) {
@@ -40,7 +40,7 @@ bool writePictures(const QString &dir)
         case assets::PictureRole::tall:
         case assets::PictureRole::side:
         case assets::PictureRole::overlay:
-            ok = gen::writePair(pieces.at(bp.index), path(bp.first), path(bp.second)) && ok;
+            ok = gen::writepair(pieces.at(bp.index), path(bp.first), path(bp.second)) && ok;
             break;
         case assets::PictureRole::offmap: {
             // first: a black diamond on white; second: all black
@@ -53,36 +53,36 @@ bool writePictures(const QString &dir)
             break;
         }
         case assets::PictureRole::walker:
-            ok = gen::writeOpaque(walkers.at(bp.index), path(bp.first)) && ok;
+            ok = gen::writeopaque(walkers.at(bp.index), path(bp.first)) && ok;
             break;
         case assets::PictureRole::patch:
-            ok = gen::writeOpaque(walkers.at(bp.index), path(bp.first)) && ok;
-            ok = gen::writeOpaque(walkers.at(bp.index), path(bp.second)) && ok;
+            ok = gen::writeopaque(walkers.at(bp.index), path(bp.first)) && ok;
+            ok = gen::writeopaque(walkers.at(bp.index), path(bp.second)) && ok;
             break;
         case assets::PictureRole::scenery:
             break;
         }
     }
     // Scenery: 48 riverhills / hills, 53 rivermouth / sea, 22 second = pier, 62 citywall.
-    ok = gen::writeOpaque(scenery.riverhills, pics + "/48a.png") && ok;
-    ok = gen::writeOpaque(scenery.hills, pics + "/48b.png") && ok;
-    ok = gen::writeOpaque(scenery.rivermouth, pics + "/53a.png") && ok;
-    ok = gen::writeOpaque(scenery.sea, pics + "/53b.png") && ok;
-    ok = gen::writeOpaque(scenery.pier, pics + "/22b.png") && ok;
-    ok = gen::writeOpaque(scenery.citywall, pics + "/62a.png") && ok;
+    ok = gen::writeopaque(scenery.riverhills, pics + "/48a.png") && ok;
+    ok = gen::writeopaque(scenery.hills, pics + "/48b.png") && ok;
+    ok = gen::writeopaque(scenery.rivermouth, pics + "/53a.png") && ok;
+    ok = gen::writeopaque(scenery.sea, pics + "/53b.png") && ok;
+    ok = gen::writeopaque(scenery.pier, pics + "/22b.png") && ok;
+    ok = gen::writeopaque(scenery.citywall, pics + "/62a.png") && ok;
 
     // The menu pictures show the board's own pictures, read back as the game reads them.
-    const gen::PictureSource fromFiles = [&](int index, bool second) {
+    const gen::picturesource fromfiles = [&](int index, bool second) {
         QImage img(pics + "/" + QString::number(index) + (second ? "b.png" : "a.png"));
         return img.convertToFormat(QImage::Format_RGB32);
     };
-    const std::map<QString, QImage> panels = gen::paintPanels(fromFiles);
+    const std::map<QString, QImage> panels = gen::paintpanels(fromfiles);
     for (const assets::PanelPicture &pp : assets::panelPictures)
-        ok = gen::writeOpaque(panels.at(pp.file), pics + "/" + pp.file) && ok;
+        ok = gen::writeopaque(panels.at(pp.file), pics + "/" + pp.file) && ok;
     return ok ? true : fail("cannot write the pictures into " + pics);
 }
 
-bool writeConfig(const QString &dir)
+bool writeconfig(const QString &dir)
 {
     QFile f(dir + "/" + assets::configFile);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -105,9 +105,9 @@ int main(int argc, char **argv)
     const QString dir = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(dir))
         return fail("cannot create " + dir), 1;
-    bool ok = writePictures(dir);
-    ok = gen::writeSounds(dir) && ok;
-    ok = gen::writeThemes(dir) && ok;
-    ok = writeConfig(dir) && ok;
+    bool ok = writepictures(dir);
+    ok = gen::writesounds(dir) && ok;
+    ok = gen::writethemes(dir) && ok;
+    ok = writeconfig(dir) && ok;
     return ok ? 0 : 1;
 }

@@ -27,7 +27,7 @@ constexpr int ppq = 480;
 
 // Practical sounding ranges of the instruments as a baroque player would use
 // them: low enough to keep the tone and clear of the strained top notes.
-constexpr InstrumentRange instrumentRanges[] = {
+constexpr instrumentrange instrumentranges[] = {
     {6, "harpsichord", 29, 89},       // F1 to F6, the five-octave baroque keyboard
     {19, "church organ", 36, 84},     // C2 to C6, pedal and manuals as the ground needs them
     {40, "violin", 55, 93},           // G3 to A6, the top of the third position and a little above
@@ -41,23 +41,23 @@ constexpr InstrumentRange instrumentRanges[] = {
     {73, "flute", 60, 93},            // C4 to A6, the traverso's two and a half octaves
 };
 
-struct Instrument {
+struct instrument {
     int chan, program, volume, pan;
-    PartRole role;
+    partrole role;
 };
 
-struct Score {
-    Score(int bpm, int num, int den, std::vector<Instrument> instruments)
+struct midiscore {
+    midiscore(int bpm, int num, int den, std::vector<instrument> instruments)
         : bpm(bpm), num(num), den(den), instruments(std::move(instruments))
     {
     }
     int bpm;       // quarter notes per minute at the start
     int num, den;  // time signature
-    std::vector<Instrument> instruments;
-    std::vector<ThemeNote> notes;
+    std::vector<instrument> instruments;
+    std::vector<themenote> notes;
     std::vector<std::pair<int, int>> tempo;  // later changes: tick, quarter notes per minute
-    std::vector<int> sectionStarts, sectionDynamics;
-    int endTick = 0;
+    std::vector<int> sectionstarts, sectiondynamics;
+    int endtick = 0;
     double gain = 1.0;  // on every channel volume: keeps the loudest bar at about -6 dBFS in the game's mix
     int folded = 0;  // notes moved by octaves into their instrument's range
 
@@ -67,9 +67,9 @@ struct Score {
     {
         if (dur <= 0)
             return;
-        for (const Instrument &i : instruments)
+        for (const instrument &i : instruments)
             if (i.chan == chan)
-                if (const InstrumentRange *r = instrumentRange(i.program)) {
+                if (const instrumentrange *r = instrumentrangeof(i.program)) {
                     const int before = pitch;
                     while (pitch > r->high)
                         pitch -= 12;
@@ -80,26 +80,26 @@ struct Score {
         if (pitch < 0 || pitch > 127)
             return;
         notes.push_back({tick, dur, pitch, std::clamp(vel, 1, 127), chan});
-        endTick = std::max(endTick, tick + dur);
+        endtick = std::max(endtick, tick + dur);
     }
     double seconds() const
     {
         double s = 0;
-        int at = 0, bpmNow = bpm;
+        int at = 0, bpmnow = bpm;
         for (auto [tick, b] : tempo) {
-            const int until = std::min(tick, endTick);
+            const int until = std::min(tick, endtick);
             if (until > at)
-                s += (until - at) / double(ppq) * 60.0 / bpmNow;
+                s += (until - at) / double(ppq) * 60.0 / bpmnow;
             at = std::max(at, until);
-            bpmNow = b;
+            bpmnow = b;
         }
-        return s + std::max(0, endTick - at) / double(ppq) * 60.0 / bpmNow;
+        return s + std::max(0, endtick - at) / double(ppq) * 60.0 / bpmnow;
     }
 };
 
 // ---- harmony ----------------------------------------------------------------------
 
-struct Key {
+struct musickey {
     int tonic;  // MIDI pitch of the tonic in the melody's octave
     bool minor;
     // Pitch of a scale degree (0 = tonic, may be negative or beyond 6). In
@@ -120,7 +120,7 @@ struct Key {
 int mod(int a, int m) { return (a % m + m) % m; }
 
 // A chord is a root degree; its tones are root, third and fifth.
-struct Chord {
+struct chord {
     int root;
     bool tone(int degree) const
     {
@@ -129,7 +129,7 @@ struct Chord {
     }
     bool dominant() const { return mod(root, 7) == 4; }
     // Pitch of the chord tone `k` steps of a third above the root, at or above `lo`.
-    int pitchAbove(const Key &key, int k, int lo) const
+    int pitchabove(const musickey &key, int k, int lo) const
     {
         int p = key.pitch(root + 2 * k, dominant());
         while (p >= lo + 12)
@@ -138,7 +138,7 @@ struct Chord {
             p += 12;
         return p;
     }
-    bool clashes(const Key &key, int pitch) const
+    bool clashes(const musickey &key, int pitch) const
     {
         for (int k = 0; k < 3; ++k) {
             const int d = mod(pitch - key.pitch(root + 2 * k, dominant()), 12);
@@ -149,93 +149,93 @@ struct Chord {
     }
 };
 
-enum class Cadence { none, half, full };
+enum class cadencekind { none, half, full };
 
-struct Bar {
-    std::vector<Chord> chords;  // spread evenly over the bar
-    Cadence cadence = Cadence::none;
+struct barplan {
+    std::vector<chord> chords;  // spread evenly over the bar
+    cadencekind cadence = cadencekind::none;
 };
 
-struct Meter {
-    int barTicks, beatTicks;
+struct barmeter {
+    int barticks, beatticks;
 };
 
-Chord chordAt(const Bar &bar, int pos, const Meter &m)
+chord chordat(const barplan &bar, int pos, const barmeter &m)
 {
     const int n = int(bar.chords.size());
-    return bar.chords[std::min(n - 1, std::max(0, pos) * n / m.barTicks)];
+    return bar.chords[std::min(n - 1, std::max(0, pos) * n / m.barticks)];
 }
 
 // A plan of bars, one list of chord roots per bar; `half` and `full` list the
 // bars that close a phrase: a half close stands on the dominant, a full close
 // on the tonic. The closing note is always taken from the bar's own chord.
-std::vector<Bar> plan(std::initializer_list<std::initializer_list<int>> chords, std::initializer_list<int> half,
+std::vector<barplan> plan(std::initializer_list<std::initializer_list<int>> chords, std::initializer_list<int> half,
                       std::initializer_list<int> full)
 {
-    std::vector<Bar> bars;
+    std::vector<barplan> bars;
     for (auto &bar : chords) {
-        Bar b;
+        barplan b;
         for (int r : bar)
-            b.chords.push_back(Chord{r});
+            b.chords.push_back(chord{r});
         bars.push_back(b);
     }
     for (int i : half)
-        bars[size_t(i)].cadence = Cadence::half;
+        bars[size_t(i)].cadence = cadencekind::half;
     for (int i : full)
-        bars[size_t(i)].cadence = Cadence::full;
+        bars[size_t(i)].cadence = cadencekind::full;
     return bars;
 }
 
 // ---- melody -----------------------------------------------------------------------
 
 // A figure: note lengths in ticks and the scale steps from each note to the next.
-struct Figure {
+struct rhythmfigure {
     std::vector<int> rhythm;
     std::vector<int> steps;  // steps[i] leads from note i - 1 to note i; steps[0] is unused
 };
 
-struct Style {
-    Meter meter;
-    Figure motif;                    // stated, sequenced and answered
+struct style {
+    barmeter meter;
+    rhythmfigure motif;                    // stated, sequenced and answered
     std::vector<int> run;            // rhythm of the bar that runs to a cadence
-    std::vector<int> halfCadence;    // rhythm of a half close
-    std::vector<int> fullCadence;    // rhythm of a full close
+    std::vector<int> halfcadence;    // rhythm of a half close
+    std::vector<int> fullcadence;    // rhythm of a full close
     int lo, hi;                      // melody range in scale degrees
 };
 
-struct MelodyNote {
+struct melodynote {
     int at, dur, degree;
 };
 
-class MelodyWriter {
+class melodywriter {
 public:
-    MelodyWriter(const Key &key, const Style &st) : key_(key), st_(st) {}
+    melodywriter(const musickey &key, const style &st) : key_(key), st_(st) {}
 
     // One melody for a section of four or eight bars: statement, sequence,
     // run, close; the second phrase answers the first.
-    std::vector<std::vector<MelodyNote>> section(const std::vector<Bar> &bars, int anchor, int sign)
+    std::vector<std::vector<melodynote>> section(const std::vector<barplan> &bars, int anchor, int sign)
     {
-        std::vector<std::vector<MelodyNote>> out;
-        int cur = anchor, lastAnchor = anchor;
+        std::vector<std::vector<melodynote>> out;
+        int cur = anchor, lastanchor = anchor;
         for (size_t b = 0; b < bars.size(); ++b) {
-            const Bar &bar = bars[b];
+            const barplan &bar = bars[b];
             const int role = int(b % 4);
-            std::vector<MelodyNote> notes;
-            if (bar.cadence != Cadence::none || role == 3) {
+            std::vector<melodynote> notes;
+            if (bar.cadence != cadencekind::none || role == 3) {
                 notes = close(bar, cur, anchor);
             } else if (role == 0) {
                 // the phrase opens with the motif; the answer restates it
-                notes = b >= 4 && sameChords(bar, bars[b - 4]) ? out[b - 4] : figure(st_.motif, anchor, bar, sign);
-                lastAnchor = notes.front().degree;
+                notes = b >= 4 && samechords(bar, bars[b - 4]) ? out[b - 4] : figure(st_.motif, anchor, bar, sign);
+                lastanchor = notes.front().degree;
             } else if (role == 1) {
                 // the motif again, moved with the harmony: a sequence
                 const int shift = mod(bar.chords[0].root - bars[b - 1].chords[0].root + 3, 7) - 3;
-                notes = figure(st_.motif, lastAnchor + shift, bar, sign);
-                lastAnchor = notes.front().degree;
+                notes = figure(st_.motif, lastanchor + shift, bar, sign);
+                lastanchor = notes.front().degree;
             } else {
                 // a run that leads to the cadence note by step
-                const bool towardFull = b + 1 < bars.size() && bars[b + 1].cadence == Cadence::full;
-                notes = run(bar, cur, towardFull ? 1 : 2);
+                const bool towardfull = b + 1 < bars.size() && bars[b + 1].cadence == cadencekind::full;
+                notes = run(bar, cur, towardfull ? 1 : 2);
             }
             cur = notes.back().degree;
             out.push_back(notes);
@@ -244,11 +244,11 @@ public:
     }
 
 private:
-    const Key &key_;
-    const Style &st_;
+    const musickey &key_;
+    const style &st_;
 
     // The tonic nearest to `from` inside the range.
-    int tonicNear(int from) const
+    int tonicnear(int from) const
     {
         int best = from;
         for (int d = st_.lo; d <= st_.hi; ++d)
@@ -257,7 +257,7 @@ private:
         return best;
     }
 
-    static bool sameChords(const Bar &a, const Bar &b)
+    static bool samechords(const barplan &a, const barplan &b)
     {
         if (a.chords.size() != b.chords.size())
             return false;
@@ -267,31 +267,31 @@ private:
         return true;
     }
 
-    int pitchOf(const Bar &bar, int at, int degree) const
+    int pitchof(const barplan &bar, int at, int degree) const
     {
-        return key_.pitch(degree, chordAt(bar, at, st_.meter).dominant());
+        return key_.pitch(degree, chordat(bar, at, st_.meter).dominant());
     }
 
     // A degree may sound from `at` for `dur` when no beat inside that span
     // hears it a semitone away from the chord; on the downbeat it must be a
     // chord tone.
-    bool fits(const Bar &bar, int at, int dur, int degree) const
+    bool fits(const barplan &bar, int at, int dur, int degree) const
     {
         if (degree < st_.lo || degree > st_.hi)
             return false;
-        if (at == 0 && !chordAt(bar, 0, st_.meter).tone(degree))
+        if (at == 0 && !chordat(bar, 0, st_.meter).tone(degree))
             return false;
-        const int p = pitchOf(bar, at, degree);
-        const int beat = st_.meter.beatTicks;
-        for (int t = (at + beat - 1) / beat * beat; t < at + dur && t < st_.meter.barTicks; t += beat)
-            if (chordAt(bar, t, st_.meter).clashes(key_, p))
+        const int p = pitchof(bar, at, degree);
+        const int beat = st_.meter.beatticks;
+        for (int t = (at + beat - 1) / beat * beat; t < at + dur && t < st_.meter.barticks; t += beat)
+            if (chordat(bar, t, st_.meter).clashes(key_, p))
                 return false;
         return true;
     }
 
     // The nearest degree to `want` that fits, leaning in direction `dir`; a
     // line in motion does not stall on `repeat`, the note before, if it can help it.
-    int fit(const Bar &bar, int at, int dur, int want, int dir, int repeat = -100) const
+    int fit(const barplan &bar, int at, int dur, int want, int dir, int repeat = -100) const
     {
         dir = dir < 0 ? -1 : 1;
         for (int pass = 0; pass < 2; ++pass)
@@ -302,7 +302,7 @@ private:
         return std::clamp(want, st_.lo, st_.hi);
     }
 
-    std::vector<MelodyNote> figure(const Figure &f, int anchor, const Bar &bar, int sign) const
+    std::vector<melodynote> figure(const rhythmfigure &f, int anchor, const barplan &bar, int sign) const
     {
         // keep the whole figure inside the range by moving its start an octave
         int lo = 0, hi = 0, run = 0;
@@ -315,7 +315,7 @@ private:
             anchor -= 7;
         while (anchor + lo < st_.lo && anchor + hi + 7 <= st_.hi)
             anchor += 7;
-        std::vector<MelodyNote> notes;
+        std::vector<melodynote> notes;
         int at = 0, cur = anchor;
         for (size_t i = 0; i < f.rhythm.size(); ++i) {
             const int step = i == 0 ? 0 : sign * f.steps[i];
@@ -330,7 +330,7 @@ private:
     // A scale run ending on `target` (its octave nearest the current note):
     // from above when the tune stands above it, from below otherwise; where
     // the range ends first, the run turns there and comes back.
-    std::vector<MelodyNote> run(const Bar &bar, int cur, int target) const
+    std::vector<melodynote> run(const barplan &bar, int cur, int target) const
     {
         const int n = int(st_.run.size());
         while (target + 7 <= st_.hi && std::abs(target + 7 - cur) < std::abs(target - cur))
@@ -342,7 +342,7 @@ private:
         if (room < n - 1 && (dir < 0 ? target - st_.lo : st_.hi - target) > room)
             dir = -dir;
         const int reach = std::max(1, dir < 0 ? st_.hi - target : target - st_.lo);
-        std::vector<MelodyNote> notes;
+        std::vector<melodynote> notes;
         int at = 0, prev = cur;
         for (int i = 0; i < n; ++i) {
             const int back = n - 1 - i;                       // steps before the target
@@ -358,11 +358,11 @@ private:
 
     // The closing bar of a phrase: a chord tone (the tonic at a full close)
     // on the downbeat, held, then notes that lead by step toward `next`.
-    std::vector<MelodyNote> close(const Bar &bar, int cur, int next) const
+    std::vector<melodynote> close(const barplan &bar, int cur, int next) const
     {
-        const std::vector<int> &rhythm = bar.cadence == Cadence::full ? st_.fullCadence : st_.halfCadence;
-        std::vector<MelodyNote> notes;
-        int d = bar.cadence == Cadence::full ? tonicNear(cur) : cur - 1;
+        const std::vector<int> &rhythm = bar.cadence == cadencekind::full ? st_.fullcadence : st_.halfcadence;
+        std::vector<melodynote> notes;
+        int d = bar.cadence == cadencekind::full ? tonicnear(cur) : cur - 1;
         d = fit(bar, 0, rhythm[0], d, -1);
         notes.push_back({0, rhythm[0], d});
         int at = rhythm[0];
@@ -383,15 +383,15 @@ private:
 };
 
 // A section as the score sees it: its key, its bars and its melody.
-struct Section {
-    Key key;
-    std::vector<Bar> bars;
-    std::vector<std::vector<MelodyNote>> melody;
+struct sectionplan {
+    musickey key;
+    std::vector<barplan> bars;
+    std::vector<std::vector<melodynote>> melody;
 };
 
-Section section(const Key &key, const std::vector<Bar> &bars, const Style &st, int anchor, int sign = 1)
+sectionplan section(const musickey &key, const std::vector<barplan> &bars, const style &st, int anchor, int sign = 1)
 {
-    MelodyWriter w(key, st);
+    melodywriter w(key, st);
     return {key, bars, w.section(bars, anchor, sign)};
 }
 
@@ -399,7 +399,7 @@ Section section(const Key &key, const std::vector<Bar> &bars, const Style &st, i
 
 // Three chord tones inside [lo, hi], each voice moved to the octave nearest the
 // previous chord so the inner parts move smoothly.
-std::vector<int> voiceChord(const Key &key, const Chord &c, const std::vector<int> &prev, int lo, int hi)
+std::vector<int> voicechord(const musickey &key, const chord &c, const std::vector<int> &prev, int lo, int hi)
 {
     std::vector<int> tones;
     int centre = (lo + hi) / 2;
@@ -410,7 +410,7 @@ std::vector<int> voiceChord(const Key &key, const Chord &c, const std::vector<in
         centre /= int(prev.size());
     }
     for (int k = 0; k < 3; ++k) {
-        int p = c.pitchAbove(key, k, lo);
+        int p = c.pitchabove(key, k, lo);
         while (p + 12 <= hi && std::abs(p + 12 - centre) < std::abs(p - centre))
             p += 12;
         tones.push_back(p);
@@ -420,150 +420,150 @@ std::vector<int> voiceChord(const Key &key, const Chord &c, const std::vector<in
 }
 
 // How a style fills in the bass and the inner voices under a melody.
-enum class Accompaniment { minuet, march, pastoral, gigue, chaconne };
+enum class accompanimentkind { minuet, march, pastoral, gigue, chaconne };
 
-struct Voices {
+struct voices {
     int melody, doubling = -1, inner = -1, bass = -1, drums = -1, timpani = -1;
-    int doublingShift = 0;   // semitones from the tune to its doubling
-    bool doubleAlways = false;  // else only on the second playing of a section
-    int innerLo = 0, innerHi = 0, bassLo = 0;
+    int doublingshift = 0;   // semitones from the tune to its doubling
+    bool doublealways = false;  // else only on the second playing of a section
+    int innerlo = 0, innerhi = 0, basslo = 0;
 };
 
 // One entry of a dance form: the section and how loud it is played.
-struct Entry {
-    const Section *section;
+struct entry {
+    const sectionplan *section;
     int dynamic;  // velocity offset: 0 forte, about -10 mezzo, -20 piano
 };
 
 // The rise and fall of a phrase over its bars, and the weight of a note's place
 // in the bar: a phrase grows toward its third bar and relaxes into the close.
-int phraseShape(size_t bar) { return std::array{0, 5, 9, 2, 2, 7, 11, 0}[bar % 8]; }
+int phraseshape(size_t bar) { return std::array{0, 5, 9, 2, 2, 7, 11, 0}[bar % 8]; }
 
-int metricWeight(int at, const Meter &m)
+int metricweight(int at, const barmeter &m)
 {
     if (at == 0)
         return 8;
-    return at % m.beatTicks == 0 ? 2 : -4;
+    return at % m.beatticks == 0 ? 2 : -4;
 }
 
-void render(Score &score, const Style &st, const std::vector<Entry> &form, Accompaniment acc, const Voices &v,
-            int startTick, bool closingChord = true)
+void render(midiscore &score, const style &st, const std::vector<entry> &form, accompanimentkind acc, const voices &v,
+            int starttick, bool closingchord = true)
 {
-    const Meter &m = st.meter;
-    int bar0 = startTick;
+    const barmeter &m = st.meter;
+    int bar0 = starttick;
     std::vector<int> voicing;
-    const Key *key = nullptr;
-    int lastMelodyPitch = 0;
+    const musickey *key = nullptr;
+    int lastmelodypitch = 0;
     for (size_t e = 0; e < form.size(); ++e) {
-        const Section *sec = form[e].section;
+        const sectionplan *sec = form[e].section;
         key = &sec->key;
         const int dyn = form[e].dynamic;
-        const bool doubled = v.doubling >= 0 && (v.doubleAlways || e % 2 == 1);
-        score.sectionStarts.push_back(bar0);
-        score.sectionDynamics.push_back(dyn);
+        const bool doubled = v.doubling >= 0 && (v.doublealways || e % 2 == 1);
+        score.sectionstarts.push_back(bar0);
+        score.sectiondynamics.push_back(dyn);
         for (size_t b = 0; b < sec->bars.size(); ++b) {
-            const Bar &bar = sec->bars[b];
-            const std::vector<MelodyNote> &line = sec->melody[b];
+            const barplan &bar = sec->bars[b];
+            const std::vector<melodynote> &line = sec->melody[b];
             for (size_t i = 0; i < line.size(); ++i) {
-                const MelodyNote &n = line[i];
-                const int p = key->pitch(n.degree, chordAt(bar, n.at, m).dominant());
-                const bool closing = bar.cadence != Cadence::none && i == 0;
+                const melodynote &n = line[i];
+                const int p = key->pitch(n.degree, chordat(bar, n.at, m).dominant());
+                const bool closing = bar.cadence != cadencekind::none && i == 0;
                 // legato inside the phrase, a breath after the closing note
                 int dur = n.dur - (n.dur > ppq / 2 ? 40 : 12);
                 if (closing)
                     dur = n.dur * 3 / 4;
-                const int vel = 80 + dyn + phraseShape(b) + metricWeight(n.at, m) - (closing && bar.cadence == Cadence::full ? 6 : 0);
+                const int vel = 80 + dyn + phraseshape(b) + metricweight(n.at, m) - (closing && bar.cadence == cadencekind::full ? 6 : 0);
                 score.add(bar0 + n.at, dur, p, vel, v.melody);
                 if (doubled)
-                    score.add(bar0 + n.at, dur, p + v.doublingShift, vel - 14, v.doubling);
-                lastMelodyPitch = p;
+                    score.add(bar0 + n.at, dur, p + v.doublingshift, vel - 14, v.doubling);
+                lastmelodypitch = p;
             }
-            const int accDyn = dyn + phraseShape(b) / 2;
+            const int accdyn = dyn + phraseshape(b) / 2;
             const int n = int(bar.chords.size());
             for (int c = 0; c < n; ++c) {
-                const Chord ch = bar.chords[c];
-                const int at = bar0 + c * m.barTicks / n, len = m.barTicks / n;
-                voicing = voiceChord(*key, ch, voicing, v.innerLo, v.innerHi);
-                const int bass = ch.pitchAbove(*key, 0, v.bassLo);
-                const int fifth = ch.pitchAbove(*key, 2, bass);
+                const chord ch = bar.chords[c];
+                const int at = bar0 + c * m.barticks / n, len = m.barticks / n;
+                voicing = voicechord(*key, ch, voicing, v.innerlo, v.innerhi);
+                const int bass = ch.pitchabove(*key, 0, v.basslo);
+                const int fifth = ch.pitchabove(*key, 2, bass);
                 switch (acc) {
-                case Accompaniment::minuet:
+                case accompanimentkind::minuet:
                     // bass on the downbeat, chords on the beats after it
-                    score.add(at, len - 40, bass, 74 + accDyn, v.bass);
+                    score.add(at, len - 40, bass, 74 + accdyn, v.bass);
                     for (int t = n == 1 ? ppq : len / 2; t < len; t += ppq)
                         for (int p : voicing)
-                            score.add(at + t, std::min(ppq, len - t) - 60, p, 50 + accDyn, v.inner);
+                            score.add(at + t, std::min(ppq, len - t) - 60, p, 50 + accdyn, v.inner);
                     break;
-                case Accompaniment::march:
+                case accompanimentkind::march:
                     // root and fifth in the bass, chords on every beat
                     for (int beat = 0; beat * ppq < len; ++beat) {
-                        score.add(at + beat * ppq, ppq - 80, beat % 2 ? fifth - 12 : bass, (beat % 2 ? 64 : 76) + accDyn, v.bass);
+                        score.add(at + beat * ppq, ppq - 80, beat % 2 ? fifth - 12 : bass, (beat % 2 ? 64 : 76) + accdyn, v.bass);
                         for (int p : voicing)
-                            score.add(at + beat * ppq, ppq / 2, p, (beat % 2 ? 46 : 56) + accDyn, v.inner);
+                            score.add(at + beat * ppq, ppq / 2, p, (beat % 2 ? 46 : 56) + accdyn, v.inner);
                     }
                     // kettledrums tuned to tonic and dominant sound only with those chords
                     if (v.timpani >= 0 && (mod(ch.root, 7) == 0 || ch.dominant())) {
-                        const int drum = ch.pitchAbove(*key, 0, 43);
-                        score.add(at, ppq / 2, drum, 72 + accDyn, v.timpani);
+                        const int drum = ch.pitchabove(*key, 0, 43);
+                        score.add(at, ppq / 2, drum, 72 + accdyn, v.timpani);
                         if (len >= 3 * ppq)
-                            score.add(at + 2 * ppq, ppq / 2, drum, 58 + accDyn, v.timpani);
+                            score.add(at + 2 * ppq, ppq / 2, drum, 58 + accdyn, v.timpani);
                     }
                     break;
-                case Accompaniment::pastoral:
+                case accompanimentkind::pastoral:
                     // a held drone of root and fifth under sustained strings
-                    score.add(at, len - 20, bass, 60 + accDyn, v.bass);
-                    score.add(at, len - 20, fifth, 44 + accDyn, v.bass);
+                    score.add(at, len - 20, bass, 60 + accdyn, v.bass);
+                    score.add(at, len - 20, fifth, 44 + accdyn, v.bass);
                     for (int p : voicing)
-                        score.add(at, len - 20, p, 42 + accDyn, v.inner);
+                        score.add(at, len - 20, p, 42 + accdyn, v.inner);
                     break;
-                case Accompaniment::gigue:
+                case accompanimentkind::gigue:
                     // a running bass in eighths through the chord: root, third,
                     // fifth, octave, fifth, third, each as the key spells it
                     for (int i = 0; i * ppq / 2 < len; ++i) {
                         static const int shape[6] = {0, 2, 4, 7, 4, 2};
                         const int p = bass + key->pitch(ch.root + shape[i % 6], ch.dominant()) - key->pitch(ch.root, ch.dominant());
-                        score.add(at + i * ppq / 2, ppq / 2 - 30, p, (i % 3 ? 58 : 68) + accDyn, v.bass);
+                        score.add(at + i * ppq / 2, ppq / 2 - 30, p, (i % 3 ? 58 : 68) + accdyn, v.bass);
                     }
                     for (int p : voicing)
-                        score.add(at, ppq - 40, p, 44 + accDyn, v.inner);
+                        score.add(at, ppq - 40, p, 44 + accdyn, v.inner);
                     break;
-                case Accompaniment::chaconne:
-                    score.add(at, len - 30, bass, 76 + accDyn, v.bass);
+                case accompanimentkind::chaconne:
+                    score.add(at, len - 30, bass, 76 + accdyn, v.bass);
                     for (int beat = 0; beat * ppq < len; ++beat)
                         for (int p : voicing)
-                            score.add(at + beat * ppq, ppq - 40, p, (beat == 0 ? 54 : 42) + accDyn, v.inner);
+                            score.add(at + beat * ppq, ppq - 40, p, (beat == 0 ? 54 : 42) + accdyn, v.inner);
                     break;
                 }
             }
             if (v.drums >= 0) {
                 // side drum: two eighths and a quarter, a roll into each close
-                const bool roll = bar.cadence != Cadence::none;
-                for (int i = 0; i < m.barTicks / (ppq / 2); ++i) {
+                const bool roll = bar.cadence != cadencekind::none;
+                for (int i = 0; i < m.barticks / (ppq / 2); ++i) {
                     if (roll && i >= 4)
                         for (int s = 0; s < 2; ++s)
-                            score.add(bar0 + i * ppq / 2 + s * ppq / 4, ppq / 4 - 10, 38, 46 + 8 * s + accDyn, v.drums);
+                            score.add(bar0 + i * ppq / 2 + s * ppq / 4, ppq / 4 - 10, 38, 46 + 8 * s + accdyn, v.drums);
                     else if (i % 4 != 3)
-                        score.add(bar0 + i * ppq / 2, ppq / 4, 38, (i % 2 ? 48 : 70) + accDyn, v.drums);
+                        score.add(bar0 + i * ppq / 2, ppq / 4, 38, (i % 2 ? 48 : 70) + accdyn, v.drums);
                 }
-                score.add(bar0, ppq / 2, 36, 74 + accDyn, v.drums);
+                score.add(bar0, ppq / 2, 36, 74 + accdyn, v.drums);
             }
-            bar0 += m.barTicks;
+            bar0 += m.barticks;
         }
     }
-    if (!closingChord || !key)
+    if (!closingchord || !key)
         return;
     // a closing chord on the tonic, held while the tempo broadens
-    const Chord tonic{0};
-    for (int p : voiceChord(*key, tonic, voicing, v.innerLo, v.innerHi))
-        score.add(bar0, m.barTicks, p, 56, v.inner);
-    score.add(bar0, m.barTicks, tonic.pitchAbove(*key, 0, v.bassLo), 68, v.bass);
+    const chord tonic{0};
+    for (int p : voicechord(*key, tonic, voicing, v.innerlo, v.innerhi))
+        score.add(bar0, m.barticks, p, 56, v.inner);
+    score.add(bar0, m.barticks, tonic.pitchabove(*key, 0, v.basslo), 68, v.bass);
     int top = key->pitch(0);
-    while (top - lastMelodyPitch > 6)
+    while (top - lastmelodypitch > 6)
         top -= 12;
-    while (lastMelodyPitch - top > 6)
+    while (lastmelodypitch - top > 6)
         top += 12;
-    score.add(bar0, m.barTicks, top, 74, v.melody);
-    score.tempo.push_back({bar0 - m.barTicks, score.bpm * 9 / 10});
+    score.add(bar0, m.barticks, top, 74, v.melody);
+    score.tempo.push_back({bar0 - m.barticks, score.bpm * 9 / 10});
     score.tempo.push_back({bar0, score.bpm * 3 / 4});
 }
 
@@ -573,94 +573,94 @@ constexpr int q = ppq, e = ppq / 2, s16 = ppq / 4;
 
 // 1. A minuet in D major, flute over harpsichord and cello with a violin on the
 // repeats: A A' B A, a trio in B minor, and A' again.
-Score minuet()
+midiscore minuet()
 {
-    Score s{126, 3, 4, {{0, 73, 96, 44, PartRole::melody}, {1, 6, 88, 84, PartRole::harmony}, {2, 42, 92, 64, PartRole::bass}, {3, 40, 66, 74, PartRole::doubling}}};
-    const Key key{74, false}, trio{71, true};
-    const Meter m{3 * q, q};
+    midiscore s{126, 3, 4, {{0, 73, 96, 44, partrole::melody}, {1, 6, 88, 84, partrole::harmony}, {2, 42, 92, 64, partrole::bass}, {3, 40, 66, 74, partrole::doubling}}};
+    const musickey key{74, false}, trio{71, true};
+    const barmeter m{3 * q, q};
     // the motif: a long note and a turn falling back, | d'  e' f# e' |
-    const Style st{m, {{q, e, e, q}, {0, 1, 1, -1}}, {e, e, e, e, e, e}, {2 * q, q}, {2 * q, q}, -3, 8};
-    const Section a = section(key, plan({{0}, {3}, {1}, {4}, {0}, {1}, {4}, {0}}, {3}, {7}), st, 2);
-    const Section a2 = section(key, plan({{0}, {3}, {1}, {4}, {0}, {5}, {1, 4}, {0}}, {3}, {7}), st, 4);
-    const Section b = section(key, plan({{4}, {1}, {5}, {4}, {5}, {1}, {0}, {4}}, {3, 7}, {}), st, 4, -1);
-    const Section c = section(trio, plan({{0}, {5}, {3}, {4}, {0}, {3}, {4}, {0}}, {3}, {7}), st, 4, -1);
-    const Voices v{0, 3, 1, 2, -1, -1, -12, false, 62, 78, 43};
-    render(s, st, {{&a, 0}, {&a2, -4}, {&b, -10}, {&a, -2}, {&c, -20}, {&a2, 0}}, Accompaniment::minuet, v, 0);
+    const style st{m, {{q, e, e, q}, {0, 1, 1, -1}}, {e, e, e, e, e, e}, {2 * q, q}, {2 * q, q}, -3, 8};
+    const sectionplan a = section(key, plan({{0}, {3}, {1}, {4}, {0}, {1}, {4}, {0}}, {3}, {7}), st, 2);
+    const sectionplan a2 = section(key, plan({{0}, {3}, {1}, {4}, {0}, {5}, {1, 4}, {0}}, {3}, {7}), st, 4);
+    const sectionplan b = section(key, plan({{4}, {1}, {5}, {4}, {5}, {1}, {0}, {4}}, {3, 7}, {}), st, 4, -1);
+    const sectionplan c = section(trio, plan({{0}, {5}, {3}, {4}, {0}, {3}, {4}, {0}}, {3}, {7}), st, 4, -1);
+    const voices v{0, 3, 1, 2, -1, -1, -12, false, 62, 78, 43};
+    render(s, st, {{&a, 0}, {&a2, -4}, {&b, -10}, {&a, -2}, {&c, -20}, {&a2, 0}}, accompanimentkind::minuet, v, 0);
     return s;
 }
 
 // 2. A march in C major with trumpet, strings, timpani, side drum and a horn
 // an octave below the trumpet on the repeats.
-Score march()
+midiscore march()
 {
-    Score s{108, 4, 4, {{0, 56, 96, 64, PartRole::melody}, {1, 48, 80, 54, PartRole::harmony}, {2, 42, 96, 70, PartRole::bass}, {3, 47, 84, 60, PartRole::bass}, {4, 60, 70, 40, PartRole::doubling}, {9, 0, 80, 64, PartRole::percussion}}};
-    const Key key{72, false};
-    const Meter m{4 * q, q};
+    midiscore s{108, 4, 4, {{0, 56, 96, 64, partrole::melody}, {1, 48, 80, 54, partrole::harmony}, {2, 42, 96, 70, partrole::bass}, {3, 47, 84, 60, partrole::bass}, {4, 60, 70, 40, partrole::doubling}, {9, 0, 80, 64, partrole::percussion}}};
+    const musickey key{72, false};
+    const barmeter m{4 * q, q};
     // the motif: a fanfare up the chord with a dotted step, | c'. d' e' g' |
-    const Style st{m, {{q + e, e, q, q}, {0, 1, 1, 2}}, {e, e, e, e, e, e, q}, {2 * q, q, q}, {2 * q, q, q}, -3, 7};
-    const Section a = section(key, plan({{0}, {0, 4}, {0}, {4}, {0}, {3, 0}, {4}, {0}}, {3}, {7}), st, 0);
-    const Section b = section(key, plan({{4}, {4, 0}, {1}, {4}, {0}, {3}, {1, 4}, {0}}, {3}, {7}), st, 4, -1);
-    const Section c = section(key, plan({{3}, {0}, {3}, {4}, {5}, {1}, {4}, {0}}, {3}, {7}), st, 3, -1);
+    const style st{m, {{q + e, e, q, q}, {0, 1, 1, 2}}, {e, e, e, e, e, e, q}, {2 * q, q, q}, {2 * q, q, q}, -3, 7};
+    const sectionplan a = section(key, plan({{0}, {0, 4}, {0}, {4}, {0}, {3, 0}, {4}, {0}}, {3}, {7}), st, 0);
+    const sectionplan b = section(key, plan({{4}, {4, 0}, {1}, {4}, {0}, {3}, {1, 4}, {0}}, {3}, {7}), st, 4, -1);
+    const sectionplan c = section(key, plan({{3}, {0}, {3}, {4}, {5}, {1}, {4}, {0}}, {3}, {7}), st, 3, -1);
     s.gain = 0.76;
     // two bars of side drum alone, then the tune
     for (int i = 0; i < 16; ++i)
         s.add(i * e, s16, 38, i % 4 == 0 ? 78 : 50, 9);
-    const Voices v{0, 4, 1, 2, 9, 3, -12, false, 55, 72, 41};
-    render(s, st, {{&a, 0}, {&a, -4}, {&b, -12}, {&a, -4}, {&c, -18}, {&a, 0}}, Accompaniment::march, v, 2 * m.barTicks);
+    const voices v{0, 4, 1, 2, 9, 3, -12, false, 55, 72, 41};
+    render(s, st, {{&a, 0}, {&a, -4}, {&b, -12}, {&a, -4}, {&c, -18}, {&a, 0}}, accompanimentkind::march, v, 2 * m.barticks);
     return s;
 }
 
 // 3. A pastoral air in F major, 6/8, flute and oboe in unison over a drone of
 // bassoon and strings.
-Score pastoral()
+midiscore pastoral()
 {
-    Score s{80, 6, 8, {{0, 73, 96, 64, PartRole::melody}, {1, 48, 74, 54, PartRole::harmony}, {2, 70, 84, 74, PartRole::bass}, {3, 68, 60, 40, PartRole::doubling}}};
+    midiscore s{80, 6, 8, {{0, 73, 96, 64, partrole::melody}, {1, 48, 74, 54, partrole::harmony}, {2, 70, 84, 74, partrole::bass}, {3, 68, 60, 40, partrole::doubling}}};
     s.gain = 0.93;
-    const Key key{77, false};
-    const Meter m{6 * e, 3 * e};
+    const musickey key{77, false};
+    const barmeter m{6 * e, 3 * e};
     // the motif: a lilting rise and a gentle fall, | c'' d'' c'' a' |
-    const Style st{m, {{2 * e, e, 2 * e, e}, {0, 1, -1, -2}}, {3 * e, e, e, e}, {4 * e, 2 * e}, {4 * e, 2 * e}, -4, 6};
-    const Section a = section(key, plan({{0}, {5}, {3}, {4}, {0}, {5}, {1, 4}, {0}}, {3}, {7}), st, 4);
-    const Section b = section(key, plan({{5}, {1}, {0}, {4}, {3}, {1}, {4}, {4}}, {3, 7}, {}), st, 2, -1);
-    const Section c = section(key, plan({{3}, {0}, {3}, {4}, {5}, {3}, {4}, {0}}, {3}, {7}), st, 5, -1);
-    const Voices v{0, 3, 1, 2, -1, -1, 0, false, 60, 76, 41};
-    render(s, st, {{&a, -4}, {&a, 0}, {&b, -12}, {&a, -4}, {&c, -20}, {&c, -16}, {&b, -10}, {&a, 0}}, Accompaniment::pastoral, v, 0);
+    const style st{m, {{2 * e, e, 2 * e, e}, {0, 1, -1, -2}}, {3 * e, e, e, e}, {4 * e, 2 * e}, {4 * e, 2 * e}, -4, 6};
+    const sectionplan a = section(key, plan({{0}, {5}, {3}, {4}, {0}, {5}, {1, 4}, {0}}, {3}, {7}), st, 4);
+    const sectionplan b = section(key, plan({{5}, {1}, {0}, {4}, {3}, {1}, {4}, {4}}, {3, 7}, {}), st, 2, -1);
+    const sectionplan c = section(key, plan({{3}, {0}, {3}, {4}, {5}, {3}, {4}, {0}}, {3}, {7}), st, 5, -1);
+    const voices v{0, 3, 1, 2, -1, -1, 0, false, 60, 76, 41};
+    render(s, st, {{&a, -4}, {&a, 0}, {&b, -12}, {&a, -4}, {&c, -20}, {&c, -16}, {&b, -10}, {&a, 0}}, accompanimentkind::pastoral, v, 0);
     return s;
 }
 
 // 4. A gigue in G major, 6/8, oboe with the harpsichord an octave below, a
 // running cello bass.
-Score gigue()
+midiscore gigue()
 {
-    Score s{150, 6, 8, {{0, 68, 96, 54, PartRole::melody}, {1, 6, 84, 74, PartRole::doubling}, {2, 42, 88, 64, PartRole::bass}, {3, 48, 58, 44, PartRole::harmony}}};
-    const Key key{67, false};
-    const Meter m{6 * e, 3 * e};
+    midiscore s{150, 6, 8, {{0, 68, 96, 54, partrole::melody}, {1, 6, 84, 74, partrole::doubling}, {2, 42, 88, 64, partrole::bass}, {3, 48, 58, 44, partrole::harmony}}};
+    const musickey key{67, false};
+    const barmeter m{6 * e, 3 * e};
     // the motif: a leap up and a skipping fall, | d'' b' c'' d'' g' a' |
-    const Style st{m, {{2 * e, e, e, e, e}, {0, 2, -1, -1, -2}}, {e, e, e, e, e, e}, {3 * e, 3 * e}, {3 * e, 3 * e}, 0, 11};
-    const Section a = section(key, plan({{0}, {4}, {0}, {4}, {0}, {3}, {4}, {0}}, {3}, {7}), st, 4);
-    const Section b = section(key, plan({{4}, {1}, {5}, {4}, {5}, {1}, {0}, {4}}, {3, 7}, {}), st, 8, -1);
-    const Section a2 = section(key, plan({{0}, {3}, {1}, {4}, {5}, {1}, {4}, {0}}, {3}, {7}), st, 7);
-    const Section c = section(key, plan({{5}, {2}, {5}, {4}, {3}, {0}, {1}, {4}}, {3, 7}, {}), st, 5, -1);
-    const Voices v{0, 1, 3, 2, -1, -1, -12, true, 55, 71, 43};
+    const style st{m, {{2 * e, e, e, e, e}, {0, 2, -1, -1, -2}}, {e, e, e, e, e, e}, {3 * e, 3 * e}, {3 * e, 3 * e}, 0, 11};
+    const sectionplan a = section(key, plan({{0}, {4}, {0}, {4}, {0}, {3}, {4}, {0}}, {3}, {7}), st, 4);
+    const sectionplan b = section(key, plan({{4}, {1}, {5}, {4}, {5}, {1}, {0}, {4}}, {3, 7}, {}), st, 8, -1);
+    const sectionplan a2 = section(key, plan({{0}, {3}, {1}, {4}, {5}, {1}, {4}, {0}}, {3}, {7}), st, 7);
+    const sectionplan c = section(key, plan({{5}, {2}, {5}, {4}, {3}, {0}, {1}, {4}}, {3, 7}, {}), st, 5, -1);
+    const voices v{0, 1, 3, 2, -1, -1, -12, true, 55, 71, 43};
     render(s, st,
            {{&a, 0}, {&a, -4}, {&b, -8}, {&a2, -2}, {&c, -16}, {&c, -20}, {&a, -8}, {&a2, -4}, {&b, -6}, {&b, -10},
             {&a, -2}, {&a2, 0}, {&c, -12}, {&a2, 0}},
-           Accompaniment::gigue, v, 0);
+           accompanimentkind::gigue, v, 0);
     return s;
 }
 
 // 5. A chaconne in D minor over a descending ground bass, variations that
 // grow busier and louder, fall quiet, and end as they began.
-Score chaconne()
+midiscore chaconne()
 {
-    Score s{78, 3, 4, {{0, 40, 96, 74, PartRole::melody}, {1, 48, 80, 54, PartRole::harmony}, {2, 42, 96, 64, PartRole::bass}, {3, 19, 46, 44, PartRole::bass}}};
+    midiscore s{78, 3, 4, {{0, 40, 96, 74, partrole::melody}, {1, 48, 80, 54, partrole::harmony}, {2, 42, 96, 64, partrole::bass}, {3, 19, 46, 44, partrole::bass}}};
     s.gain = 0.76;
-    const Key key{74, true};
-    const Meter m{3 * q, q};
+    const musickey key{74, true};
+    const barmeter m{3 * q, q};
     // D - C - Bb - A in the bass: i, VII, VI, V
-    const std::vector<Bar> ground = plan({{0}, {6}, {5}, {4}}, {3}, {});
+    const std::vector<barplan> ground = plan({{0}, {6}, {5}, {4}}, {3}, {});
     // each pair of variations has its own figure, from a sarabande step to running sixteenths
-    const std::vector<Style> styles = {
+    const std::vector<style> styles = {
         {m, {{2 * q, q}, {0, -1}}, {2 * q, q}, {3 * q}, {3 * q}, 0, 7},
         {m, {{q, q, q}, {0, 1, -2}}, {q, e, e, q}, {2 * q, q}, {2 * q, q}, 0, 8},
         {m, {{e, e, q, q}, {0, 1, 1, -2}}, {e, e, e, e, q}, {2 * q, q}, {2 * q, q}, -1, 9},
@@ -671,20 +671,20 @@ Score chaconne()
     // first with its figure upside down
     const int order[12] = {0, 0, 1, 1, 2, 2, 3, 3, 2, 1, 0, 0};
     const int dynamics[12] = {-8, -6, -4, -2, 0, 2, 2, 0, -14, -18, -6, 0};
-    std::vector<Section> sections;
+    std::vector<sectionplan> sections;
     for (int i = 0; i < 12; ++i)
         sections.push_back(section(key, ground, styles[size_t(order[i])], 4 - (i % 3), i % 2 ? -1 : 1));
-    const Voices v{0, -1, 1, 2, -1, -1, 0, false, 57, 74, 43};
+    const voices v{0, -1, 1, 2, -1, -1, 0, false, 57, 74, 43};
     for (int i = 0; i < 12; ++i)
-        render(s, styles[size_t(order[i])], {{&sections[size_t(i)], dynamics[i]}}, Accompaniment::chaconne, v, 4 * i * m.barTicks, i == 11);
+        render(s, styles[size_t(order[i])], {{&sections[size_t(i)], dynamics[i]}}, accompanimentkind::chaconne, v, 4 * i * m.barticks, i == 11);
     // the organ joins the ground in the last three variations
     for (int i = 9; i < 12; ++i)
         for (int b = 0; b < 4; ++b)
-            s.add((4 * i + b) * m.barTicks, m.barTicks - 30, ground[size_t(b)].chords[0].pitchAbove(key, 0, 43), 48, 3);
+            s.add((4 * i + b) * m.barticks, m.barticks - 30, ground[size_t(b)].chords[0].pitchabove(key, 0, 43), 48, 3);
     return s;
 }
 
-Score compose(int number)
+midiscore compose(int number)
 {
     switch (number) {
     case 1: return minuet();
@@ -697,7 +697,7 @@ Score compose(int number)
 
 // ---- Standard MIDI File writer -----------------------------------------------------------
 
-void varLen(QByteArray &out, uint32_t v)
+void varlen(QByteArray &out, uint32_t v)
 {
     uint8_t bytes[5];
     int n = 0;
@@ -720,24 +720,24 @@ void be16(QByteArray &out, uint16_t v)
     out.append(char(v & 0xff));
 }
 
-struct Event {
+struct event {
     int tick, order;
     QByteArray bytes;
 };
 
-QByteArray trackChunk(std::vector<Event> events)
+QByteArray trackchunk(std::vector<event> events)
 {
-    std::stable_sort(events.begin(), events.end(), [](const Event &a, const Event &b) {
+    std::stable_sort(events.begin(), events.end(), [](const event &a, const event &b) {
         return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
     });
     QByteArray body;
     int last = 0;
-    for (const Event &e : events) {
-        varLen(body, uint32_t(e.tick - last));
+    for (const event &e : events) {
+        varlen(body, uint32_t(e.tick - last));
         body.append(e.bytes);
         last = e.tick;
     }
-    varLen(body, 0);
+    varlen(body, 0);
     body.append("\xff\x2f\x00", 3);
     QByteArray chunk("MTrk");
     be32(chunk, uint32_t(body.size()));
@@ -745,39 +745,39 @@ QByteArray trackChunk(std::vector<Event> events)
     return chunk;
 }
 
-QByteArray tempoEvent(int bpm)
+QByteArray tempoevent(int bpm)
 {
-    const uint32_t usPerQuarter = uint32_t(60000000 / bpm);
+    const uint32_t usperquarter = uint32_t(60000000 / bpm);
     QByteArray tempo("\xff\x51\x03", 3);
-    return tempo.append(char(usPerQuarter >> 16)).append(char((usPerQuarter >> 8) & 0xff)).append(char(usPerQuarter & 0xff));
+    return tempo.append(char(usperquarter >> 16)).append(char((usperquarter >> 8) & 0xff)).append(char(usperquarter & 0xff));
 }
 
-QByteArray smf(const Score &s)
+QByteArray smf(const midiscore &s)
 {
     QByteArray out("MThd");
     be32(out, 6);
     be16(out, 1);  // one tempo track, then one track per channel
     std::vector<int> chans;
-    for (const Instrument &i : s.instruments)
+    for (const instrument &i : s.instruments)
         chans.push_back(i.chan);
-    for (const ThemeNote &n : s.notes)
+    for (const themenote &n : s.notes)
         if (std::find(chans.begin(), chans.end(), n.channel) == chans.end())
             chans.push_back(n.channel);
     be16(out, uint16_t(1 + chans.size()));
     be16(out, ppq);
 
-    std::vector<Event> meta;
-    meta.push_back({0, 0, tempoEvent(s.bpm)});
+    std::vector<event> meta;
+    meta.push_back({0, 0, tempoevent(s.bpm)});
     QByteArray ts("\xff\x58\x04", 3);
     ts.append(char(s.num)).append(char(s.den == 8 ? 3 : 2)).append(char(24)).append(char(8));
     meta.push_back({0, 1, ts});
     for (auto [tick, bpm] : s.tempo)
-        meta.push_back({tick, 2, tempoEvent(bpm)});
-    out.append(trackChunk(meta));
+        meta.push_back({tick, 2, tempoevent(bpm)});
+    out.append(trackchunk(meta));
 
     for (int ch : chans) {
-        std::vector<Event> ev;
-        for (const Instrument &i : s.instruments)
+        std::vector<event> ev;
+        for (const instrument &i : s.instruments)
             if (i.chan == ch) {
                 if (ch != 9)
                     ev.push_back({0, 0, QByteArray().append(char(0xC0 | ch)).append(char(i.program))});
@@ -785,46 +785,46 @@ QByteArray smf(const Score &s)
                 ev.push_back({0, 2, QByteArray().append(char(0xB0 | ch)).append(char(10)).append(char(i.pan))});
                 ev.push_back({0, 3, QByteArray().append(char(0xB0 | ch)).append(char(91)).append(char(40))});
             }
-        for (const ThemeNote &n : s.notes)
+        for (const themenote &n : s.notes)
             if (n.channel == ch) {
                 ev.push_back({n.tick + n.dur, 4, QByteArray().append(char(0x80 | ch)).append(char(n.pitch)).append(char(0))});
                 ev.push_back({n.tick, 5, QByteArray().append(char(0x90 | ch)).append(char(n.pitch)).append(char(n.velocity))});
             }
-        out.append(trackChunk(ev));
+        out.append(trackchunk(ev));
     }
     return out;
 }
 
 }  // namespace
 
-const InstrumentRange *instrumentRange(int program)
+const instrumentrange *instrumentrangeof(int program)
 {
-    for (const InstrumentRange &r : instrumentRanges)
+    for (const instrumentrange &r : instrumentranges)
         if (r.program == program)
             return &r;
     return nullptr;
 }
 
-ThemeScore composeTheme(int number)
+themescore composetheme(int number)
 {
-    const Score s = compose(number);
-    ThemeScore t;
-    t.ticksPerQuarter = ppq;
-    t.beatTicks = s.den == 8 ? 3 * ppq / 2 : ppq;
-    t.barTicks = s.num * ppq * 4 / s.den;
-    for (const Instrument &i : s.instruments)
+    const midiscore s = compose(number);
+    themescore t;
+    t.ticksperquarter = ppq;
+    t.beatticks = s.den == 8 ? 3 * ppq / 2 : ppq;
+    t.barticks = s.num * ppq * 4 / s.den;
+    for (const instrument &i : s.instruments)
         t.parts.push_back({i.chan, i.program, i.role});
     t.notes = s.notes;
-    t.sectionStarts = s.sectionStarts;
-    t.sectionDynamics = s.sectionDynamics;
+    t.sectionstarts = s.sectionstarts;
+    t.sectiondynamics = s.sectiondynamics;
     return t;
 }
 
-bool writeThemes(const QString &dir)
+bool writethemes(const QString &dir)
 {
     bool ok = true;
     for (size_t i = 0; i < assets::themeFiles.size(); ++i) {
-        const Score score = compose(int(i) + 1);
+        const midiscore score = compose(int(i) + 1);
         if (score.folded)
             std::fprintf(stderr, "asset generator: theme %zu: %d notes moved into their instrument's range\n", i + 1, score.folded);
         // A theme must be over before the schedule starts it again.

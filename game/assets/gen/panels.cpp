@@ -18,8 +18,8 @@ namespace qv::gen {
 
 namespace {
 
-const QColor sideBlue(140, 179, 242), lightBlue(192, 192, 255), paleBlue(203, 221, 241);
-const QColor navy(34, 52, 104), deepBlue(52, 84, 160), goldLine(212, 172, 72), goldLight(246, 220, 140);
+const QColor sideblue(140, 179, 242), lightblue(192, 192, 255), paleblue(203, 221, 241);
+const QColor navy(34, 52, 104), deepblue(52, 84, 160), goldline(212, 172, 72), goldlight(246, 220, 140);
 
 QImage canvas(int w, int h, QColor fill)
 {
@@ -43,7 +43,7 @@ void plate(QPainter &p, QRect r, QColor top, QColor bottom, bool gold = true)
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
     if (gold) {
-        p.setPen(goldLine);
+        p.setPen(goldline);
         p.drawRect(r.adjusted(2, 2, -3, -3));
     }
 }
@@ -83,91 +83,91 @@ void crown(QPainter &p, QPointF at, double s)
     path.lineTo(at.x() + 6 * s, at.y() + 3 * s);
     path.closeSubpath();
     p.setPen(QPen(QColor(120, 84, 20), 1));
-    p.setBrush(goldLight);
+    p.setBrush(goldlight);
     p.drawPath(path);
     p.setBrush(QColor(200, 40, 40));
     p.drawEllipse(QPointF(at.x(), at.y() + 0.5 * s), 1.2 * s, 1.2 * s);
 }
 
-QImage topBar()
+QImage topbar()
 {
-    QImage img = canvas(623, 37, sideBlue);
+    QImage img = canvas(623, 37, sideblue);
     QPainter p(&img);
-    plate(p, QRect(0, 0, 623, 37), deepBlue.lighter(130), navy);
+    plate(p, QRect(0, 0, 623, 37), deepblue.lighter(130), navy);
     const QRect fields[] = {{8, 6, 145, 25}, {168, 6, 137, 25}, {320, 6, 137, 25}, {472, 6, 145, 25}};
     for (const QRect &r : fields)
-        well(p, r, paleBlue);
+        well(p, r, paleblue);
     for (int x : {160, 312, 464})
-        diamond(p, QPointF(x + 0.5, 18.5), 3, 5, goldLight);
+        diamond(p, QPointF(x + 0.5, 18.5), 3, 5, goldlight);
     return img;
 }
 
 QImage logo()
 {
-    QImage img = canvas(145, 55, sideBlue);
+    QImage img = canvas(145, 55, sideblue);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    plate(p, QRect(0, 0, 145, 55), deepBlue.lighter(120), navy);
+    plate(p, QRect(0, 0, 145, 55), deepblue.lighter(120), navy);
     crown(p, QPointF(72.5, 13), 1.2);
     QFont f("Liberation Serif", 15, QFont::Bold);
     p.setFont(f);
     p.setPen(QColor(20, 30, 60));
     p.drawText(QRect(1, 21, 145, 26), Qt::AlignCenter, "QUORVALE");
-    p.setPen(goldLight);
+    p.setPen(goldlight);
     p.drawText(QRect(0, 20, 145, 26), Qt::AlignCenter, "QUORVALE");
-    p.setPen(goldLine);
+    p.setPen(goldline);
     p.drawLine(24, 47, 121, 47);
-    diamond(p, QPointF(72.5, 47.5), 3, 2, goldLight);
+    diamond(p, QPointF(72.5, 47.5), 3, 2, goldlight);
     return img;
 }
 
 QImage button34()
 {
-    QImage img = canvas(145, 34, sideBlue);
+    QImage img = canvas(145, 34, sideblue);
     QPainter p(&img);
-    plate(p, QRect(0, 0, 145, 34), paleBlue.lighter(106), lightBlue.darker(108));
-    diamond(p, QPointF(9.5, 17), 2.5, 4, goldLine);
-    diamond(p, QPointF(135.5, 17), 2.5, 4, goldLine);
+    plate(p, QRect(0, 0, 145, 34), paleblue.lighter(106), lightblue.darker(108));
+    diamond(p, QPointF(9.5, 17), 2.5, 4, goldline);
+    diamond(p, QPointF(135.5, 17), 2.5, 4, goldline);
     return img;
 }
 
-QImage viewBox()
+QImage viewbox()
 {
-    QImage img = canvas(145, 80, sideBlue);
+    QImage img = canvas(145, 80, sideblue);
     QPainter p(&img);
-    plate(p, QRect(0, 0, 145, 80), paleBlue.lighter(106), lightBlue.darker(105));
-    well(p, QRect(8, 31, 129, 20), paleBlue);
+    plate(p, QRect(0, 0, 145, 80), paleblue.lighter(106), lightblue.darker(105));
+    well(p, QRect(8, 31, 129, 20), paleblue);
     // the six view buttons: one plate each, tinted like the overlays they call up
-    const QColor tints[6] = {paleBlue, QColor(236, 208, 150), QColor(214, 160, 150), QColor(210, 190, 150),
+    const QColor tints[6] = {paleblue, QColor(236, 208, 150), QColor(214, 160, 150), QColor(210, 190, 150),
                              QColor(196, 196, 214), QColor(180, 214, 196)};
     for (int i = 0; i < 6; ++i)
         plate(p, QRect(24 * i, 56, 25, 24), tints[i].lighter(108), tints[i].darker(112), false);
     return img;
 }
 
-QImage buildPanel()
+QImage buildpanel()
 {
-    QImage img = canvas(145, 258, sideBlue);
+    QImage img = canvas(145, 258, sideblue);
     QPainter p(&img);
-    plate(p, QRect(0, 0, 145, 258), paleBlue.lighter(106), lightBlue.darker(104));
-    well(p, QRect(6, 30, 133, 222), paleBlue);
+    plate(p, QRect(0, 0, 145, 258), paleblue.lighter(106), lightblue.darker(104));
+    well(p, QRect(6, 30, 133, 222), paleblue);
     for (int x : {10, 134})
-        diamond(p, QPointF(x + 0.5, 16), 2.5, 4, goldLine);
+        diamond(p, QPointF(x + 0.5, 16), 2.5, 4, goldline);
     return img;
 }
 
-QImage infoPanel()
+QImage infopanel()
 {
-    QImage img = canvas(141, 157, sideBlue);
+    QImage img = canvas(141, 157, sideblue);
     QPainter p(&img);
-    plate(p, QRect(0, 0, 141, 157), paleBlue.lighter(106), lightBlue.darker(104));
-    well(p, QRect(5, 5, 131, 147), paleBlue.lighter(103));
+    plate(p, QRect(0, 0, 141, 157), paleblue.lighter(106), lightblue.darker(104));
+    well(p, QRect(5, 5, 131, 147), paleblue.lighter(103));
     return img;
 }
 
-QImage demoBanner()
+QImage demobanner()
 {
-    QImage img = canvas(178, 37, sideBlue);
+    QImage img = canvas(178, 37, sideblue);
     QPainter p(&img);
     plate(p, QRect(0, 0, 178, 37), QColor(250, 236, 190), QColor(226, 196, 120));
     p.setPen(QColor(150, 40, 40));
@@ -175,9 +175,9 @@ QImage demoBanner()
     return img;
 }
 
-QImage menuButton()
+QImage menubutton()
 {
-    QImage img = canvas(155, 33, sideBlue);
+    QImage img = canvas(155, 33, sideblue);
     QPainter p(&img);
     plate(p, QRect(0, 0, 155, 33), QColor(196, 208, 228), QColor(128, 146, 180));
     p.setPen(QColor(236, 242, 250));
@@ -185,11 +185,11 @@ QImage menuButton()
     return img;
 }
 
-QImage strip(const PictureSource &pics)
+QImage strip(const picturesource &pics)
 {
     QImage img = canvas(279, 24, navy);
     QPainter p(&img);
-    plate(p, QRect(0, 0, 279, 24), deepBlue, navy);
+    plate(p, QRect(0, 0, 279, 24), deepblue, navy);
     // a row of little houses and towers, cut from the board's own pictures
     const int picks[] = {61, 12, 3, 25, 14, 44, 8, 12, 61};
     int x = 6;
@@ -206,7 +206,7 @@ QImage strip(const PictureSource &pics)
     return img;
 }
 
-QImage solvedMark()
+QImage solvedmark()
 {
     QImage img = canvas(12, 10, QColor(207, 223, 239));
     const QRgb green = qRgb(111, 208, 0);
@@ -220,7 +220,7 @@ QImage solvedMark()
     return img;
 }
 
-QImage unsolvedMark()
+QImage unsolvedmark()
 {
     QImage img = canvas(7, 7, QColor(207, 223, 239));
     for (int y = 0; y < 7; ++y)
@@ -231,9 +231,9 @@ QImage unsolvedMark()
 }
 
 // The main menu: a view over a town at dusk, darker where the title stands.
-QImage menuBackground(const PictureSource &pics)
+QImage menubackground(const picturesource &pics)
 {
-    const QImage town = composeTown(pics, TownScenery::hills, true);
+    const QImage town = composetown(pics, townscenery::hills, true);
     QImage img = town.copy(592, 180, 800, 600);
     QPainter p(&img);
     // dusk: a blue wash that deepens toward the top, and a vignette
@@ -249,8 +249,8 @@ QImage menuBackground(const PictureSource &pics)
     p.fillRect(img.rect(), vignette);
     // stars in the dark band behind the title
     for (int i = 0; i < 70; ++i) {
-        const int x = int(hashUnit(i, 1, 301) * 800), y = int(hashUnit(i, 2, 301) * 110);
-        const int b = 150 + int(hashUnit(i, 3, 301) * 100);
+        const int x = int(hashunit(i, 1, 301) * 800), y = int(hashunit(i, 2, 301) * 110);
+        const int b = 150 + int(hashunit(i, 3, 301) * 100);
         img.setPixel(x, y, qRgb(b, b, std::min(255, b + 20)));
     }
     return img;
@@ -258,24 +258,24 @@ QImage menuBackground(const PictureSource &pics)
 
 }  // namespace
 
-std::map<QString, QImage> paintPanels(const PictureSource &pics)
+std::map<QString, QImage> paintpanels(const picturesource &pics)
 {
     std::map<QString, QImage> m;
-    m["frmMain-Frame14.png"] = topBar();
+    m["frmMain-Frame14.png"] = topbar();
     m["frmMain-Frame16.png"] = logo();
-    m["frmMain-Image11.png"] = viewBox();
+    m["frmMain-Image11.png"] = viewbox();
     m["frmMain-Image5.png"] = button34();
     m["frmMain-Frame2.png"] = button34();
-    m["frmMain-Image6.png"] = buildPanel();
+    m["frmMain-Image6.png"] = buildpanel();
     m["frmMain-Frame9.png"] = button34();
     m["frmMain-Image7.png"] = button34();
-    m["frmMain-Image2.png"] = infoPanel();
-    m["frmMain-Image8.png"] = demoBanner();
-    m["firstmenu-background.png"] = menuBackground(pics);
-    m["firstmenu-menubutton.png"] = menuButton();
+    m["frmMain-Image2.png"] = infopanel();
+    m["frmMain-Image8.png"] = demobanner();
+    m["firstmenu-background.png"] = menubackground(pics);
+    m["firstmenu-menubutton.png"] = menubutton();
     m["firstmenu-Picture22.png"] = strip(pics);
-    m["firstmenu-Picture20.png"] = solvedMark();
-    m["firstmenu-Picture21.png"] = unsolvedMark();
+    m["firstmenu-Picture20.png"] = solvedmark();
+    m["firstmenu-Picture21.png"] = unsolvedmark();
     return m;
 }
 

@@ -20,7 +20,7 @@ namespace qv::gen {
 
 namespace {
 
-constexpr int boardW = 1984, boardH = 1056;
+constexpr int boardw = 1984, boardh = 1056;
 
 double smoothstep(double a, double b, double x)
 {
@@ -30,7 +30,7 @@ double smoothstep(double a, double b, double x)
 double frac(double v) { return v - std::floor(v); }
 
 // Ground coordinates (in cells) of a board pixel centre at ground level.
-void groundAt(double X, double Y, double &bx, double &by)
+void groundat(double X, double Y, double &bx, double &by)
 {
     const double a = (X - 992) / 32.0, b = (Y - 32) / 16.0;
     bx = (a + b) / 2;
@@ -38,11 +38,11 @@ void groundAt(double X, double Y, double &bx, double &by)
 }
 
 // Board pixels that belong to the playable square of map size `size`.
-bool onSquare(int X, int Y, int size)
+bool onsquare(int X, int Y, int size)
 {
     const int m = (30 - size) / 2, e = m + size;
     double bx, by;
-    groundAt(X + 0.5, Y + 0.5, bx, by);
+    groundat(X + 0.5, Y + 0.5, bx, by);
     const int cx = int(std::floor(bx)), cy = int(std::floor(by));
     for (int j = cy - 1; j <= cy + 1; ++j)
         for (int i = cx - 1; i <= cx + 1; ++i) {
@@ -58,7 +58,7 @@ double fbm(double x, double y, int seed, int octaves = 3)
 {
     double v = 0, amp = 0.5, f = 1, sum = 0;
     for (int o = 0; o < octaves; ++o) {
-        v += amp * periodicNoise(x * f / 16.0, y * f / 16.0, 16 * int(f), seed + o);
+        v += amp * periodicnoise(x * f / 16.0, y * f / 16.0, 16 * int(f), seed + o);
         sum += amp;
         amp *= 0.5;
         f *= 2;
@@ -73,9 +73,9 @@ double relief(double bx, double by, int seed, double wavelength, bool ridged = f
 {
     double v = 0, sum = 0;
     for (int i = 0; i < 7; ++i) {
-        const double angle = 2 * M_PI * hashUnit(i, 1, seed);
-        const double k = 2 * M_PI / (wavelength * (0.6 + 0.8 * hashUnit(i, 2, seed)));
-        const double phase = 2 * M_PI * hashUnit(i, 3, seed);
+        const double angle = 2 * M_PI * hashunit(i, 1, seed);
+        const double k = 2 * M_PI / (wavelength * (0.6 + 0.8 * hashunit(i, 2, seed)));
+        const double phase = 2 * M_PI * hashunit(i, 3, seed);
         const double amp = 1.0 / (1 + 0.35 * i);
         const double w = std::sin(k * (bx * std::cos(angle) + by * std::sin(angle)) + phase);
         v += amp * (ridged ? 1 - 2 * std::abs(w) : w);
@@ -85,7 +85,7 @@ double relief(double bx, double by, int seed, double wavelength, bool ridged = f
 }
 
 // A tree standing on the land: ground point, height in pixels, kind, leaves.
-struct Tree {
+struct standingtree {
     double bx, by, h;
     bool conifer;
     QRgb leaf;
@@ -95,13 +95,13 @@ struct Tree {
 // surface, the colour of level ground at a board pixel, how far it has faded
 // into the night around the board (1 near the square, 0 far away), and the
 // trees that stand on it.
-struct Land {
+struct landscape {
     int size = 0;  // map size whose square it surrounds
     std::function<double(double, double)> height;
     std::function<QRgb(double, double, int, int, double)> colour;  // bx, by, board X, Y, steepness
     std::function<QRgb(int, int)> flat;
     std::function<double(double, double)> fade;
-    std::vector<Tree> trees;
+    std::vector<standingtree> trees;
 };
 
 // Distance in cells behind the two back edges of the square (0 on or in front of them).
@@ -116,40 +116,40 @@ double beside(double bx, double by, int e)
 
 // Trees on a jittered grid of three places per cell and side; `density`
 // gives the chance that a place holds a tree.
-std::vector<Tree> plantTrees(const std::function<double(double, double)> &density, int seed, double coniferShare)
+std::vector<standingtree> planttrees(const std::function<double(double, double)> &density, int seed, double conifershare)
 {
-    std::vector<Tree> trees;
+    std::vector<standingtree> trees;
     const double g = 3.0;
     for (int j = -30; j < 40 * 3; ++j)
         for (int i = -30; i < 40 * 3; ++i) {
-            const double bx = (i + 0.15 + 0.7 * hashUnit(i, j, seed + 1)) / g;
-            const double by = (j + 0.15 + 0.7 * hashUnit(i, j, seed + 2)) / g;
-            if (hashUnit(i, j, seed) >= density(bx, by))
+            const double bx = (i + 0.15 + 0.7 * hashunit(i, j, seed + 1)) / g;
+            const double by = (j + 0.15 + 0.7 * hashunit(i, j, seed + 2)) / g;
+            if (hashunit(i, j, seed) >= density(bx, by))
                 continue;
-            const double k = hashUnit(i, j, seed + 3);
-            const bool conifer = hashUnit(i, j, seed + 4) < coniferShare;
+            const double k = hashunit(i, j, seed + 3);
+            const bool conifer = hashunit(i, j, seed + 4) < conifershare;
             const QRgb leaf = conifer ? mix(0xff24482c, 0xff30583a, k) : mix(0xff34602a, 0xff4f8434, k);
-            trees.push_back({bx, by, 10 + 6 * hashUnit(i, j, seed + 5), conifer, leaf});
+            trees.push_back({bx, by, 10 + 6 * hashunit(i, j, seed + 5), conifer, leaf});
         }
-    std::sort(trees.begin(), trees.end(), [](const Tree &a, const Tree &b) { return a.bx + a.by < b.bx + b.by; });
+    std::sort(trees.begin(), trees.end(), [](const standingtree &a, const standingtree &b) { return a.bx + a.by < b.bx + b.by; });
     return trees;
 }
 
 // The board picture of a landscape with, for every pixel, the depth (bx + by)
 // of the ground seen there, so trees hide behind the hills in front of them.
-struct Canvas {
+struct depthcanvas {
     QImage img;
     std::vector<float> depth;
-    explicit Canvas() : img(boardW, boardH, QImage::Format_RGB32), depth(size_t(boardW) * boardH, -1e9f)
+    explicit depthcanvas() : img(boardw, boardh, QImage::Format_RGB32), depth(size_t(boardw) * boardh, -1e9f)
     {
         img.fill(Qt::black);
     }
-    float &at(int X, int Y) { return depth[size_t(Y) * boardW + X]; }
+    float &at(int X, int Y) { return depth[size_t(Y) * boardw + X]; }
 };
 
 // Light on the hills comes from the same side as on the buildings: from the
 // left of the screen and from above, a little lower so the slopes show.
-double slopeLight(double dhx, double dhy)
+double slopelight(double dhx, double dhy)
 {
     const double k = 36.0;  // pixels of height per cell of ground for a 45 degree slope
     double nx = -dhx / k, ny = -dhy / k, nz = 1;
@@ -164,14 +164,14 @@ double slopeLight(double dhx, double dhy)
 // surface paints the rows between it and what is already drawn below it, in
 // the colour of its own slope, so a steep face shows as one lit or shaded
 // face and never as a streak.
-void paintGround(Canvas &cv, const Land &land, QRect area)
+void paintground(depthcanvas &cv, const landscape &land, QRect area)
 {
-    const double maxRise = 170;
+    const double maxrise = 170;
     for (int X = area.left(); X <= area.right(); ++X) {
         const double c = (X + 0.5 - 992) / 32.0;
         int top = area.bottom() + 1;
-        const double uFront = (area.bottom() + maxRise - 32) / 16.0, uBack = (area.top() - 32) / 16.0 - 0.5;
-        for (double u = uFront; u >= uBack && top > area.top(); u -= 1.0 / 32) {
+        const double ufront = (area.bottom() + maxrise - 32) / 16.0, uback = (area.top() - 32) / 16.0 - 0.5;
+        for (double u = ufront; u >= uback && top > area.top(); u -= 1.0 / 32) {
             const double bx = (u + c) / 2, by = (u - c) / 2;
             const double h = land.height(bx, by);
             const int y0 = std::max(area.top(), int(std::ceil(32 + 16 * u - h - 0.5)));
@@ -183,13 +183,13 @@ void paintGround(Canvas &cv, const Land &land, QRect area)
                 const double dhx = (land.height(bx + e, by) - land.height(bx - e, by)) / (2 * e);
                 const double dhy = (land.height(bx, by + e) - land.height(bx, by - e)) / (2 * e);
                 const double steep = std::hypot(dhx, dhy) / 36.0;
-                raised = scale(land.colour(bx, by, X, y0, steep), slopeLight(dhx, dhy) * land.fade(bx, by));
+                raised = scale(land.colour(bx, by, X, y0, steep), slopelight(dhx, dhy) * land.fade(bx, by));
             }
             for (int y = y0; y < top && y <= area.bottom(); ++y) {
                 QRgb colour = raised;
                 if (h < 0.5) {
                     double gx, gy;
-                    groundAt(X + 0.5, y + 0.5, gx, gy);
+                    groundat(X + 0.5, y + 0.5, gx, gy);
                     colour = scale(land.flat(X, y), land.fade(gx, gy));
                 }
                 cv.img.setPixel(X, y, colour | 0xff000000);
@@ -202,7 +202,7 @@ void paintGround(Canvas &cv, const Land &land, QRect area)
 
 // One tree: a soft shadow on the ground to its right, a trunk, and a crown lit
 // from the upper left: a round crown for a broadleaf, a tiered cone for a fir.
-void paintTree(Canvas &cv, const Land &land, const Tree &t, QRect area, int seed)
+void painttree(depthcanvas &cv, const landscape &land, const standingtree &t, QRect area, int seed)
 {
     const double ground = land.height(t.bx, t.by);
     const double sx = 992 + 32 * (t.bx - t.by), sy = 32 + 16 * (t.bx + t.by) - ground;
@@ -241,43 +241,43 @@ void paintTree(Canvas &cv, const Land &land, const Tree &t, QRect area, int seed
             for (int X = int(cx - r - 1); X <= int(cx + r + 1); ++X) {
                 const double nx = (X + 0.5 - cx) / r, ny = (Y + 0.5 - cy) / (r * 0.9);
                 const double d2 = nx * nx + ny * ny;
-                const double edge = 1.0 + 0.22 * (hashUnit(X, Y, seed) - 0.5);
+                const double edge = 1.0 + 0.22 * (hashunit(X, Y, seed) - 0.5);
                 if (d2 > edge)
                     continue;
                 const double nz = std::sqrt(std::max(0.0, 1 - std::min(1.0, d2)));
                 double light = 0.5 + 0.72 * std::max(0.0, nx * lx + ny * ly + nz * lz);
-                light *= 0.9 + 0.2 * hashUnit(X / 2, Y / 2, seed + 1);  // leaf clumps
+                light *= 0.9 + 0.2 * hashunit(X / 2, Y / 2, seed + 1);  // leaf clumps
                 if (d2 > edge * 0.72)
                     light *= 0.85;  // the crown's outline
                 put(X, Y, scale(t.leaf, light));
             }
     } else {
-        const double topY = sy - trunk - t.h * 1.05, baseY = sy - trunk + 1;
+        const double topy = sy - trunk - t.h * 1.05, basey = sy - trunk + 1;
         const double hw = r * 1.15;
-        for (int Y = int(topY); Y <= int(baseY); ++Y) {
-            const double k = (Y + 0.5 - topY) / (baseY - topY);
-            const double tier = 0.72 + 0.28 * frac((Y - topY) / 4.0);
+        for (int Y = int(topy); Y <= int(basey); ++Y) {
+            const double k = (Y + 0.5 - topy) / (basey - topy);
+            const double tier = 0.72 + 0.28 * frac((Y - topy) / 4.0);
             const double w = hw * k * tier + 0.5;
             for (int X = int(std::floor(sx - w)); X <= int(std::floor(sx + w)); ++X) {
                 const double across = (X + 0.5 - sx) / std::max(1.0, w);
                 double light = across < 0 ? 1.05 - 0.15 * (1 + across) : 0.86 - 0.22 * across;
-                light *= 0.92 + 0.16 * hashUnit(X, Y, seed + 2);
+                light *= 0.92 + 0.16 * hashunit(X, Y, seed + 2);
                 put(X, Y, scale(t.leaf, light));
             }
         }
     }
 }
 
-QImage renderLand(const Land &land, QRect area)
+QImage renderland(const landscape &land, QRect area)
 {
-    Canvas cv;
-    paintGround(cv, land, area);
+    depthcanvas cv;
+    paintground(cv, land, area);
     int n = 0;
-    for (const Tree &t : land.trees)
-        paintTree(cv, land, t, area, 100 + n++);
+    for (const standingtree &t : land.trees)
+        painttree(cv, land, t, area, 100 + n++);
     for (int Y = area.top(); Y <= area.bottom(); ++Y)
         for (int X = area.left(); X <= area.right(); ++X)
-            if (onSquare(X, Y, land.size))
+            if (onsquare(X, Y, land.size))
                 cv.img.setPixel(X, Y, qRgb(0, 0, 0));
     return cv.img;
 }
@@ -287,14 +287,14 @@ QImage renderLand(const Land &land, QRect area)
 QRgb meadow(double bx, double by, int X, int Y)
 {
     const double dry = 1.2 * (fbm(bx * 0.35, by * 0.35, 61) - 0.5);
-    return grassAt(frac(bx), frac(by), X, Y, 0, std::clamp(dry, -0.5, 0.5));
+    return grassat(frac(bx), frac(by), X, Y, 0, std::clamp(dry, -0.5, 0.5));
 }
 
 // The surface of a hill at height `h`: meadow that darkens as it climbs
 // from `grassy`, turning to rock on steep slopes and above `rocky`.
 QRgb hillside(double bx, double by, int X, int Y, double h, double steep, double grassy, double rocky)
 {
-    const double n = hashUnit(int(bx * 24), int(by * 24), 4);
+    const double n = hashunit(int(bx * 24), int(by * 24), 4);
     QRgb c = mix(meadow(bx, by, X, Y), 0xff5a7238, smoothstep(grassy, grassy + 60, h) * 0.7);
     const double rockiness = smoothstep(0.75, 1.25, steep) + smoothstep(rocky - 20, rocky + 15, h + 20 * n);
     if (rockiness > 0)
@@ -302,23 +302,23 @@ QRgb hillside(double bx, double by, int X, int Y, double h, double steep, double
     return c;
 }
 
-double nightFade(double d, double from, double to) { return 1 - smoothstep(from, to, d); }
+double nightfade(double d, double from, double to) { return 1 - smoothstep(from, to, d); }
 
 // Lets a landscape die away toward the edges of the pictures that show it:
 // every pixel darkens with its distance to the nearest board pixel that none
 // of the pictures covers (the playable square counts as covered, since the
 // board itself shows there). `except` spares pixels that must stay as they are.
-void fadeTowardUncovered(QImage &board, const std::vector<QRect> &pictures, int size, double reach,
+void fadetowarduncovered(QImage &board, const std::vector<QRect> &pictures, int size, double reach,
                          const std::function<bool(int, int)> &except = {})
 {
-    const int W = boardW, H = boardH;
+    const int W = boardw, H = boardh;
     std::vector<float> d(size_t(W) * H);
     for (int Y = 0; Y < H; ++Y)
         for (int X = 0; X < W; ++X) {
             bool covered = false;
             for (const QRect &r : pictures)
                 covered = covered || r.contains(X, Y);
-            covered = covered || onSquare(X, Y, size) || onSquare(X - 2, Y, size) || onSquare(X + 2, Y, size);
+            covered = covered || onsquare(X, Y, size) || onsquare(X - 2, Y, size) || onsquare(X + 2, Y, size);
             d[size_t(Y) * W + X] = covered ? 1e6f : 0.f;
         }
     // two passes of a chamfer distance
@@ -355,10 +355,10 @@ void fadeTowardUncovered(QImage &board, const std::vector<QRect> &pictures, int 
 
 // ---- hills (missions 1 to 3) ----------------------------------------------------
 
-Land hillsLand()
+landscape hillsland()
 {
     const int m = 6, e = 24;
-    Land l;
+    landscape l;
     l.size = 18;
     auto rise = [=](double bx, double by) {
         const double d = behind(bx, by, m);
@@ -368,19 +368,19 @@ Land hillsLand()
         return (hills + mountains) * (1 - smoothstep(0, 2.5, side));
     };
     l.height = rise;
-    l.fade = [=](double bx, double by) { return nightFade(behind(bx, by, m) + 2.5 * beside(bx, by, e), 8, 17); };
+    l.fade = [=](double bx, double by) { return nightfade(behind(bx, by, m) + 2.5 * beside(bx, by, e), 8, 17); };
     l.colour = [=](double bx, double by, int X, int Y, double steep) {
         const double h = rise(bx, by);
         if (h > 106 + 14 * fbm(bx, by, 71) && steep < 1.7)
-            return mix(0xffd8d8d4, 0xfff0f0ec, hashUnit(int(bx * 24), int(by * 24), 4));  // snow
+            return mix(0xffd8d8d4, 0xfff0f0ec, hashunit(int(bx * 24), int(by * 24), 4));  // snow
         return hillside(bx, by, X, Y, h, steep, 20, 100);
     };
     l.flat = [=](int X, int Y) -> QRgb {
         double bx, by;
-        groundAt(X + 0.5, Y + 0.5, bx, by);
+        groundat(X + 0.5, Y + 0.5, bx, by);
         return meadow(bx, by, X, Y);
     };
-    l.trees = plantTrees([=](double bx, double by) {
+    l.trees = planttrees([=](double bx, double by) {
         const double d = behind(bx, by, m);
         if (d < 0.6 || beside(bx, by, e) > 1.5 || rise(bx, by) > 85)
             return 0.0;
@@ -391,59 +391,59 @@ Land hillsLand()
 
 // ---- river, pier and sea (missions 4 to 6) -----------------------------------------
 
-constexpr int coastS = 1311;  // board pixels with X + 2Y from here on lie on or beyond the coast
-constexpr int coastStep = 244; // X - 2Y repeats along the coast with the spacing of the sea pieces
+constexpr int coastsum = 1311;  // board pixels with X + 2Y from here on lie on or beyond the coast
+constexpr int coaststep = 244; // X - 2Y repeats along the coast with the spacing of the sea pieces
 
-QRgb seaAt(int X, int Y)
+QRgb seaat(int X, int Y)
 {
     const int s = X + 2 * Y;
-    const int w = ((X - 2 * Y) % coastStep + coastStep) % coastStep;
-    const int depth = coastS - 1 - s;  // 0 at the water's edge
-    const double along = w / double(coastStep);
+    const int w = ((X - 2 * Y) % coaststep + coaststep) % coaststep;
+    const int depth = coastsum - 1 - s;  // 0 at the water's edge
+    const double along = w / double(coaststep);
     if (depth < 0)
         return 0;
     const double swell = 5 * std::sin(2 * M_PI * along * 2) + 3 * std::sin(2 * M_PI * along * 5);
     if (depth < 14)  // sand
-        return mix(0xffd8c48e, 0xffe8d8a6, hashUnit(s, w, 1) < 0.5 ? 0.2 : 0.7);
+        return mix(0xffd8c48e, 0xffe8d8a6, hashunit(s, w, 1) < 0.5 ? 0.2 : 0.7);
     if (depth < 18 + swell * 0.4)  // foam at the water's edge
         return 0xffe8eef0;
     QRgb c = mix(0xff4a9ab0, 0xff1e4a78, smoothstep(18, 110, depth));
     const double crest = std::fmod(depth + swell + 1000, 26.0);
     if (crest < 2.0)
         c = mix(c, 0xffffffff, 0.35 * (1 - smoothstep(40, 130, depth)));
-    if (hashUnit(s, w, 7) < 0.006)
+    if (hashunit(s, w, 7) < 0.006)
         c = mix(c, 0xffffffff, 0.6);
     return scale(c, 1 - smoothstep(95, 160, depth));
 }
 
-Land riverLand()
+landscape riverland()
 {
     const int m = 4, e = 26;
-    auto riverCentre = [=](double bx) { return m - 2.2 + 0.55 * std::sin(bx * 0.55) + 0.25 * std::sin(bx * 1.7); };
-    auto riverDist = [=](double bx, double by) { return std::abs(by - riverCentre(bx)); };
+    auto rivercentre = [=](double bx) { return m - 2.2 + 0.55 * std::sin(bx * 0.55) + 0.25 * std::sin(bx * 1.7); };
+    auto riverdist = [=](double bx, double by) { return std::abs(by - rivercentre(bx)); };
     // how far beyond the river's far bank, where the hills rise
-    auto beyond = [=](double bx, double by) { return std::max(0.0, riverCentre(bx) - by); };
+    auto beyond = [=](double bx, double by) { return std::max(0.0, rivercentre(bx) - by); };
     auto rise = [=](double bx, double by) {
         if (bx < m - 0.3 || by > m)  // the sea, the square and the land beside it stay level
             return 0.0;
         const double coast = smoothstep(m - 0.3, m + 1.5, bx);  // the hills come down to the shore
         return coast * smoothstep(0.5, 6, beyond(bx, by)) * (14 + 64 * relief(bx, by, 21, 7));
     };
-    Land l;
+    landscape l;
     l.size = 22;
     l.height = rise;
-    l.fade = [=](double bx, double by) { return nightFade(behind(bx, by, m) + beside(bx, by, e), 8, 16); };
+    l.fade = [=](double bx, double by) { return nightfade(behind(bx, by, m) + beside(bx, by, e), 8, 16); };
     l.colour = [=](double bx, double by, int X, int Y, double steep) {
         return hillside(bx, by, X, Y, rise(bx, by), steep, 15, 85);
     };
     l.flat = [=](int X, int Y) -> QRgb {
         double bx, by;
-        groundAt(X + 0.5, Y + 0.5, bx, by);
-        const double dr = riverDist(bx, by);
+        groundat(X + 0.5, Y + 0.5, bx, by);
+        const double dr = riverdist(bx, by);
         // the river cuts through the beach into the sea, away from the sea pieces
         const bool mouth = X >= 992 && dr < 0.45 && bx > m - 0.5;
-        if (X + 2 * Y < coastS && !(mouth && X + 2 * Y >= coastS - 16))
-            return seaAt(X, Y);
+        if (X + 2 * Y < coastsum && !(mouth && X + 2 * Y >= coastsum - 16))
+            return seaat(X, Y);
         if (by <= m && dr < 0.45) {
             QRgb c = mix(0xff3a78a8, 0xff2a5a8c, smoothstep(0, 0.45, dr));
             if (std::fmod(bx * 7 + 100, 1.0) < 0.12 && dr < 0.3)
@@ -451,11 +451,11 @@ Land riverLand()
             return c;
         }
         if (by <= m && dr < 0.55)
-            return mix(0xff8a7a52, 0xff9a8a5a, hashUnit(X, Y, 12));  // muddy bank
+            return mix(0xff8a7a52, 0xff9a8a5a, hashunit(X, Y, 12));  // muddy bank
         return meadow(bx, by, X, Y);
     };
-    l.trees = plantTrees([=](double bx, double by) {
-        const double dr = riverDist(bx, by);
+    l.trees = planttrees([=](double bx, double by) {
+        const double dr = riverdist(bx, by);
         if (bx < m + 0.4 || by > m - 0.4 || dr < 0.75 || rise(bx, by) > 60)
             return 0.0;
         const double forest = fbm(bx * 0.5, by * 0.5, 29);
@@ -465,12 +465,12 @@ Land riverLand()
 }
 
 // A wooden jetty with a boat, on the stretch of coast that only the pier picture covers.
-void paintPier(QImage &board)
+void paintpier(QImage &board)
 {
-    QImage obj = transparentImage(boardW, boardH);
+    QImage obj = transparentimage(boardw, boardh);
     QPainter p;
-    beginHard(p, obj);
-    const Iso iso{{992, 32}};
+    beginhard(p, obj);
+    const isoview iso{{992, 32}};
     const double by0 = 13.0, by1 = 13.3;
     // piles, then the deck, from the beach out over the water
     for (double bx = 2.8; bx < 3.9; bx += 0.3) {
@@ -484,41 +484,41 @@ void paintPier(QImage &board)
     p.setPen(Qt::NoPen);
     // a boat moored alongside, with a furled sail
     const double bx = 3.1, by = 13.65;
-    fillPoly(p, QPolygonF({iso.at(bx - 0.35, by, 2), iso.at(bx + 0.35, by - 0.05, 2), iso.at(bx + 0.25, by + 0.15, 0),
+    fillpoly(p, QPolygonF({iso.at(bx - 0.35, by, 2), iso.at(bx + 0.35, by - 0.05, 2), iso.at(bx + 0.25, by + 0.15, 0),
                            iso.at(bx - 0.25, by + 0.2, 0)}), 0xff6a4028);
-    fillPoly(p, QPolygonF({iso.at(bx - 0.3, by + 0.02, 3), iso.at(bx + 0.3, by - 0.03, 3), iso.at(bx + 0.22, by + 0.12, 2),
+    fillpoly(p, QPolygonF({iso.at(bx - 0.3, by + 0.02, 3), iso.at(bx + 0.3, by - 0.03, 3), iso.at(bx + 0.22, by + 0.12, 2),
                            iso.at(bx - 0.22, by + 0.16, 2)}), 0xff8a5a34);
     p.setPen(QPen(col(0xff3a2a1c), 1));
     p.drawLine(iso.at(bx, by + 0.05, 3), iso.at(bx, by + 0.05, 20));
     p.setPen(Qt::NoPen);
-    fillPoly(p, QPolygonF({iso.at(bx, by + 0.05, 19), iso.at(bx, by + 0.05, 7), iso.at(bx + 0.3, by + 0.02, 8)}), 0xfff0e8d4);
+    fillpoly(p, QPolygonF({iso.at(bx, by + 0.05, 19), iso.at(bx, by + 0.05, 7), iso.at(bx + 0.3, by + 0.02, 8)}), 0xfff0e8d4);
     // crates on the beach
     box(p, iso, 3.8, 13.45, 3.92, 13.57, 0, 4, 0xff9a7048, 0xffb88a5a);
     box(p, iso, 3.82, 13.62, 3.93, 13.73, 0, 3, 0xff9a7048, 0xffb88a5a);
     p.end();
-    grainAndRim(obj, 70, 0.05, 0.8);
+    grainandrim(obj, 70, 0.05, 0.8);
     over(board, obj);
 }
 
 // ---- the city wall (missions 9 and 10) ------------------------------------------------
 
-Land wallLand()
+landscape wallland()
 {
     const int m = 9, e = 21;
-    Land l;
+    landscape l;
     l.size = 12;
     l.height = [](double, double) { return 0.0; };
-    l.fade = [=](double bx, double by) { return nightFade(behind(bx, by, m - 1) + beside(bx, by, e + 1), 2, 7); };
+    l.fade = [=](double bx, double by) { return nightfade(behind(bx, by, m - 1) + beside(bx, by, e + 1), 2, 7); };
     l.colour = [](double, double, int, int, double) -> QRgb { return 0; };
     l.flat = [=](int X, int Y) -> QRgb {
         double bx, by;
-        groundAt(X + 0.5, Y + 0.5, bx, by);
+        groundat(X + 0.5, Y + 0.5, bx, by);
         // fields and meadows outside the walls
         if (behind(bx, by, m - 1) > 0.5 && fbm(bx * 0.5, by * 0.5, 47) > 0.55)
             return frac(by * 5) < 0.5 ? 0xffb89c5c : 0xffa08650;
         return meadow(bx, by, X, Y);
     };
-    l.trees = plantTrees([=](double bx, double by) {
+    l.trees = planttrees([=](double bx, double by) {
         if (behind(bx, by, m - 1) < 0.8)
             return 0.0;
         return 0.85 * smoothstep(0.5, 0.62, fbm(bx * 0.6, by * 0.6, 41));
@@ -526,11 +526,11 @@ Land wallLand()
     return l;
 }
 
-void paintWalls(QImage &board, const std::map<int, QImage> &pieces)
+void paintwalls(QImage &board, const std::map<int, QImage> &pieces)
 {
     // the back ring: wall along x = 8 and y = 8, towers at the corners and midpoints
-    struct Cell { int x, y, pic; };
-    std::vector<Cell> cells;
+    struct cellcanvas { int x, y, pic; };
+    std::vector<cellcanvas> cells;
     for (int y = 8; y <= 22; ++y)
         for (int x = 8; x <= 22; ++x) {
             if (x != 8 && y != 8)
@@ -538,7 +538,7 @@ void paintWalls(QImage &board, const std::map<int, QImage> &pieces)
             const bool tower = (x == 8 && (y == 8 || y == 15 || y == 22)) || (y == 8 && (x == 15 || x == 22));
             cells.push_back({x, y, tower ? 61 : (x == 8 ? 60 : 59)});
         }
-    for (const Cell &c : cells) {
+    for (const cellcanvas &c : cells) {
         const QImage &piece = pieces.at(c.pic);
         over(board, piece, 32 * (c.x - c.y) + 960, 16 * (c.x + c.y));
     }
@@ -550,17 +550,17 @@ QImage crop(const QImage &board, QRect r) { return board.copy(r); }
 // (0 first to go, 1 last): the open water goes first, from the deep toward
 // the shore and between the wave crests before them, then the beach with a
 // ragged edge, and the surf line last.
-double seaHold(int X, int Y)
+double seahold(int X, int Y)
 {
     const int s = X + 2 * Y;
-    const int w = ((X - 2 * Y) % coastStep + coastStep) % coastStep;
-    const int depth = coastS - 1 - s;
-    const double along = w / double(coastStep);
+    const int w = ((X - 2 * Y) % coaststep + coaststep) % coaststep;
+    const int depth = coastsum - 1 - s;
+    const double along = w / double(coaststep);
     const double swell = 5 * std::sin(2 * M_PI * along * 2) + 3 * std::sin(2 * M_PI * along * 5);
     if (depth < 0)
         return 1;
     if (depth < 14)
-        return 0.5 + 0.35 * periodicNoise(along, depth / 32.0, 12, 83);
+        return 0.5 + 0.35 * periodicnoise(along, depth / 32.0, 12, 83);
     if (depth < 18 + swell * 0.4)
         return 0.85;
     const double p = std::fmod(depth + swell + 1000, 26.0);
@@ -569,13 +569,13 @@ double seaHold(int X, int Y)
 
 }  // namespace
 
-Scenery paintScenery(const std::map<int, QImage> &pieces)
+scenerypictures paintscenery(const std::map<int, QImage> &pieces)
 {
-    Scenery s;
+    scenerypictures s;
     {
         const QRect hills(73, 29, 1800, 500);
-        QImage board = renderLand(hillsLand(), hills);
-        fadeTowardUncovered(board, {hills}, 18, 56);
+        QImage board = renderland(hillsland(), hills);
+        fadetowarduncovered(board, {hills}, 18, 56);
         s.hills = crop(board, hills);
     }
     {
@@ -590,23 +590,23 @@ Scenery paintScenery(const std::map<int, QImage> &pieces)
         QRect bounds;
         for (const QRect &r : all)
             bounds |= r;
-        const Land land = riverLand();
-        QImage world = renderLand(land, bounds);
+        const landscape land = riverland();
+        QImage world = renderland(land, bounds);
         QImage board = world;
-        paintPier(board);
+        paintpier(board);
         for (int Y = bounds.top(); Y <= bounds.bottom(); ++Y)
             for (int X = bounds.left(); X <= bounds.right(); ++X)
-                if (onSquare(X, Y, land.size))
+                if (onsquare(X, Y, land.size))
                     board.setPixel(X, Y, qRgb(0, 0, 0));
         // The land dies away toward the edges of the pictures, but the sea
         // pieces keep the sea exactly as it is all along the coast.
-        auto onSeaPiece = [&](int X, int Y) {
+        auto onseapiece = [&](int X, int Y) {
             for (const QRect &r : seas)
                 if (r.contains(X, Y))
                     return true;
             return false;
         };
-        fadeTowardUncovered(board, all, 22, 70, onSeaPiece);
+        fadetowarduncovered(board, all, 22, 70, onseapiece);
         s.riverhills = crop(board, riverhills);
         s.pier = crop(board, pier);
         s.rivermouth = crop(board, rivermouth);
@@ -617,11 +617,11 @@ Scenery paintScenery(const std::map<int, QImage> &pieces)
         s.sea = crop(board, seas.front());
         for (int b = 61; b < 144; ++b)
             for (int a = 0; a < 166; ++a) {
-                const int pastCorner = 2 * b - a - 119;  // along the coast beyond the square's left corner
+                const int pastcorner = 2 * b - a - 119;  // along the coast beyond the square's left corner
                 // the beach tapers into the piece's bottom edge rather than meeting it square
                 const double taper = std::clamp((b - 130) / 12.0, 0.0, 1.0) * std::clamp((166 - a) / 12.0, 0.0, 1.0);
-                const double keep = (1 - smoothstep(3, 60, pastCorner)) * (1 - taper);
-                if (b == 143 || seaHold(a + seas.front().left(), b + seas.front().top()) >= keep)
+                const double keep = (1 - smoothstep(3, 60, pastcorner)) * (1 - taper);
+                if (b == 143 || seahold(a + seas.front().left(), b + seas.front().top()) >= keep)
                     s.sea.setPixel(a, b, qRgb(0, 0, 0));
             }
         // Where the jetty or the boat rise into the copy above the pier, that copy leaves them alone.
@@ -637,13 +637,13 @@ Scenery paintScenery(const std::map<int, QImage> &pieces)
     }
     {
         const QRect wall(508, 254, 965, 293);
-        Land land = wallLand();
-        QImage board = renderLand(land, wall);
-        fadeTowardUncovered(board, {wall}, 12, 40);
-        paintWalls(board, pieces);
+        landscape land = wallland();
+        QImage board = renderland(land, wall);
+        fadetowarduncovered(board, {wall}, 12, 40);
+        paintwalls(board, pieces);
         for (int Y = wall.top(); Y <= wall.bottom(); ++Y)
             for (int X = wall.left(); X <= wall.right(); ++X)
-                if (onSquare(X, Y, 12))
+                if (onsquare(X, Y, 12))
                     board.setPixel(X, Y, qRgb(0, 0, 0));
         s.citywall = crop(board, wall);
     }

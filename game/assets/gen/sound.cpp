@@ -19,11 +19,11 @@ namespace {
 
 constexpr int rate = 44100;
 constexpr double pi = 3.14159265358979323846;
-constexpr double effectPeak = 0.45;  // -6.9 dBFS
+constexpr double effectpeak = 0.45;  // -6.9 dBFS
 
-using Samples = std::vector<double>;
+using samplebuffer = std::vector<double>;
 
-Samples silence(double seconds) { return Samples(size_t(seconds * rate), 0.0); }
+samplebuffer silence(double seconds) { return samplebuffer(size_t(seconds * rate), 0.0); }
 
 // White noise in [-1, 1) from a sample index and a seed, the same at every build.
 double white(uint32_t i, uint32_t seed)
@@ -38,7 +38,7 @@ double white(uint32_t i, uint32_t seed)
 }
 
 // Adds a decaying sine with a few partials, optionally gliding from f0 to f1.
-void tone(Samples &s, double at, double f0, double f1, double amp, double decay, double attack = 0.002,
+void tone(samplebuffer &s, double at, double f0, double f1, double amp, double decay, double attack = 0.002,
           std::initializer_list<double> partials = {1.0})
 {
     double phase = 0;
@@ -60,10 +60,10 @@ void tone(Samples &s, double at, double f0, double f1, double amp, double decay,
 
 // Adds band-passed noise (between about `low` and `high` Hz) with an
 // exponential decay.
-void noise(Samples &s, double at, double amp, double decay, double low, double high, uint32_t seed)
+void noise(samplebuffer &s, double at, double amp, double decay, double low, double high, uint32_t seed)
 {
-    const double aHigh = 1 - std::exp(-2 * pi * high / rate);
-    const double aLow = 1 - std::exp(-2 * pi * low / rate);
+    const double ahigh = 1 - std::exp(-2 * pi * high / rate);
+    const double alow = 1 - std::exp(-2 * pi * low / rate);
     double y1 = 0, y2 = 0;
     const size_t start = size_t(at * rate);
     for (size_t i = start; i < s.size(); ++i) {
@@ -71,29 +71,29 @@ void noise(Samples &s, double at, double amp, double decay, double low, double h
         const double env = std::min(1.0, t / 0.001) * std::exp(-t / decay);
         if (env < 1e-5 && t > 0.001)
             break;
-        y1 += (white(uint32_t(i), seed) - y1) * aHigh;
-        y2 += (y1 - y2) * aLow;
+        y1 += (white(uint32_t(i), seed) - y1) * ahigh;
+        y2 += (y1 - y2) * alow;
         s[i] += amp * env * (y1 - y2);
     }
 }
 
 // Scales to the common peak; the last 40 ms close with a raised-cosine fade
 // on a sound that has already decayed, so it ends without a click.
-Samples finish(Samples s)
+samplebuffer finish(samplebuffer s)
 {
     double m = 0;
     for (double v : s)
         m = std::max(m, std::abs(v));
     if (m > 0)
         for (double &v : s)
-            v *= effectPeak / m;
+            v *= effectpeak / m;
     const size_t fade = std::min<size_t>(s.size(), rate / 25);
     for (size_t i = 0; i < fade; ++i)
         s[s.size() - 1 - i] *= 0.5 - 0.5 * std::cos(pi * double(i) / fade);
     return s;
 }
 
-bool writeWave(const QString &path, const Samples &s)
+bool writewave(const QString &path, const samplebuffer &s)
 {
     QByteArray data;
     auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) data.append(char((v >> (8 * i)) & 0xff)); };
@@ -118,9 +118,9 @@ bool writeWave(const QString &path, const Samples &s)
 }
 
 // A dry wooden tick with a short ring.
-Samples click()
+samplebuffer click()
 {
-    Samples s = silence(0.16);
+    samplebuffer s = silence(0.16);
     noise(s, 0, 0.6, 0.003, 800, 6000, 1);
     tone(s, 0, 2400, 2000, 0.45, 0.008);
     tone(s, 0, 760, 640, 0.4, 0.014, 0.001, {1.0, 0.3});
@@ -128,9 +128,9 @@ Samples click()
 }
 
 // A soft bell-like tap for choosing: a fifth, quickly fading.
-Samples softChoice()
+samplebuffer softchoice()
 {
-    Samples s = silence(0.36);
+    samplebuffer s = silence(0.36);
     tone(s, 0, 1320, 1320, 0.6, 0.04, 0.006);
     tone(s, 0, 1980, 1980, 0.2, 0.028, 0.006);
     tone(s, 0, 660, 660, 0.12, 0.035, 0.006);
@@ -138,9 +138,9 @@ Samples softChoice()
 }
 
 // Two knocks of a mallet on timber, then a bright two-note chime that rings out.
-Samples placed()
+samplebuffer placed()
 {
-    Samples s = silence(0.9);
+    samplebuffer s = silence(0.9);
     for (double at : {0.0, 0.11}) {
         tone(s, at, 420, 240, 0.7, 0.035, 0.001, {1.0, 0.5, 0.25});
         noise(s, at, 0.5, 0.008, 300, 4000, uint32_t(at * 1000) + 3);
@@ -152,9 +152,9 @@ Samples placed()
 
 // A heavy fall: a thud with a body that small speakers can play, crunching
 // masonry and debris pattering down as the dust settles.
-Samples demolition()
+samplebuffer demolition()
 {
-    Samples s = silence(0.9);
+    samplebuffer s = silence(0.9);
     tone(s, 0, 190, 95, 0.8, 0.07, 0.002, {1.0, 0.7, 0.45, 0.25});  // thud, its partials carry it
     noise(s, 0, 1.1, 0.09, 150, 2500, 7);                            // crunch
     noise(s, 0.02, 0.7, 0.12, 80, 600, 8);                           // rumble
@@ -167,21 +167,21 @@ Samples demolition()
 
 }  // namespace
 
-Effect synthesiseEffect(int number)
+effect synthesiseeffect(int number)
 {
     switch (number) {
     case 1: return {rate, click()};
-    case 2: return {rate, softChoice()};
+    case 2: return {rate, softchoice()};
     case 3: return {rate, placed()};
     default: return {rate, demolition()};
     }
 }
 
-bool writeSounds(const QString &dir)
+bool writesounds(const QString &dir)
 {
     bool ok = true;
     for (size_t i = 0; i < assets::soundFiles.size(); ++i)
-        ok = writeWave(dir + "/" + assets::soundFiles[i], synthesiseEffect(int(i) + 1).samples) && ok;
+        ok = writewave(dir + "/" + assets::soundFiles[i], synthesiseeffect(int(i) + 1).samples) && ok;
     return ok;
 }
 

@@ -9,13 +9,13 @@ namespace {
 
 constexpr int N = 31;
 
-struct Board {
+struct townboard {
     std::array<std::array<int, N>, N> kind{}, pic{}, tall{};
 };
 
-enum Kind { empty = 0, road = 7, building = 1 };
+enum cellkind { empty = 0, road = 7, building = 1 };
 
-void put2x2(Board &b, int x, int y, std::array<int, 4> pics, std::array<int, 4> tall)
+void put2x2(townboard &b, int x, int y, std::array<int, 4> pics, std::array<int, 4> tall)
 {
     const int dx[4] = {0, 1, 0, 1}, dy[4] = {0, 0, 1, 1};
     for (int i = 0; i < 4; ++i) {
@@ -25,7 +25,7 @@ void put2x2(Board &b, int x, int y, std::array<int, 4> pics, std::array<int, 4> 
     }
 }
 
-void farm(Board &b, int x, int y, int pic)
+void farm(townboard &b, int x, int y, int pic)
 {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
@@ -34,7 +34,7 @@ void farm(Board &b, int x, int y, int pic)
         }
 }
 
-void roadLine(Board &b, int x0, int y0, int x1, int y1)
+void roadline(townboard &b, int x0, int y0, int x1, int y1)
 {
     for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
         for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
@@ -42,14 +42,14 @@ void roadLine(Board &b, int x0, int y0, int x1, int y1)
 }
 
 // The road piece of a road cell follows from its road neighbours.
-void pieceRoads(Board &b)
+void pieceroads(townboard &b)
 {
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x) {
             if (b.kind[x][y] != road)
                 continue;
-            auto isRoad = [&](int cx, int cy) { return cx >= 0 && cy >= 0 && cx < N && cy < N && b.kind[cx][cy] == road; };
-            const bool n = isRoad(x, y - 1), s = isRoad(x, y + 1), w = isRoad(x - 1, y), e = isRoad(x + 1, y);
+            auto isroad = [&](int cx, int cy) { return cx >= 0 && cy >= 0 && cx < N && cy < N && b.kind[cx][cy] == road; };
+            const bool n = isroad(x, y - 1), s = isroad(x, y + 1), w = isroad(x - 1, y), e = isroad(x + 1, y);
             const int count = n + s + w + e;
             int p = 1;
             if (count >= 3) p = 37;
@@ -62,7 +62,7 @@ void pieceRoads(Board &b)
         }
 }
 
-unsigned mixHash(unsigned v)
+unsigned mixhash(unsigned v)
 {
     v ^= v >> 16;
     v *= 0x7feb352du;
@@ -72,12 +72,12 @@ unsigned mixHash(unsigned v)
 }
 
 // Terrain as the game lays it: grass textures, clusters, two rings, off-map cells.
-void terrain(Board &b, int size, bool wall)
+void terrain(townboard &b, int size, bool wall)
 {
     const int m = (30 - size) / 2, e = m + size;
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x)
-            b.pic[x][y] = mixHash(unsigned(x * 131 + y * 7919 + 17)) % 2 ? 28 : 0;
+            b.pic[x][y] = mixhash(unsigned(x * 131 + y * 7919 + 17)) % 2 ? 28 : 0;
     for (int y = 1; y < N - 1; ++y)
         for (int x = 1; x < N - 1; ++x) {
             if (b.pic[x][y] != 28)
@@ -118,7 +118,7 @@ void terrain(Board &b, int size, bool wall)
 }
 
 // Streets and buildings of the sample town, laid out around the centre (15, 15).
-void build(Board &b, int size)
+void build(townboard &b, int size)
 {
     const int m = (30 - size) / 2;
     const int o = 15 - 9;  // the town is drawn for the size-18 square and shifted
@@ -127,19 +127,19 @@ void build(Board &b, int size)
     (void)m;
     const bool small = size < 18;
     // main streets
-    roadLine(b, 12, small ? 10 : 8, 12, small ? 20 : 22);
-    roadLine(b, small ? 10 : 8, 14, small ? 20 : 22, 14);
+    roadline(b, 12, small ? 10 : 8, 12, small ? 20 : 22);
+    roadline(b, small ? 10 : 8, 14, small ? 20 : 22, 14);
     if (!small) {
-        roadLine(b, 18, 14, 18, 21);
-        roadLine(b, 12, 21, 18, 21);
-        roadLine(b, 8, 9, 12, 9);
-        roadLine(b, 18, 9, 18, 14);
-        roadLine(b, 18, 9, 21, 9);
+        roadline(b, 18, 14, 18, 21);
+        roadline(b, 12, 21, 18, 21);
+        roadline(b, 8, 9, 12, 9);
+        roadline(b, 18, 9, 18, 14);
+        roadline(b, 18, 9, 21, 9);
     } else {
-        roadLine(b, 16, 14, 16, 18);
-        roadLine(b, 12, 18, 16, 18);
+        roadline(b, 16, 14, 16, 18);
+        roadline(b, 12, 18, 16, 18);
     }
-    pieceRoads(b);
+    pieceroads(b);
     // residences of every level along the streets
     const std::array<int, 4> flat{0, 0, 0, 0};
     const std::array<int, 4> tall3{1, 1, 1, 0};
@@ -178,9 +178,9 @@ void build(Board &b, int size)
 
 // What the market access view shows: blue or red residences, grey others,
 // the markets themselves as they are.
-void accessView(Board &b)
+void accessview(townboard &b)
 {
-    const int residencePics[] = {4, 19, 35, 33, 34, 3, 5, 6, 7};
+    const int residencepics[] = {4, 19, 35, 33, 34, 3, 5, 6, 7};
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x) {
             if (b.kind[x][y] != building)
@@ -189,7 +189,7 @@ void accessView(Board &b)
             if (p >= 8 && p <= 11)
                 continue;
             bool residence = false;
-            for (int r : residencePics)
+            for (int r : residencepics)
                 residence = residence || r == p;
             b.pic[x][y] = residence ? ((x + y) / 2 % 3 ? 16 : 17) : 58;
             if (residence && x > 14)
@@ -199,34 +199,34 @@ void accessView(Board &b)
     // the market's own pieces stay tall
 }
 
-void drawCell(QImage &board, const PictureSource &pics, const Board &b, int x, int y)
+void drawcell(QImage &board, const picturesource &pics, const townboard &b, int x, int y)
 {
     const int left = 32 * (x - y) + 960;
     const QImage first = pics(b.pic[x][y], false), second = pics(b.pic[x][y], true);
     if (b.tall[x][y]) {
-        blitAnd(board, first, left, 16 * (x + y), 64, 64);
-        blitOr(board, second, left, 16 * (x + y), 64, 64);
+        blitand(board, first, left, 16 * (x + y), 64, 64);
+        blitor(board, second, left, 16 * (x + y), 64, 64);
     } else {
-        blitAnd(board, first, left, 16 * (x + y) + 32, 64, 32);
-        blitOr(board, second, left, 16 * (x + y) + 32, 64, 32);
+        blitand(board, first, left, 16 * (x + y) + 32, 64, 32);
+        blitor(board, second, left, 16 * (x + y) + 32, 64, 32);
     }
 }
 
-void scenery(QImage &board, const PictureSource &pics, TownScenery s)
+void scenery(QImage &board, const picturesource &pics, townscenery s)
 {
     switch (s) {
-    case TownScenery::hills:
-        blitOr(board, pics(48, true), 73, 29, 1804, 504);
+    case townscenery::hills:
+        blitor(board, pics(48, true), 73, 29, 1804, 504);
         break;
-    case TownScenery::river:
-        blitOr(board, pics(48, false), 983, 67, 1004, 464);
-        blitOr(board, pics(22, true), 455, 202, 290, 146);
-        blitOr(board, pics(53, false), 821, 19, 290, 146);
+    case townscenery::river:
+        blitor(board, pics(48, false), 983, 67, 1004, 464);
+        blitor(board, pics(22, true), 455, 202, 290, 146);
+        blitor(board, pics(53, false), 821, 19, 290, 146);
         for (auto p : {std::array{699, 80}, std::array{577, 141}, std::array{333, 263}, std::array{211, 324}, std::array{89, 385}})
-            blitOr(board, pics(53, true), p[0], p[1], 290, 146);
+            blitor(board, pics(53, true), p[0], p[1], 290, 146);
         break;
-    case TownScenery::citywall:
-        blitOr(board, pics(62, false), 508, 254, 965, 293);
+    case townscenery::citywall:
+        blitor(board, pics(62, false), 508, 254, 965, 293);
         break;
     }
 }
@@ -252,41 +252,41 @@ static void blit(QImage &dst, const QImage &src, int x, int y, int w, int h, Op 
     }
 }
 
-void blitAnd(QImage &dst, const QImage &src, int x, int y, int w, int h)
+void blitand(QImage &dst, const QImage &src, int x, int y, int w, int h)
 {
     const QImage s = src.convertToFormat(QImage::Format_RGB32);
     blit(dst, s, x, y, w, h, [](QRgb a, QRgb b) { return a & b; });
 }
-void blitOr(QImage &dst, const QImage &src, int x, int y, int w, int h)
+void blitor(QImage &dst, const QImage &src, int x, int y, int w, int h)
 {
     const QImage s = src.convertToFormat(QImage::Format_RGB32);
     blit(dst, s, x, y, w, h, [](QRgb a, QRgb b) { return a | b; });
 }
-void blitCopy(QImage &dst, const QImage &src, int x, int y, int w, int h)
+void blitcopy(QImage &dst, const QImage &src, int x, int y, int w, int h)
 {
     const QImage s = src.convertToFormat(QImage::Format_RGB32);
     blit(dst, s, x, y, w, h, [](QRgb, QRgb b) { return b; });
 }
 
-QImage composeTown(const PictureSource &pics, TownScenery s, bool walkers, bool access)
+QImage composetown(const picturesource &pics, townscenery s, bool walkers, bool access)
 {
-    const int size = s == TownScenery::hills ? 18 : s == TownScenery::river ? 22 : 12;
-    Board b;
-    terrain(b, size, s == TownScenery::citywall);
+    const int size = s == townscenery::hills ? 18 : s == townscenery::river ? 22 : 12;
+    townboard b;
+    terrain(b, size, s == townscenery::citywall);
     build(b, size);
     if (access)
-        accessView(b);
+        accessview(b);
     QImage board(1984, 1056, QImage::Format_RGB32);
     board.fill(Qt::black);
     // first full paint, then the scenery and the tall pass, as the game does
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x)
-            drawCell(board, pics, b, x, y);
+            drawcell(board, pics, b, x, y);
     scenery(board, pics, s);
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x)
             if (b.tall[x][y])
-                drawCell(board, pics, b, x, y);
+                drawcell(board, pics, b, x, y);
     if (walkers) {
         // people some way along the straight roads, then the tall pieces again
         struct W { int x, y, pic, ox, oy; bool ns; };
@@ -304,13 +304,13 @@ QImage composeTown(const PictureSource &pics, TownScenery s, bool walkers, bool 
             const int left = 32 * (w.x - w.y) + (w.ns ? 980 : 984) + w.ox;
             const int top = 16 * (w.x + w.y) + (w.ns ? 38 : 34) + w.oy;
             const QImage f = pics(w.pic, false);
-            blitAnd(board, f, left, top, 12, 17);
-            blitOr(board, f, left, top, 12, 17);
+            blitand(board, f, left, top, 12, 17);
+            blitor(board, f, left, top, 12, 17);
         }
         for (int y = 0; y < N; ++y)
             for (int x = 0; x < N; ++x)
                 if (b.tall[x][y])
-                    drawCell(board, pics, b, x, y);
+                    drawcell(board, pics, b, x, y);
     }
     return board;
 }

@@ -11,19 +11,19 @@
 namespace qv::gen {
 
 // The picture pair of an index: `second` false gives the first picture.
-using PictureSource = std::function<QImage(int index, bool second)>;
+using picturesource = std::function<QImage(int index, bool second)>;
 
-enum class TownScenery { hills, river, citywall };
+enum class townscenery { hills, river, citywall };
 
 // Full 1984 x 1056 board picture of the sample town for the given scenery
 // (map size 18 with the hills, 22 with the river, 12 with the city wall).
-// `walkers` adds a few people on the straight roads; `accessView` shows the
+// `walkers` adds a few people on the straight roads; `accessview` shows the
 // market access view instead of the normal one.
-QImage composeTown(const PictureSource &pictures, TownScenery scenery, bool walkers, bool accessView = false);
+QImage composetown(const picturesource &pictures, townscenery scenery, bool walkers, bool accessview = false);
 
 // Bitwise block transfers, as the board uses them; both clip to the source.
-void blitAnd(QImage &dst, const QImage &src, int x, int y, int w, int h);
-void blitOr(QImage &dst, const QImage &src, int x, int y, int w, int h);
-void blitCopy(QImage &dst, const QImage &src, int x, int y, int w, int h);
+void blitand(QImage &dst, const QImage &src, int x, int y, int w, int h);
+void blitor(QImage &dst, const QImage &src, int x, int y, int w, int h);
+void blitcopy(QImage &dst, const QImage &src, int x, int y, int w, int h);
 
 }  // namespace qv::gen

@@ -10,15 +10,15 @@ namespace qv::gen {
 
 namespace {
 
-struct Look {
+struct walkerlook {
     QRgb coat, trim, legs, hat;
     bool skirt;
 };
 
-enum class Facing { away, toward };
+enum class facingside { away, toward };
 
 // One frame: `step` -1 left foot forward, 0 feet together, +1 right foot forward.
-QImage figure(const Look &look, Facing facing, bool mirrored, int step)
+QImage figure(const walkerlook &look, facingside facing, bool mirrored, int step)
 {
     QImage img(12, 17, QImage::Format_RGB32);
     img.fill(lane());
@@ -60,22 +60,22 @@ QImage figure(const Look &look, Facing facing, bool mirrored, int step)
                 c = scale(look.coat, 0.7);
             put(x, y, c);
         }
-    if (facing == Facing::toward) {
+    if (facing == facingside::toward) {
         put(5, 7, look.trim);
         put(5, 9, look.trim);
         put(6, 6, look.trim);
     }
     // arms swing against the legs
-    const int armL = step > 0 ? 1 : (step < 0 ? -1 : 0);
-    put(3, 7 + (armL < 0 ? 0 : 1), scale(look.coat, 0.9));
-    put(3, 8 + (armL < 0 ? 0 : 1), skin);
-    put(8, 7 + (armL > 0 ? 0 : 1), scale(look.coat, 0.72));
-    put(8, 8 + (armL > 0 ? 0 : 1), scale(skin, 0.85));
+    const int arml = step > 0 ? 1 : (step < 0 ? -1 : 0);
+    put(3, 7 + (arml < 0 ? 0 : 1), scale(look.coat, 0.9));
+    put(3, 8 + (arml < 0 ? 0 : 1), skin);
+    put(8, 7 + (arml > 0 ? 0 : 1), scale(look.coat, 0.72));
+    put(8, 8 + (arml > 0 ? 0 : 1), scale(skin, 0.85));
     // head
     for (int y = 3; y <= 5; ++y)
         for (int x = 5; x <= 6; ++x)
-            put(x, y, facing == Facing::away && y < 5 ? 0xff5a3a22 : (x == 5 ? skin : scale(skin, 0.88)));
-    if (facing == Facing::toward)
+            put(x, y, facing == facingside::away && y < 5 ? 0xff5a3a22 : (x == 5 ? skin : scale(skin, 0.88)));
+    if (facing == facingside::toward)
         put(6, 4, 0xff3a2a20);
     // hat: a tricorn, or a white cap for the women
     if (look.skirt) {
@@ -96,27 +96,27 @@ QImage figure(const Look &look, Facing facing, bool mirrored, int step)
 
 }  // namespace
 
-std::map<int, QImage> paintWalkers()
+std::map<int, QImage> paintwalkers()
 {
-    const Look north{0xff2f52a0, 0xffe8e0c8, 0xfff0ece0, 0xff1e1a18, false};  // blue coat
-    const Look south{0xffa83a32, 0xfff4eedc, 0xfff0ece0, 0xfff8f4ea, true};   // red dress, cap
-    const Look east{0xff3a7040, 0xffe0c860, 0xff7a6a50, 0xff2a2420, false};   // green coat
-    const Look west{0xff7a5030, 0xffe8e0c8, 0xff4a4038, 0xff3a2c20, false};   // brown coat
+    const walkerlook north{0xff2f52a0, 0xffe8e0c8, 0xfff0ece0, 0xff1e1a18, false};  // blue coat
+    const walkerlook south{0xffa83a32, 0xfff4eedc, 0xfff0ece0, 0xfff8f4ea, true};   // red dress, cap
+    const walkerlook east{0xff3a7040, 0xffe0c860, 0xff7a6a50, 0xff2a2420, false};   // green coat
+    const walkerlook west{0xff7a5030, 0xffe8e0c8, 0xff4a4038, 0xff3a2c20, false};   // brown coat
     std::map<int, QImage> m;
     // North walkers climb the screen to the right, seen from behind.
-    m[22] = figure(north, Facing::away, false, 0);
-    m[23] = figure(north, Facing::away, false, -1);
-    m[24] = figure(north, Facing::away, false, 1);
+    m[22] = figure(north, facingside::away, false, 0);
+    m[23] = figure(north, facingside::away, false, -1);
+    m[24] = figure(north, facingside::away, false, 1);
     // South walkers come down to the left, seen from the front.
-    m[39] = figure(south, Facing::toward, true, -1);
-    m[38] = figure(south, Facing::toward, true, 1);
+    m[39] = figure(south, facingside::toward, true, -1);
+    m[38] = figure(south, facingside::toward, true, 1);
     // East walkers come down to the right, seen from the front.
-    m[40] = figure(east, Facing::toward, false, 0);
-    m[41] = figure(east, Facing::toward, false, -1);
-    m[36] = figure(east, Facing::toward, false, 1);
+    m[40] = figure(east, facingside::toward, false, 0);
+    m[41] = figure(east, facingside::toward, false, -1);
+    m[36] = figure(east, facingside::toward, false, 1);
     // West walkers climb to the left, seen from behind.
-    m[43] = figure(west, Facing::away, true, -1);
-    m[42] = figure(west, Facing::away, true, 1);
+    m[43] = figure(west, facingside::away, true, -1);
+    m[42] = figure(west, facingside::away, true, 1);
     QImage patch(12, 17, QImage::Format_RGB32);
     patch.fill(lane());
     m[56] = patch;

@@ -31,7 +31,7 @@ int main(int argc, char **argv)
 
     std::map<std::pair<int, bool>, QImage> cache;
     bool missing = false;
-    const gen::PictureSource pics = [&](int index, bool second) -> QImage {
+    const gen::picturesource pics = [&](int index, bool second) -> QImage {
         auto key = std::make_pair(index, second);
         auto it = cache.find(key);
         if (it != cache.end())
@@ -48,15 +48,15 @@ int main(int argc, char **argv)
         return img;
     };
 
-    const QImage hills = gen::composeTown(pics, gen::TownScenery::hills, true);
-    const QImage river = gen::composeTown(pics, gen::TownScenery::river, true);
-    const QImage wall = gen::composeTown(pics, gen::TownScenery::citywall, false);
-    const QImage access = gen::composeTown(pics, gen::TownScenery::hills, false, true);
+    const QImage hills = gen::composetown(pics, gen::townscenery::hills, true);
+    const QImage river = gen::composetown(pics, gen::townscenery::river, true);
+    const QImage wall = gen::composetown(pics, gen::townscenery::citywall, false);
+    const QImage access = gen::composetown(pics, gen::townscenery::hills, false, true);
 
     const int W = 1984;
-    const QRect riverCrop(0, 0, 1984, 930), wallCrop(420, 200, 1140, 720), accessCrop(560, 260, 860, 560);
-    const int piecesTop = 1056 + riverCrop.height() + wallCrop.height() + 120;
-    QImage sheet(W, piecesTop + 1200, QImage::Format_RGB32);
+    const QRect rivercrop(0, 0, 1984, 930), wallcrop(420, 200, 1140, 720), accesscrop(560, 260, 860, 560);
+    const int piecestop = 1056 + rivercrop.height() + wallcrop.height() + 120;
+    QImage sheet(W, piecestop + 1200, QImage::Format_RGB32);
     sheet.fill(qRgb(58, 62, 70));
     QPainter p(&sheet);
     p.setFont(QFont("Liberation Sans", 11, QFont::Bold));
@@ -64,28 +64,28 @@ int main(int argc, char **argv)
     p.drawImage(0, 0, hills);
     p.drawText(12, 20, "Missions 1 to 3: hills, map size 18");
     int y = 1056;
-    p.drawImage(QPoint(0, y), river, riverCrop);
+    p.drawImage(QPoint(0, y), river, rivercrop);
     p.drawText(12, y + 20, "Missions 4 to 6: river, pier, river mouth and sea, map size 22");
-    y += riverCrop.height();
-    p.drawImage(QPoint(0, y), wall, wallCrop);
+    y += rivercrop.height();
+    p.drawImage(QPoint(0, y), wall, wallcrop);
     p.drawText(12, y + 20, "Missions 9 and 10: city wall, map size 12");
-    p.drawImage(QPoint(wallCrop.width() + 20, y), access, accessCrop);
-    p.drawText(wallCrop.width() + 32, y + 20, "Market access view");
-    y += wallCrop.height() + 40;
+    p.drawImage(QPoint(wallcrop.width() + 20, y), access, accesscrop);
+    p.drawText(wallcrop.width() + 32, y + 20, "Market access view");
+    y += wallcrop.height() + 40;
 
     // every picture of both sets, on a neutral ground
-    int x = 12, rowH = 0;
+    int x = 12, rowh = 0;
     auto place = [&](const QImage &img, const QString &label) {
         const int w = std::max(img.width(), 70), h = img.height() + 18;
         if (x + w > W - 12) {
             x = 12;
-            y += rowH + 10;
-            rowH = 0;
+            y += rowh + 10;
+            rowh = 0;
         }
         p.drawImage(x, y + 16, img);
         p.drawText(x, y + 12, label);
         x += w + 10;
-        rowH = std::max(rowH, h);
+        rowh = std::max(rowh, h);
     };
     for (const assets::BoardPicture &bp : assets::boardPictures) {
         if (bp.role == assets::PictureRole::scenery)
@@ -106,7 +106,7 @@ int main(int argc, char **argv)
         }
         place(img, pp.file);
     }
-    y += rowH + 20;
+    y += rowh + 20;
     QImage menu(dir + "firstmenu-background.png");
     if (!menu.isNull()) {
         p.drawText(12, y + 12, "firstmenu-background.png");

@@ -45,7 +45,7 @@ TEST(SoundEffects, DecayToSilenceCarryAbove150HzAndLeaveHeadroom)
     const char *names[] = {"click", "choice", "placed", "demolition"};
     for (int number = 1; number <= 4; ++number) {
         SCOPED_TRACE(names[number - 1]);
-        const Effect e = synthesiseEffect(number);
+        const effect e = synthesiseeffect(number);
         ASSERT_GT(e.rate, 0);
         ASSERT_GT(e.samples.size(), size_t(e.rate / 50));
         const double peak = peakOf(e.samples);
