@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/citystate.h"
+#include "model/number.h"
 #include "model/services.h"
 
 #include <optional>
@@ -91,20 +92,30 @@ namespace detail {
 void setmarks(citystate &s, markrange range, double flag);
 } // namespace detail
 
-// The repaint over any screen that offers the drawing passes it is asked for
-// (the game screen's port, or the new-game set-up's screen).
+// The repaint over whatever draws the board: the game screen's port, the
+// new-game set-up's screen or the board renderer. Each offers the passes its
+// callers ask for; asking one for a pass it lacks is a fault of the caller.
 template <class painter>
 void repaintboard(citystate &s, painter &screen, const repaintpasses &r)
 {
     if (r.normalviewonly && s.viewmode != 0) return;
     detail::setmarks(s, r.markfirst, 1);
-    if constexpr (requires { screen.DrawTiles(64, 64, 16, 31); })
+    if constexpr (requires { screen.DrawTiles(64, 64, 16, 31); }) {
         if (r.fullpaint) screen.DrawTiles(64, 64, 16, 31);
+    } else {
+        QV_CHECK(!r.fullpaint);
+    }
     screen.DrawTiles32(64, 32, 8, 31);
-    if constexpr (requires { screen.DrawTiles2(64, 64, 16, 31); })
+    if constexpr (requires { screen.DrawTiles2(64, 64, 16, 31); }) {
         if (r.tall == tallpass::DrawTiles2) screen.DrawTiles2(64, 64, 16, 31);
-    if constexpr (requires { screen.DrawTiles3(64, 64, 16, 31); })
+    } else {
+        QV_CHECK(r.tall != tallpass::DrawTiles2);
+    }
+    if constexpr (requires { screen.DrawTiles3(64, 64, 16, 31); }) {
         if (r.tall == tallpass::DrawTiles3) screen.DrawTiles3(64, 64, 16, 31);
+    } else {
+        QV_CHECK(r.tall != tallpass::DrawTiles3);
+    }
     detail::setmarks(s, r.clearafter, 0);
 }
 
