@@ -1,6 +1,6 @@
 // The yardstick of the start-up benchmark: a bare borderless window of 800 by
 // 600 at (0, 0), black like the game screen, that ends the process as soon
-// as it has been painted once, as Quorvale does under QUORVALE_FIRSTPAINT.
+// as it has been painted once, as quorvale_firstpaint does.
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>

@@ -1,6 +1,6 @@
 // The time from the start of the process to the first painted game screen
-// (Quorvale under QUORVALE_FIRSTPAINT: an open-play launch that reports its
-// first paint and ends) against a bare 800 by 600 window opened and reported
+// (quorvale_firstpaint: the game's start with an open-play launch that
+// reports its first paint and ends) against a bare 800 by 600 window opened and reported
 // the same way, both under the off-screen platform in the same run.
 // Goal: the game's start takes at most 1.5 times the bare window's.
 #include "ratioreport.h"
@@ -36,10 +36,9 @@ double timedrun(const fs::path &program)
     std::vector<std::string> env;
     for (char **e = environ; *e; ++e) {
         const std::string v = *e;
-        if (v.rfind("QT_QPA_PLATFORM=", 0) != 0 && v.rfind("QUORVALE_FIRSTPAINT=", 0) != 0) env.push_back(v);
+        if (v.rfind("QT_QPA_PLATFORM=", 0) != 0) env.push_back(v);
     }
     env.push_back("QT_QPA_PLATFORM=offscreen");
-    env.push_back("QUORVALE_FIRSTPAINT=1");
     std::vector<char *> envp;
     for (auto &v : env) envp.push_back(v.data());
     envp.push_back(nullptr);
@@ -106,7 +105,7 @@ BENCHMARK(BM_StartBareWindow)->UseManualTime()->Iterations(15)->Unit(benchmark::
 // The game's program folder holds its pictures; the run starts there as `make run` does.
 void BM_StartGameScreenFirstPaint(benchmark::State &state)
 {
-    startrun(state, benchfolder().parent_path() / "game" / "Quorvale");
+    startrun(state, benchfolder().parent_path() / "game" / "quorvale_firstpaint");
 }
 BENCHMARK(BM_StartGameScreenFirstPaint)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,49 @@
+#include "run.h"
+
+#include "flow/safewrite.h"
+#include "platform/platform.h"
+#include "platform/quitsignals.h"
+#include "view/application.h"
+#include "view/controls.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+
+#include <chrono>
+#include <cstdlib>
+#include <future>
+
+namespace qv {
+
+int rungame(int argc, char **argv, const std::function<void(application &)> &launch)
+{
+    // The game needs X11 for the display mode and the global pointer.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+    QApplication app(argc, argv);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // Finding the system's fonts is the slowest single step before the first
+    // window; it is done here while the rest of the start goes on (the font
+    // database may be used from any thread). Waited for before the end.
+    const auto fonts = std::async(std::launch::async, [] {
+        for (auto size : {ui::pt::p975, ui::pt::p1125, ui::pt::p1425})
+            QFontMetrics(ui::gamefont(size)).height();
+    });
+
+    realplatform platform;
+    // Saves and config.dat (the saved games lie in the program folder too)
+    // cut short by a killed run left hidden temporary files behind.
+    removestaletemps(platform.services().folder.dir());
+    seededrandom rnd(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                     std::chrono::system_clock::now().time_since_epoch().count());
+    application game(platform.services(), rnd);
+    // SIGTERM, SIGINT and SIGHUP end the game the orderly way, from the
+    // event loop; in place before the menu switches the display.
+    quitsignals requests([&game](int) { game.endonrequest(); });
+    launch(game);
+    // A failed display switch ends the run before the event loop starts.
+    if (game.ended()) return 1;
+    return app.exec();
+}
+
+} // namespace qv
