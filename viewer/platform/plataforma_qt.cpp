@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
 #include <memory>
@@ -68,6 +69,22 @@ void ProcuraPrograma(QStringList tipos, std::function<void(bool)> fim)
             ProcuraPrograma(tipos, fim);
     });
     consulta->start();
+}
+
+// xdg-open opens a web address without a registered program too: it tries
+// $BROWSER and then the system's browser (Debian's x-www-browser or
+// www-browser).
+bool TemNavegadorDoSistema()
+{
+    return !qEnvironmentVariableIsEmpty("BROWSER") ||
+           !QStandardPaths::findExecutable(QStringLiteral("x-www-browser")).isEmpty() ||
+           !QStandardPaths::findExecutable(QStringLiteral("www-browser")).isEmpty();
+}
+
+bool EnderecoWeb(const QStringList& tipos)
+{
+    return tipos.size() == 1 && (tipos.front() == QLatin1String("x-scheme-handler/http") ||
+                                 tipos.front() == QLatin1String("x-scheme-handler/https"));
 }
 
 }  // namespace
@@ -174,8 +191,10 @@ void PlataformaQt::Abre(const QString& alvo, std::function<void(bool)> resultado
     // is known before: whether the desktop has a program for the target, and
     // whether xdg-open starts. It then runs on its own; the viewer does not
     // wait for it nor look at how it ends.
-    ProcuraPrograma(TiposDoAlvo(alvo), [alvo, resultado](bool temPrograma) {
-        if (!temPrograma) {
+    const QStringList tipos = TiposDoAlvo(alvo);
+    const bool web = EnderecoWeb(tipos);
+    ProcuraPrograma(tipos, [alvo, resultado, web](bool temPrograma) {
+        if (!temPrograma && !(web && TemNavegadorDoSistema())) {
             resultado(false);
             return;
         }

@@ -233,6 +233,20 @@ TEST_F(RealOpener, AWebAddressGoesToItsSchemesProgram)
     EXPECT_EQ(Abre(QStringLiteral("mailto:a@b.c")), std::optional<bool>(false));
 }
 
+TEST_F(RealOpener, AWebAddressWithoutASchemeProgramGoesToTheSystemBrowser)
+{
+    const QByteArray navegadorAntigo = qgetenv("BROWSER");
+    qunsetenv("BROWSER");
+    Padroes(QString());
+    const QString registro = XdgOpenQueEspera();
+    EXPECT_EQ(Abre(QStringLiteral("https://exemplo.com.br/")), std::optional<bool>(false));
+    Programa("x-www-browser", QStringLiteral("#!/bin/sh\nexit 0\n"));
+    EXPECT_EQ(Abre(QStringLiteral("https://exemplo.com.br/")), std::optional<bool>(true));
+    EXPECT_EQ(Lido(registro), QStringLiteral("1|https://exemplo.com.br/|"));
+    if (!navegadorAntigo.isNull())
+        qputenv("BROWSER", navegadorAntigo);
+}
+
 TEST_F(RealOpener, ReportsFailureWhenNoProgramIsSetForTheType)
 {
     Padroes(QStringLiteral("text/html=navegador.desktop\n"));
