@@ -1,13 +1,10 @@
 // The yardstick of the start-up benchmark: a bare borderless window of 800 by
 // 600 at (0, 0), black like the game screen, that ends the process as soon
 // as it has been painted once, as quorvale_firstpaint does.
-#include <QApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
+#include "firstpaint.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <QApplication>
+#include <QWidget>
 
 namespace {
 class barewindow : public QWidget {
@@ -25,12 +22,7 @@ protected:
     bool event(QEvent *e) override
     {
         const bool r = QWidget::event(e);
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] {
-                std::fputs("first paint\n", stdout);
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
+        qvbench::endafterpaint(e);
         return r;
     }
 };

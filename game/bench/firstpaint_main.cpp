@@ -3,31 +3,21 @@
 // settings, and ends once the screen has been painted, saying "first paint"
 // on the standard output. The menu and its display switch are left out, so
 // that it runs without an X server too.
+#include "firstpaint.h"
 #include "run.h"
 #include "view/application.h"
 #include "view/frmmain.h"
 
-#include <QEvent>
 #include <QObject>
-#include <QTimer>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-// Once the board picture has been painted, says so on the standard output
-// and ends the process.
+// Ends the process once the board picture has been painted.
 class exitafterpaint : public QObject {
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, [] {
-                std::fputs("first paint\n", stdout);
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
+        qvbench::endafterpaint(e);
         return false;
     }
 };
