@@ -197,10 +197,10 @@ struct rhythmfigure {
 struct style {
     barmeter meter;
     rhythmfigure motif;                    // stated, sequenced and answered
-    std::vector<int> run;            // rhythm of the bar that runs to a cadence
-    std::vector<int> halfcadence;    // rhythm of a half close
-    std::vector<int> fullcadence;    // rhythm of a full close
-    int lo, hi;                      // melody range in scale degrees
+    std::vector<int> run;                  // rhythm of the bar that runs to a cadence
+    std::vector<int> halfcadence;          // rhythm of a half close
+    std::vector<int> fullcadence;          // rhythm of a full close
+    int lo, hi;                            // melody range in scale degrees
 };
 
 struct melodynote {
