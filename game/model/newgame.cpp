@@ -1,5 +1,6 @@
 #include "model/newgame.h"
 
+#include "model/boardrefresh.h"
 #include "model/terrain.h"
 
 #include <array>
@@ -130,12 +131,6 @@ void setscalars(citystate &cs)
     cs.roadremoved = 0;
 }
 
-void setredraw(citystate &cs, double flag)
-{
-    for (int x = 0; x <= 31; ++x)
-        for (int y = 0; y <= 31; ++y) cs.redraw(x, y) = flag;
-}
-
 } // namespace
 
 num startgold(const gamesetup &gs)
@@ -200,10 +195,7 @@ void newgame(citystate &cs, gamesetup &gs, randomsource &rnd, newgamescreen &scr
     screen.resetboardcontrols();
 
     readmap(cs, gs, rnd);
-    setredraw(cs, 1);
-    screen.DrawTiles(64, 64, 16, 31);
-    screen.DrawTiles32(64, 32, 8, 31);
-    setredraw(cs, 0);
+    repaintboard(cs, screen, {.markfirst = markrange::withedge, .fullpaint = true, .clearafter = markrange::withedge});
     gs.newmap = 0;
 
     // The top bar shows these amounts from its next tick.

@@ -1,5 +1,6 @@
 #include "placement/placement.h"
 
+#include "model/boardrefresh.h"
 #include "placement/buildings.h"
 #include "placement/geometry.h"
 #include "placement/roads.h"
@@ -60,6 +61,19 @@ void emptywalkerslots(citystate &cs)
         cs.walkerdir(k) = 0;
     }
 }
+
+// The development passes as the game screen's port carries them out.
+class portsteps final : public developmentsteps {
+public:
+    explicit portsteps(placementport &port) : port_(port) {}
+    void serviceareas() override { port_.serviceareas(); }
+    void serviceaccess(accessform form) override { port_.serviceaccess(form == accessform::newresidence); }
+    void housescores() override { port_.housescores(); }
+    void houselevels() override { port_.houselevels(); }
+
+private:
+    placementport &port_;
+};
 
 std::string wholepart(double v) { return std::to_string(static_cast<long long>(Int(v))); }
 
@@ -335,10 +349,13 @@ void placement::commontail(int tool, entry from)
 
     // Only a residence placed by the player takes the quick evaluation of its
     // own block; everything else, the demonstration's residences too, the full pass.
-    port_.serviceareas();
-    port_.serviceaccess(from == entry::player && tool == tools::residence);
-    port_.housescores();
-    port_.houselevels();
+    portsteps steps(port_);
+    const bool quick = from == entry::player && tool == tools::residence;
+    rundevelopment({.serviceareas = true,
+                    .serviceaccess = quick ? accessform::newresidence : accessform::fullpass,
+                    .housescores = true,
+                    .houselevels = true},
+                   steps);
 
     if (tool != tools::road)
         for (const auto &[dx, dy] : blockcells) cs_.redraw(x + dx, y + dy) = 1;
@@ -346,9 +363,7 @@ void placement::commontail(int tool, entry from)
         for (int i = 0; i <= 2; ++i)
             for (int j = 0; j <= 2; ++j) cs_.redraw(x + i, y + j) = 1;
 
-    screen_.DrawTiles32(64, 32, 8, 31);
-    screen_.DrawTiles3(64, 64, 16, 31);
-    cs_.redraw.fill(0, 30, 0, 30, 0);
+    repaintboard(cs_, screen_, {.tall = tallpass::DrawTiles3, .clearafter = markrange::board});
 }
 
 // --- Road access ------------------------------------------------------------------
@@ -381,13 +396,11 @@ void placement::Timer8_Timer()
     for (int x = 0; x <= 30; ++x)
         for (int y = 0; y <= 30; ++y)
             if (cutoff(x, y)) clearbuilding(x, y);
-    port_.serviceareas();
-    port_.housescores();
     // In an access view the marks wait for the next repaint.
-    if (cs_.viewmode == 0) {
-        screen_.DrawTiles32(64, 32, 8, 31);
-        screen_.DrawTiles2(64, 64, 16, 31);
-    }
+    portsteps steps(port_);
+    refreshboard(cs_, steps, screen_,
+                 {.development = {.serviceareas = true, .housescores = true},
+                  .repaint = {.normalviewonly = true, .tall = tallpass::DrawTiles2}});
     port_.stopremoval();
 }
 

@@ -1,5 +1,6 @@
 #include "view/frmmain.h"
 
+#include "model/boardrefresh.h"
 #include "model/earthquake.h"
 
 #include <QCloseEvent>
@@ -380,9 +381,7 @@ void frmMain::zoomminus_Click()
                 cs.redraw(x, y) = 1;
             }
         }
-    render.DrawTiles32(64, 32, 8, 31);
-    render.DrawTiles2(64, 64, 16, 31);
-    cs.redraw.fill(0, 31, 0, 31, 0);
+    repaintboard(cs, render, {.tall = tallpass::DrawTiles2, .clearafter = markrange::withedge});
 }
 
 // --- handlers of the map view ----------------------------------------------------------------
