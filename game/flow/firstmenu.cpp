@@ -108,15 +108,15 @@ firstmenu::firstmenu(menucontext ctx)
     Label10->lower();
     background->lower();
 
-    timers.add("Timer1", 1250, [this] { Timer1_Timer(); });
-    timers.add("Timer2", 500, [this] { Timer2_Timer(); });
-    timers.add("Timer3", 500, [this] { Timer3_Timer(); });
-    timers.add("Timer4", 500, [this] { Timer4_Timer(); });
+    timers.add(firstmenutimer::Timer1, 1250, [this] { Timer1_Timer(); });
+    timers.add(firstmenutimer::Timer2, 500, [this] { Timer2_Timer(); });
+    timers.add(firstmenutimer::Timer3, 500, [this] { Timer3_Timer(); });
+    timers.add(firstmenutimer::Timer4, 500, [this] { Timer4_Timer(); });
     // One-shot: a problem with config.dat, told once the running handler (a
     // return from the game screen among them) has ended.
-    timers.add("progressnotice", 1, [this] { progressnotice_Timer(); });
+    timers.add(firstmenutimer::progressnotice, 1, [this] { progressnotice_Timer(); });
     // The hover poll runs for as long as the menu exists.
-    timers.add("Timer5", 30, [this] { Timer5_Timer(); }, true);
+    timers.add(firstmenutimer::Timer5, 30, [this] { Timer5_Timer(); }, true);
     wire();
 }
 

@@ -10,6 +10,7 @@
 #include "flow/menupanels.h"
 #include "model/citystate.h"
 #include "platform/platform.h"
+#include "platform/timer.h"
 
 #include <QWidget>
 
@@ -18,6 +19,18 @@
 #include <string>
 
 namespace qv {
+
+// The menu's timers, each named after its tick handler (`Timer1` runs
+// `Timer1_Timer`); `progressnotice` tells of a problem with config.dat once
+// the running handler has ended.
+enum class firstmenutimer { Timer1, Timer2, Timer3, Timer4, Timer5, progressnotice };
+
+// The name the timer goes by on the clock, as its handler's.
+constexpr const char *timername(firstmenutimer t)
+{
+    constexpr const char *names[] = {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5", "progressnotice"};
+    return names[static_cast<int>(t)];
+}
 
 // What the menu needs from the run. The records outlive every menu.
 struct menucontext {
@@ -106,7 +119,7 @@ public:
 
     gamesetup &gs;
     platform &pf;
-    timerset timers;
+    timerset<firstmenutimer> timers;
 
     // --- controls, back to front ----------------------------------------------------
     QLabel *background;
@@ -135,7 +148,7 @@ private:
     static void centreandshow(QWidget *panel);
     void setmarks();
     void fillbriefing(const QString &title, const QString &story, const QString &goal);
-    void showloading(QWidget *launchpanel, const char *timer);
+    void showloading(QWidget *launchpanel, firstmenutimer timer);
     void closemenu();
     void readprogress();
     void progressnotice_Timer();

@@ -68,7 +68,7 @@ void firstmenu::Label6_Click(int index)
     if (index >= 1 && progress(gs) < index + 1) {
         notice.command7->show();
         notice.command7->raise();
-        timers["Timer1"].start();
+        timers[firstmenutimer::Timer1].start();
         return;
     }
     const menu::campaignmission &m = menu::campaign[index];
@@ -81,11 +81,11 @@ void firstmenu::Label6_Click(int index)
 
 void firstmenu::Timer1_Timer()
 {
-    timers["Timer1"].stop();
+    timers[firstmenutimer::Timer1].stop();
     notice.command7->hide();
 }
 
-void firstmenu::showloading(QWidget *launchpanel, const char *timer)
+void firstmenu::showloading(QWidget *launchpanel, firstmenutimer timer)
 {
     launchpanel->hide();
     centreandshow(loading.lblloading);
@@ -103,7 +103,7 @@ void firstmenu::Command14_Click()
     gs.fertility = m.part->fertility;
     gs.gamemode = n;
     gs.year = m.year;
-    showloading(briefp.Framecpgn, "Timer3");
+    showloading(briefp.Framecpgn, firstmenutimer::Timer3);
     gs.campaignstart = 1;
     gs.newmap = 0;
     gs.loadonstart = 0;
@@ -139,7 +139,7 @@ void firstmenu::Label20_Click(int index)
     const menu::puzzle &p = menu::puzzles[index];
     freshmaplaunch(gs, p.gamemode);
     gs.mapsize = p.mapsize;
-    showloading(puzzp.Frame15, "Timer2");
+    showloading(puzzp.Frame15, firstmenutimer::Timer2);
 }
 
 // --- open play --------------------------------------------------------------------------
@@ -179,7 +179,7 @@ void firstmenu::opengo_Click()
     clicksound();
     // Map size, fertility and money stand as the boxes (or the start-up) left them.
     freshmaplaunch(gs, modes::openplay);
-    showloading(openp.openplay, "Timer2");
+    showloading(openp.openplay, firstmenutimer::Timer2);
 }
 
 // --- demonstration and saved game ------------------------------------------------------
@@ -190,7 +190,7 @@ void firstmenu::mainhelp_Click()
     freshmaplaunch(gs, modes::demonstration);
     gs.mapsize = 28;
     gs.fertility = 1.2;
-    showloading(mainp.main, "Timer2");
+    showloading(mainp.main, firstmenutimer::Timer2);
 }
 
 void firstmenu::mainload_Click()
@@ -199,7 +199,7 @@ void firstmenu::mainload_Click()
     // The game screen opens as open play and shows its load panel; the other
     // flags travel on as they stand.
     gs.gamemode = modes::openplay;
-    showloading(mainp.main, "Timer4");
+    showloading(mainp.main, firstmenutimer::Timer4);
 }
 
 // --- launch timers -----------------------------------------------------------------------
@@ -221,7 +221,7 @@ void firstmenu::Timer3_Timer()
 
 void firstmenu::Timer4_Timer()
 {
-    timers["Timer4"].stop();
+    timers[firstmenutimer::Timer4].stop();
     gs.loadonstart = 1;
     if (ctx_.opengamescreen) ctx_.opengamescreen();
     closemenu();

@@ -38,14 +38,14 @@ void firstmenu::readprogress()
     // that is still closing, with its clock ticking under the box.
     if (!r.ok() && !ctx_.progressreported) {
         progressproblem_ = r.problem;
-        timers["progressnotice"].start();
+        timers[firstmenutimer::progressnotice].start();
     }
     setprogress(gs, r.items);
 }
 
 void firstmenu::progressnotice_Timer()
 {
-    timers["progressnotice"].stop();
+    timers[firstmenutimer::progressnotice].stop();
     if (ctx_.progressreported) return;
     ctx_.progressreported = true;
     if (ctx_.alert) ctx_.alert(QStringLiteral("Error"), QString::fromStdString(progressproblem_));
@@ -65,9 +65,9 @@ void firstmenu::Form_Load()
     gs.loadonstart = 0;
     gs.gamemode = modes::openplay;
 
-    timers["Timer3"].stop();
-    timers["Timer2"].stop();
-    timers["Timer1"].stop();
+    timers[firstmenutimer::Timer3].stop();
+    timers[firstmenutimer::Timer2].stop();
+    timers[firstmenutimer::Timer1].stop();
     loading.lblloading->hide();
 
     mainhover = 0;

@@ -143,9 +143,9 @@ void frmMain::cmdload_Click()
     paused = {};
     if (!puzzle.Frame21->isHidden()) {
         paused.panels.push_back(puzzle.Frame21);
-        paused.puzzletest = timers["Timer14"].enabled();
+        paused.puzzletest = timers[frmmaintimer::Timer14].enabled();
         puzzle.Frame21->hide();
-        timers["Timer14"].stop();
+        timers[frmmaintimer::Timer14].stop();
     }
     picScroll->clear();
     if (gs.loadonstart == 1) {
@@ -153,7 +153,7 @@ void frmMain::cmdload_Click()
         cs.musictrack = 0;
         setmusicchoice("Auto play");
     }
-    timers["Timer3"].start();
+    timers[frmmaintimer::Timer3].start();
     for (QWidget *w : {static_cast<QWidget *>(top.Frame14), static_cast<QWidget *>(side.Frame6),
                        static_cast<QWidget *>(build.tileinfo), static_cast<QWidget *>(side.Frame2)})
         if (!w->isHidden()) paused.panels.push_back(w);
@@ -164,13 +164,13 @@ void frmMain::cmdload_Click()
     side.Frame2->hide();
     load.shownotice();
     picScroll->hideoutline();
-    paused.scrolling = timers["Timer5"].enabled();
-    timers["Timer5"].stop();
+    paused.scrolling = timers[frmmaintimer::Timer5].enabled();
+    timers[frmmaintimer::Timer5].stop();
     picScroll->move(-592, -228);
     cs.scrollx = 0;
     cs.scrolly = 0;
-    paused.walkers = timers["Timer6"].enabled();
-    timers["Timer6"].stop();
+    paused.walkers = timers[frmmaintimer::Timer6].enabled();
+    timers[frmmaintimer::Timer6].stop();
 }
 
 void frmMain::cmdcancel_Click()
@@ -178,7 +178,7 @@ void frmMain::cmdcancel_Click()
     clicksound();
     load.frameload->hide();
     if (gs.loadonstart == 1)
-        timers["Timer10"].start();
+        timers[frmmaintimer::Timer10].start();
     else
         menu.open();
 }
@@ -186,7 +186,7 @@ void frmMain::cmdcancel_Click()
 void frmMain::Timer3_Timer()
 {
     // One read per click, whatever comes of it.
-    timers["Timer3"].stop();
+    timers[frmmaintimer::Timer3].stop();
     picScroll->hideoutline();
     const QString chosen = selectedname(load.File1);
     const fileoutcome read = chosen.isEmpty()
@@ -198,10 +198,10 @@ void frmMain::Timer3_Timer()
     }
     afterload();
     gs.loadonstart = 0;
-    timers["Timer2"].start();
-    if (cs.spriteson == 1) timers["Timer6"].start();
+    timers[frmmaintimer::Timer2].start();
+    if (cs.spriteson == 1) timers[frmmaintimer::Timer6].start();
     if (ispuzzle(gs.gamemode)) {
-        timers["Timer14"].start();
+        timers[frmmaintimer::Timer14].start();
         puzzle.label18->setText(QString::fromStdString(puzzlebanner(whole(gs.gamemode))));
     }
 }
@@ -214,9 +214,9 @@ void frmMain::loadfailed(const std::string &message)
     load.Frametoload->hide();
     for (const auto &w : paused.panels)
         if (w) w->show();
-    if (paused.puzzletest) timers["Timer14"].start();
-    if (paused.scrolling) timers["Timer5"].start();
-    if (paused.walkers) timers["Timer6"].start();
+    if (paused.puzzletest) timers[frmmaintimer::Timer14].start();
+    if (paused.scrolling) timers[frmmaintimer::Timer5].start();
+    if (paused.walkers) timers[frmmaintimer::Timer6].start();
     // On a screen opened for loading the click started the music for the
     // game to come; no game plays, so it stops until a load succeeds.
     if (gs.loadonstart == 1) setmusicchoice("Off");
@@ -243,11 +243,11 @@ void frmMain::afterload()
     cs.roadremoved = 0;
     cs.tally = 0;
     if (cs.spriteson == 1) {
-        timers["Timer7"].start();
-        timers["Timer6"].stop();
+        timers[frmmaintimer::Timer7].start();
+        timers[frmmaintimer::Timer6].stop();
     } else {
-        timers["Timer7"].stop();
-        timers["Timer6"].stop();
+        timers[frmmaintimer::Timer7].stop();
+        timers[frmmaintimer::Timer6].stop();
     }
     // The town stands on freshly drawn grass.
     readmap(cs, gs, rnd);
@@ -258,7 +258,7 @@ void frmMain::afterload()
     settopbar(goldcaption(cs.gold), datecaption(cs.month, gs.year));
     build.tileinfo->show();
     shownews("Game loaded");
-    timers["Timer5"].start();
+    timers[frmmaintimer::Timer5].start();
     side.Frame6->show();
     build.tileinfo->show();
     side.Frame2->show();

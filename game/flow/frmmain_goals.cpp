@@ -77,7 +77,7 @@ void frmMain::checkmission()
             gs.gamemode = goal->mission + 1;
         } else {
             result.showresult(results::failed);
-            timers["Timer11"].start();
+            timers[frmmaintimer::Timer11].start();
             return;
         }
     } else if (gs.gamemode != modes::campaignfinished) {
@@ -86,7 +86,7 @@ void frmMain::checkmission()
 
     // Won: the next mission's town first, then the progress that opens it;
     // the clock stops (the town is written with the clock as it stands).
-    timers["Timer2"].stop();
+    timers[frmmaintimer::Timer2].stop();
     const missionrecord record = recordmission(cs, gs, pf.folder.file(progressfilename), [this] {
         // The finished campaign has no next town.
         if (gs.gamemode >= modes::campaignfinished) return std::string();
@@ -94,7 +94,7 @@ void frmMain::checkmission()
     });
     showpopulation(*this);
     result.showresult(results::completed);
-    timers["Timer9"].start();
+    timers[frmmaintimer::Timer9].start();
     filenotice(*this, record.problem);
 }
 
@@ -102,7 +102,7 @@ void frmMain::Timer14_Timer()
 {
     if (gs.gamemode < modes::firstpuzzle) {
         puzzle.Frame21->hide();
-        timers["Timer14"].stop();
+        timers[frmmaintimer::Timer14].stop();
         return;
     }
     if (cs.viewmode == 0) {
@@ -114,7 +114,7 @@ void frmMain::Timer14_Timer()
     // win into a failure.
     if (!goal || result.shown()) return;
 
-    const bool removalpending = timers["Timer8"].enabled();
+    const bool removalpending = timers[frmmaintimer::Timer8].enabled();
     if (goal->kind == puzzlekind::residences) {
         cs.tally = tentcells(cs);
         if (!removalpending) puzzle.label18->setText(qs(residencebanner(*goal, cs.tally)));
@@ -131,7 +131,7 @@ void frmMain::Timer14_Timer()
     }
     gs.puzzleover = 1;
     showpopulation(*this);
-    timers["Timer15"].start();
+    timers[frmmaintimer::Timer15].start();
     filenotice(*this, problem);
 }
 
@@ -139,14 +139,14 @@ void frmMain::Timer9_Timer()
 {
     if (waitingfornotice(*this)) return;
     showpopulation(*this);
-    timers["Timer9"].stop();
+    timers[frmmaintimer::Timer9].stop();
     gs.missiondone = 1;
     returntomenu();
 }
 
 void frmMain::Timer11_Timer()
 {
-    timers["Timer11"].stop();
+    timers[frmmaintimer::Timer11].stop();
     returntomenu();
 }
 
@@ -154,7 +154,7 @@ void frmMain::Timer15_Timer()
 {
     if (waitingfornotice(*this)) return;
     showpopulation(*this);
-    timers["Timer15"].stop();
+    timers[frmmaintimer::Timer15].stop();
     returntomenu();
 }
 

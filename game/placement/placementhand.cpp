@@ -122,7 +122,7 @@ void placementhand::hideoutline() { f_.picScroll->hideoutline(); }
 
 // Enabling the running timer keeps its count, so a second warning keeps the
 // first deadline.
-void placementhand::startremoval() { f_.timers["Timer8"].start(); }
-void placementhand::stopremoval() { f_.timers["Timer8"].stop(); }
+void placementhand::startremoval() { f_.timers[frmmaintimer::Timer8].start(); }
+void placementhand::stopremoval() { f_.timers[frmmaintimer::Timer8].stop(); }
 
 } // namespace qv

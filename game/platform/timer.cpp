@@ -168,23 +168,4 @@ timer *manualclock::find(const std::string &name) const
     return nullptr;
 }
 
-// ---- timer sets ----
-
-timer &timerset::add(const std::string &name, int intervalms, std::function<void()> handler,
-                     bool enabled)
-{
-    std::unique_ptr<timer> t = clock_.maketimer(name, intervalms);
-    t->ontick(std::move(handler));
-    t->setenabled(enabled);
-    timer &ref = *t;
-    timers_[name] = std::move(t);
-    return ref;
-}
-
-void timerset::stopall()
-{
-    for (auto &[name, t] : timers_)
-        t->stop();
-}
-
 } // namespace qv

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -102,8 +103,12 @@ private:
     std::vector<manualtimer *> timers_;
 };
 
-// The timers of one window, made and found by name. Destroying the set (or
-// stopall, when the window closes) stops every timer in it.
+// The timers of one window, made and found by the window's own key: an enum
+// of its timers, so that a timer the window does not have is a compile error
+// rather than a throw inside the event loop. Each timer takes its name from
+// `timername(key)`, declared beside the key. Destroying the set (or stopall,
+// when the window closes) stops every timer in it.
+template <class key>
 class timerset {
 public:
     explicit timerset(timerclock &clock) : clock_(clock) {}
@@ -111,17 +116,28 @@ public:
     timerset(const timerset &) = delete;
     timerset &operator=(const timerset &) = delete;
 
-    // Adds a timer; a name that exists already is replaced.
-    timer &add(const std::string &name, int intervalms, std::function<void()> handler,
-               bool enabled = false);
-    // The timer of that name; a name never added is a programming error (throws).
-    timer &operator[](const std::string &name) const { return *timers_.at(name); }
-    bool contains(const std::string &name) const { return timers_.count(name) != 0; }
-    void stopall();
+    // Adds a timer; one of that key that exists already is replaced.
+    timer &add(key id, int intervalms, std::function<void()> handler, bool enabled = false)
+    {
+        std::unique_ptr<timer> t = clock_.maketimer(timername(id), intervalms);
+        t->ontick(std::move(handler));
+        t->setenabled(enabled);
+        timer &ref = *t;
+        timers_[id] = std::move(t);
+        return ref;
+    }
+    // The timer of that key; a key never added is a programming error (throws).
+    timer &operator[](key id) const { return *timers_.at(id); }
+    bool contains(key id) const { return timers_.count(id) != 0; }
+    void stopall()
+    {
+        for (auto &entry : timers_)
+            entry.second->stop();
+    }
 
 private:
     timerclock &clock_;
-    std::map<std::string, std::unique_ptr<timer>> timers_;
+    std::map<key, std::unique_ptr<timer>> timers_;
 };
 
 } // namespace qv

@@ -15,30 +15,30 @@ QString picturefolder(const platform &pf)
     return QString::fromStdString(pf.folder.file("pictures"));
 }
 
-// The game screen's timers: name, interval and whether it runs from the start.
+// The game screen's timers: which, interval and whether it runs from the start.
 struct timerspec {
-    const char *name;
+    frmmaintimer id;
     int interval;
     bool running;
     void (frmMain::*handler)();
 };
 constexpr timerspec timerspecs[] = {
-    {"Timer1", 200, true, &frmMain::Timer1_Timer},
-    {"Timer2", 1000, true, &frmMain::Timer2_Timer},
-    {"Timer3", 500, false, &frmMain::Timer3_Timer},
-    {"Timer4", 250, false, &frmMain::Timer4_Timer},
-    {"Timer5", 25, true, &frmMain::Timer5_Timer},
-    {"Timer6", 150, false, &frmMain::Timer6_Timer},
-    {"Timer7", 3000, true, &frmMain::Timer7_Timer},
-    {"Timer8", 7500, false, &frmMain::Timer8_Timer},
-    {"Timer9", 1000, false, &frmMain::Timer9_Timer},
-    {"Timer10", 500, false, &frmMain::Timer10_Timer},
-    {"Timer11", 1000, false, &frmMain::Timer11_Timer},
-    {"Timer12", 30, false, &frmMain::Timer12_Timer},
-    {"Timer13", 1000, false, &frmMain::Timer13_Timer},
-    {"Timer14", 1000, false, &frmMain::Timer14_Timer},
-    {"Timer15", 1000, false, &frmMain::Timer15_Timer},
-    {"Timer100", 1000, false, &frmMain::Timer100_Timer},
+    {frmmaintimer::Timer1, 200, true, &frmMain::Timer1_Timer},
+    {frmmaintimer::Timer2, 1000, true, &frmMain::Timer2_Timer},
+    {frmmaintimer::Timer3, 500, false, &frmMain::Timer3_Timer},
+    {frmmaintimer::Timer4, 250, false, &frmMain::Timer4_Timer},
+    {frmmaintimer::Timer5, 25, true, &frmMain::Timer5_Timer},
+    {frmmaintimer::Timer6, 150, false, &frmMain::Timer6_Timer},
+    {frmmaintimer::Timer7, 3000, true, &frmMain::Timer7_Timer},
+    {frmmaintimer::Timer8, 7500, false, &frmMain::Timer8_Timer},
+    {frmmaintimer::Timer9, 1000, false, &frmMain::Timer9_Timer},
+    {frmmaintimer::Timer10, 500, false, &frmMain::Timer10_Timer},
+    {frmmaintimer::Timer11, 1000, false, &frmMain::Timer11_Timer},
+    {frmmaintimer::Timer12, 30, false, &frmMain::Timer12_Timer},
+    {frmmaintimer::Timer13, 1000, false, &frmMain::Timer13_Timer},
+    {frmmaintimer::Timer14, 1000, false, &frmMain::Timer14_Timer},
+    {frmmaintimer::Timer15, 1000, false, &frmMain::Timer15_Timer},
+    {frmmaintimer::Timer100, 1000, false, &frmMain::Timer100_Timer},
 };
 
 // What the map view draws and reads through the game screen.
@@ -67,7 +67,7 @@ const char *speedcaption(double speed)
 int frmMain::addtimers()
 {
     for (const auto &t : timerspecs)
-        timers.add(t.name, t.interval, [this, h = t.handler] { (this->*h)(); }, t.running);
+        timers.add(t.id, t.interval, [this, h = t.handler] { (this->*h)(); }, t.running);
     return 1;
 }
 
@@ -75,10 +75,10 @@ frmMain::frmMain(gamecontext ctx, std::function<void()> openmenu)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), cs(ctx.cs), gs(ctx.gs), pf(ctx.pf),
       rnd(ctx.rnd), pictures(ctx.pictures), timers(ctx.pf.clock), picScroll(new boardpicture(this)),
       render(cs, gs, pictures, *picScroll), top(this, picturefolder(pf)), side(this, picturefolder(pf)),
-      build(side.Frame1, this), news(this, cs, timers["Timer4"]), puzzle(this),
+      build(side.Frame1, this), news(this, cs, timers[frmmaintimer::Timer4]), puzzle(this),
       demo(this, picturefolder(pf)), menu(this), prefs(this),
       load(this, QString::fromStdString(pf.folder.dir())), messages(this),
-      music(cs, pf.music, pf.folder, timers["Timer100"], [this] { letpendingevents(); }),
+      music(cs, pf.music, pf.folder, timers[frmmaintimer::Timer100], [this] { letpendingevents(); }),
       map(cs, gs, pf, rnd, timers, maphooks(*this)),
       openmenu_(std::move(openmenu))
 {
@@ -149,7 +149,7 @@ void frmMain::Form_Load()
     cs.scrolly = 0;
     // A quake of the game before ends with it: no shaking, no report here.
     resetquake(cs, *this);
-    timers["Timer14"].stop();
+    timers[frmmaintimer::Timer14].stop();
     puzzle.Frame21->hide();
     // A screen opened for loading stays silent until the load starts the music.
     if (gs.loadonstart != 1) {
@@ -172,20 +172,20 @@ void frmMain::loadatstart()
     build.tileinfo->hide();
     side.Frame2->hide();
     picScroll->hideoutline();
-    timers["Timer5"].stop();
-    timers["Timer6"].stop();
+    timers[frmmaintimer::Timer5].stop();
+    timers[frmmaintimer::Timer6].stop();
     render.DrawTiles(64, 64, 16, 31);
     picScroll->clear();
     load.refresh();
     load.showcentred();
-    timers["Timer2"].stop();
-    timers["Timer6"].stop();
-    timers["Timer7"].stop();
+    timers[frmmaintimer::Timer2].stop();
+    timers[frmmaintimer::Timer6].stop();
+    timers[frmmaintimer::Timer7].stop();
 }
 
 void frmMain::startpuzzletest(const std::string &goaltext)
 {
-    timers["Timer14"].start();
+    timers[frmmaintimer::Timer14].start();
     puzzle.label18->setText(QString::fromStdString(goaltext));
 }
 
@@ -205,7 +205,7 @@ void frmMain::resetboardcontrols()
 void frmMain::startdemonstration()
 {
     side.Frame6->hide();
-    timers["Timer13"].start();
+    timers[frmmaintimer::Timer13].start();
     picScroll->hideoutline();
     demo.Frame20->move(623, 0);
 }
@@ -291,19 +291,19 @@ void frmMain::Command19_Click()
 
 void frmMain::Label16_Click()
 {
-    timers["Timer13"].stop();
+    timers[frmmaintimer::Timer13].stop();
     returntomenu();
 }
 
 void frmMain::Label17_Click()
 {
-    timers["Timer13"].stop();
+    timers[frmmaintimer::Timer13].stop();
     returntomenu();
 }
 
 void frmMain::Timer10_Timer()
 {
-    timers["Timer10"].stop();
+    timers[frmmaintimer::Timer10].stop();
     music.close();
     picScroll->clear();
     leavetomenu();

@@ -155,7 +155,7 @@ public:
     platform &pf;
     randomsource &rnd;
     const picturestore &pictures;
-    timerset timers;
+    frmmaintimers timers;
 
 private:
     int addtimers();

@@ -76,7 +76,7 @@ void frmMain::showstatus()
 }
 
 // Enabling the running timer leaves its beat alone.
-void frmMain::setquaketimer(bool enabled) { timers["Timer12"].setenabled(enabled); }
+void frmMain::setquaketimer(bool enabled) { timers[frmmaintimer::Timer12].setenabled(enabled); }
 
 // The shake moves the board picture only; the scroll offset stays, so edge
 // scrolling during the quake goes on from wherever the board stands.

@@ -55,9 +55,9 @@ private:
 class mapview::controlsadapter final : public walkercontrols {
 public:
     explicit controlsadapter(mapview &m) : m_(m) {}
-    bool walkclockrunning() const override { return m_.timers_["Timer6"].enabled(); }
-    void setwalkclock(bool running) override { m_.timers_["Timer6"].setenabled(running); }
-    void setspawner(bool running) override { m_.timers_["Timer7"].setenabled(running); }
+    bool walkclockrunning() const override { return m_.timers_[frmmaintimer::Timer6].enabled(); }
+    void setwalkclock(bool running) override { m_.timers_[frmmaintimer::Timer6].setenabled(running); }
+    void setspawner(bool running) override { m_.timers_[frmmaintimer::Timer7].setenabled(running); }
     void setspritecaption(const std::string &caption) override
     {
         if (m_.spritebutton_) m_.spritebutton_->setText(QString::fromStdString(caption));
@@ -67,7 +67,7 @@ private:
     mapview &m_;
 };
 
-mapview::mapview(citystate &s, gamesetup &g, platform &services, randomsource &rnd, timerset &timers,
+mapview::mapview(citystate &s, gamesetup &g, platform &services, randomsource &rnd, frmmaintimers &timers,
                  mapviewhooks hooks)
     : s_(s), g_(g), services_(services), rnd_(rnd), timers_(timers), hooks_(std::move(hooks)),
       screen_(std::make_unique<screenadapter>(*this)), controls_(std::make_unique<controlsadapter>(*this))
@@ -76,11 +76,12 @@ mapview::mapview(citystate &s, gamesetup &g, platform &services, randomsource &r
     // The pointer tick runs from the creation of the screen, the spawner too;
     // the walker clock waits for the first walker.
     // A game screen that made these timers itself forwards their ticks here.
-    if (!timers_.contains("Timer5")) timers_.add("Timer5", 25, [this] { Timer5_Timer(); }, true);
-    if (!timers_.contains("Timer6"))
-        timers_.add("Timer6", walkers::walkintervalms, [this] { Timer6_Timer(); }, false);
-    if (!timers_.contains("Timer7"))
-        timers_.add("Timer7", walkers::spawnintervalms, [this] { Timer7_Timer(); }, true);
+    if (!timers_.contains(frmmaintimer::Timer5))
+        timers_.add(frmmaintimer::Timer5, 25, [this] { Timer5_Timer(); }, true);
+    if (!timers_.contains(frmmaintimer::Timer6))
+        timers_.add(frmmaintimer::Timer6, walkers::walkintervalms, [this] { Timer6_Timer(); }, false);
+    if (!timers_.contains(frmmaintimer::Timer7))
+        timers_.add(frmmaintimer::Timer7, walkers::spawnintervalms, [this] { Timer7_Timer(); }, true);
 }
 
 mapview::~mapview() = default;

@@ -9,6 +9,7 @@
 #include "model/citystate.h"
 #include "model/random.h"
 #include "platform/platform.h"
+#include "view/frmmaintimers.h"
 #include "view/scrolling.h"
 #include "view/viewmodes.h"
 #include "view/viewpanels.h"
@@ -32,7 +33,7 @@ struct mapviewhooks {
 
 class mapview {
 public:
-    mapview(citystate &s, gamesetup &g, platform &services, randomsource &rnd, timerset &timers,
+    mapview(citystate &s, gamesetup &g, platform &services, randomsource &rnd, frmmaintimers &timers,
             mapviewhooks hooks);
     ~mapview();
     mapview(const mapview &) = delete;
@@ -66,7 +67,7 @@ private:
     gamesetup &g_;
     platform &services_;
     randomsource &rnd_;
-    timerset &timers_;
+    frmmaintimers &timers_;
     mapviewhooks hooks_;
     QPointer<QWidget> banner_;
     QPointer<QAbstractButton> spritebutton_;

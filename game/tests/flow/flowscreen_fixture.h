@@ -78,7 +78,7 @@ struct flowscreen {
         return s.str();
     }
     bool exists(const std::string &name) const { return std::ifstream(path(name)).good(); }
-    bool running(const char *name) const { return screen->timers[name].enabled(); }
+    bool running(qv::frmmaintimer t) const { return screen->timers[t].enabled(); }
     std::string result() const { return screen->result.Command4->text().toStdString(); }
     bool resultshown() const { return screen && !screen->result.mscompfrm->isHidden(); }
 };

@@ -42,7 +42,7 @@ struct demofixture : flowscreen {
 TEST(DemoScreen, TheSetUpLeavesTheScriptReadyAtStepZero)
 {
     demofixture f;
-    EXPECT_TRUE(f.running("Timer13"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer13));
     EXPECT_EQ(f.cs->demostep, 0);
     EXPECT_EQ(f.cs->gold, 1000);
 }
@@ -85,7 +85,7 @@ TEST(DemoScreen, StepOneHundredFifteenSaysGoodbyeAndStep135ReturnsToTheMenu)
     demofixture f;
     f.ticks(115);
     EXPECT_EQ(f.s.news.haber->text(), "End of demonstration");
-    EXPECT_TRUE(f.running("Timer4"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer4));
     f.ticks(19);
     EXPECT_EQ(f.menuopened, 0);
     f.fake.music.commands.clear();
@@ -93,7 +93,7 @@ TEST(DemoScreen, StepOneHundredFifteenSaysGoodbyeAndStep135ReturnsToTheMenu)
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_EQ(f.fake.music.commands, std::vector<std::string>{"close canyon"});
     EXPECT_TRUE(f.s.closed());
-    EXPECT_FALSE(f.running("Timer13"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer13));
     EXPECT_NE(f.gs.missiondone, 1);
 }
 
@@ -102,7 +102,7 @@ TEST(DemoScreen, TheBannerEndsTheScriptWhereItStands)
     demofixture f;
     f.ticks(60);
     f.s.demo.Label16->onclick();
-    EXPECT_FALSE(f.running("Timer13"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer13));
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_EQ(f.cs->demostep, 60);
     EXPECT_EQ(f.cs->kind(10, 19), kinds::road); // step 59 was placed

@@ -58,9 +58,9 @@ TEST(CheckMission, EveryMissionWonAtItsBoundsRaisesTheProgressAndStopsTheClock)
         EXPECT_EQ(f.result(), "MISSION COMPLETED");
         EXPECT_EQ(f.gs.gamemode, goal.mission + 1);
         EXPECT_EQ(f.text("config.dat"), std::to_string(goal.mission + 1) + ",3,0,0,0,0,0,0,0,0,0,1\r\n");
-        EXPECT_FALSE(f.running("Timer2"));
-        EXPECT_TRUE(f.running("Timer9"));
-        EXPECT_FALSE(f.running("Timer11"));
+        EXPECT_FALSE(f.running(frmmaintimer::Timer2));
+        EXPECT_TRUE(f.running(frmmaintimer::Timer9));
+        EXPECT_FALSE(f.running(frmmaintimer::Timer11));
         EXPECT_TRUE(f.exists(campaignfilename(goal.mission + 1)));
         EXPECT_TRUE(s.messages.bilgi->isHidden()); // nothing to report
     }
@@ -136,9 +136,9 @@ TEST(CheckMission, MissionOneFailsOnePersonShortAndTheClockKeepsRunning)
     EXPECT_TRUE(f.resultshown());
     EXPECT_EQ(f.result(), "MISSION FAILED");
     EXPECT_EQ(s.result.mscompfrm->geometry(), QRect(200, 200, 257, 121));
-    EXPECT_TRUE(f.running("Timer11"));
-    EXPECT_FALSE(f.running("Timer9"));
-    EXPECT_TRUE(f.running("Timer2"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer11));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer9));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer2));
     EXPECT_EQ(f.gs.gamemode, 1);
     EXPECT_EQ(f.text("config.dat"), "1,0,0,0,0,0,0,0,0,0,0,0\r\n");
     EXPECT_EQ(s.top.pop1->text(), "Population:1"); // a failure leaves the top bar to the clock
@@ -170,8 +170,8 @@ TEST(CheckMission, MonthEndsOutsideTheDeadlineYearAndOtherModesDoNothing)
         s.checkmission();
         EXPECT_FALSE(f.resultshown());
         EXPECT_EQ(f.gs.gamemode, r.mode);
-        EXPECT_FALSE(f.running("Timer9") || f.running("Timer11"));
-        EXPECT_TRUE(f.running("Timer2"));
+        EXPECT_FALSE(f.running(frmmaintimer::Timer9) || f.running(frmmaintimer::Timer11));
+        EXPECT_TRUE(f.running(frmmaintimer::Timer2));
     }
 }
 
@@ -185,8 +185,8 @@ TEST(CheckMission, TheFinishedCampaignIsRecordedWithoutACampaignFile)
     EXPECT_EQ(f.gs.gamemode, 11);
     EXPECT_EQ(f.text("config.dat"), "11,0,0,0,0,0,0,0,0,0,0,0\r\n");
     EXPECT_FALSE(f.exists("mission11.dat"));
-    EXPECT_FALSE(f.running("Timer2"));
-    EXPECT_TRUE(f.running("Timer9"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer2));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer9));
 }
 
 TEST(CheckMission, AnAccessViewAtTheDeadlineDoesNotTurnTentsIntoApartments)
@@ -213,7 +213,7 @@ TEST(CheckMission, AShownResultIsNotDecidedAgain)
     s.checkmission(); // a later month end of the same year
     EXPECT_EQ(f.result(), "MISSION FAILED");
     EXPECT_EQ(f.gs.gamemode, 1);
-    EXPECT_FALSE(f.running("Timer9"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer9));
     EXPECT_EQ(f.text("config.dat"), "1,0,0,0,0,0,0,0,0,0,0,0\r\n");
 }
 
@@ -236,10 +236,10 @@ TEST(PuzzleTest, OutsideAPuzzleTheBannerGoesAndTheTestStops)
     flowscreen f;
     frmMain &s = f.open(15);
     s.puzzle.Frame21->show();
-    s.timers["Timer14"].start();
+    s.timers[frmmaintimer::Timer14].start();
     s.Timer14_Timer();
     EXPECT_TRUE(s.puzzle.Frame21->isHidden());
-    EXPECT_FALSE(f.running("Timer14"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer14));
 }
 
 TEST(PuzzleTest, TheResidenceBannerCountsTentsInTheNormalViewWhileNoRemovalIsPending)
@@ -256,12 +256,12 @@ TEST(PuzzleTest, TheResidenceBannerCountsTentsInTheNormalViewWhileNoRemovalIsPen
 
     // While cut-off buildings wait for removal the banner keeps its text.
     puttents(*f.cs, 20, 20);
-    s.timers["Timer8"].start();
+    s.timers[frmmaintimer::Timer8].start();
     s.Timer14_Timer();
     EXPECT_EQ(s.puzzle.label18->text(), "Goal: Place 22 residences on the map (current:5)");
 
     // An access view leaves the banner where and as it is.
-    s.timers["Timer8"].stop();
+    s.timers[frmmaintimer::Timer8].stop();
     s.puzzle.Frame21->hide();
     f.cs->viewmode = 1;
     s.Timer14_Timer();
@@ -274,10 +274,10 @@ TEST(PuzzleTest, TheLastResidenceWinsOnlyOnceTheRemovalHasEnded)
     flowscreen f;
     frmMain &s = f.open(21);
     for (int i = 0; i < 22; ++i) puttents(*f.cs, 1 + 2 * (i % 11), 1 + 2 * (i / 11));
-    s.timers["Timer8"].start();
+    s.timers[frmmaintimer::Timer8].start();
     s.Timer14_Timer();
     EXPECT_FALSE(f.resultshown());
-    s.timers["Timer8"].stop();
+    s.timers[frmmaintimer::Timer8].stop();
     s.Timer14_Timer();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     EXPECT_EQ(f.text("config.dat"), "1,0,0,1,0,0,0,0,0,0,0,0\r\n");
@@ -301,9 +301,9 @@ TEST(PuzzleTest, AGoldPuzzleIsDecidedAtTheFirstTickOf1716AndStaysDecided)
     EXPECT_EQ(f.gs.puzzleover, 1);
     EXPECT_EQ(s.top.pop1->text(), "Population:42");
     EXPECT_EQ(f.text("config.dat"), "4,8,1,0,1,0,0,0,0,0,0,0\r\n");
-    EXPECT_TRUE(f.running("Timer15"));
-    EXPECT_TRUE(f.running("Timer14"));
-    EXPECT_TRUE(f.running("Timer2"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer15));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer14));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer2));
 
     // Maintenance takes the treasury below the goal before the return: the win stands.
     f.cs->gold = 1590;
@@ -321,7 +321,7 @@ TEST(PuzzleTest, AGoldPuzzleShortByAFractionFailsAndRecordsNothing)
     EXPECT_EQ(f.gs.puzzleover, 1);
     EXPECT_FALSE(f.gs.puzzlesolved(10) == 1);
     EXPECT_EQ(f.text("config.dat"), "2,0,0,0,0,0,0,0,0,0,0,0\r\n");
-    EXPECT_TRUE(f.running("Timer15"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer15));
 }
 
 // --- Returns to the menu --------------------------------------------------------------
@@ -329,16 +329,16 @@ TEST(PuzzleTest, AGoldPuzzleShortByAFractionFailsAndRecordsNothing)
 TEST(ResultReturns, EachTimerClosesTheMusicOpensTheMenuAndClosesTheScreen)
 {
     struct row {
-        const char *timer;
+        frmmaintimer timer;
         void (frmMain::*tick)();
         bool setsmissiondone;
     } rows[] = {
-        {"Timer9", &frmMain::Timer9_Timer, true},
-        {"Timer11", &frmMain::Timer11_Timer, false},
-        {"Timer15", &frmMain::Timer15_Timer, false},
+        {frmmaintimer::Timer9, &frmMain::Timer9_Timer, true},
+        {frmmaintimer::Timer11, &frmMain::Timer11_Timer, false},
+        {frmmaintimer::Timer15, &frmMain::Timer15_Timer, false},
     };
     for (const auto &r : rows) {
-        SCOPED_TRACE(r.timer);
+        SCOPED_TRACE(timername(r.timer));
         flowscreen f;
         frmMain &s = f.open(3, 1720);
         f.cs->population = 77;
@@ -372,7 +372,7 @@ TEST(ResultReturns, AFileProblemIsShownAndTheReturnWaitsUntilItIsRead)
 
     s.Timer15_Timer();
     EXPECT_EQ(f.menuopened, 0);
-    EXPECT_TRUE(f.running("Timer15"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer15));
     s.messages.Command21->click();
     s.Timer15_Timer();
     EXPECT_EQ(f.menuopened, 1);

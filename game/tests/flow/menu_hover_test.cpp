@@ -267,7 +267,7 @@ TEST(MenuCampaign, ALockedEntryShowsTheNoticeForOneAndAQuarterSeconds)
     EXPECT_FALSE(m.notice.command7->isHidden());
     f.fake.clock.advance(1);
     EXPECT_TRUE(m.notice.command7->isHidden());
-    EXPECT_FALSE(m.timers["Timer1"].enabled());
+    EXPECT_FALSE(m.timers[firstmenutimer::Timer1].enabled());
 }
 
 TEST(MenuCampaign, LeavingTheListHidesTheNotice)

@@ -17,7 +17,7 @@ constexpr double unset = -99; // the member keeps the value it had before the la
 struct launchcase {
     const char *name;
     void (*go)(firstmenu &);
-    const char *timer;
+    firstmenutimer timer;
     launchseen seen; // as the game screen's start-up finds them
     double newmapafter, campaignstartafter;
 };
@@ -60,7 +60,10 @@ TEST_P(MenuLaunch, WritesTheSettingsAndOpensTheGameScreenHalfASecondLater)
     EXPECT_EQ(f.gs.campaignstart, c.campaignstartafter);
     EXPECT_TRUE(m.closed());
     EXPECT_TRUE(m.isHidden());
-    for (const char *t : {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5"}) EXPECT_FALSE(m.timers[t].enabled());
+    {
+        using enum firstmenutimer;
+        for (firstmenutimer t : {Timer1, Timer2, Timer3, Timer4, Timer5}) EXPECT_FALSE(m.timers[t].enabled());
+    }
     f.fake.clock.advance(5000);
     EXPECT_EQ(f.launches.size(), 1u); // once only
     EXPECT_EQ(f.ended, 0);
@@ -76,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                        m.Label6_Click(6);
                        m.Command14_Click();
                    },
-                   "Timer3", {7, 18, 0.8, 1725, 1, 0, unset, 0}, 0, 1},
+                   firstmenutimer::Timer3, {7, 18, 0.8, 1725, 1, 0, unset, 0}, 0, 1},
         launchcase{"mission1",
                    [](firstmenu &m) {
                        m.mainnew_Click();
@@ -84,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                        m.Label6_Click(0);
                        m.Command14_Click();
                    },
-                   "Timer3", {1, 18, 1.2, 1715, 1, 0, unset, 0}, 0, 1},
+                   firstmenutimer::Timer3, {1, 18, 1.2, 1715, 1, 0, unset, 0}, 0, 1},
         launchcase{"mission5",
                    [](firstmenu &m) {
                        m.mainnew_Click();
@@ -92,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                        m.Label6_Click(4);
                        m.Command14_Click();
                    },
-                   "Timer3", {5, 22, 1, 1721, 1, 0, unset, 0}, 0, 1},
+                   firstmenutimer::Timer3, {5, 22, 1, 1721, 1, 0, unset, 0}, 0, 1},
         launchcase{"mission10",
                    [](firstmenu &m) {
                        m.mainnew_Click();
@@ -100,28 +103,28 @@ INSTANTIATE_TEST_SUITE_P(
                        m.Label6_Click(9);
                        m.Command14_Click();
                    },
-                   "Timer3", {10, 12, 0.8, 1730, 1, 0, unset, 0}, 0, 1},
+                   firstmenutimer::Timer3, {10, 12, 0.8, 1730, 1, 0, unset, 0}, 0, 1},
         launchcase{"puzzle1",
                    [](firstmenu &m) {
                        m.mainnew_Click();
                        m.stpuzzle_Click();
                        m.Label20_Click(0);
                    },
-                   "Timer2", {20, 4, 1, 1715, 0, 1, 0, 0}, 1, 0},
+                   firstmenutimer::Timer2, {20, 4, 1, 1715, 0, 1, 0, 0}, 1, 0},
         launchcase{"puzzle10",
                    [](firstmenu &m) {
                        m.mainnew_Click();
                        m.stpuzzle_Click();
                        m.Label20_Click(9);
                    },
-                   "Timer2", {29, 8, 1, 1715, 0, 1, 0, 0}, 1, 0},
+                   firstmenutimer::Timer2, {29, 8, 1, 1715, 0, 1, 0, 0}, 1, 0},
         launchcase{"openplaydefaults",
                    [](firstmenu &m) {
                        m.mainnew_Click();
                        m.stopen_Click();
                        m.opengo_Click();
                    },
-                   "Timer2", {15, 24, 1, 1715, 0, 1, 0, 0}, 1, 0},
+                   firstmenutimer::Timer2, {15, 24, 1, 1715, 0, 1, 0, 0}, 1, 0},
         launchcase{"openplaychosen",
                    [](firstmenu &m) {
                        m.mainnew_Click();
@@ -130,10 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                        m.openp.Check[6]->click();
                        m.opengo_Click();
                    },
-                   "Timer2", {15, 28, 0.8, 1715, 0, 1, 0, 0}, 1, 0},
-        launchcase{"demonstration", [](firstmenu &m) { m.mainhelp_Click(); }, "Timer2",
+                   firstmenutimer::Timer2, {15, 28, 0.8, 1715, 0, 1, 0, 0}, 1, 0},
+        launchcase{"demonstration", [](firstmenu &m) { m.mainhelp_Click(); }, firstmenutimer::Timer2,
                    {16, 28, 1.2, 1715, 0, 1, 0, 0}, 1, 0},
-        launchcase{"loadgame", [](firstmenu &m) { m.mainload_Click(); }, "Timer4",
+        launchcase{"loadgame", [](firstmenu &m) { m.mainload_Click(); }, firstmenutimer::Timer4,
                    {15, 24, 1, unset, unset, unset, unset, 1}, unset, unset}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -309,7 +312,7 @@ TEST(MenuControls, EachClickReachesItsOwnHandler)
     EXPECT_EQ(f.gs.mapsize, 16);
 
     click(m.mainp.mainload);
-    EXPECT_TRUE(m.timers["Timer4"].enabled());
+    EXPECT_TRUE(m.timers[firstmenutimer::Timer4].enabled());
     f.fake.clock.advance(500);
     ASSERT_EQ(f.launches.size(), 1u);
     EXPECT_EQ(f.launches[0].loadonstart, 1);

@@ -97,7 +97,7 @@ TEST(MenuRun, AProgressFileProblemIsShownOncePerRunAfterTheGameScreenHasClosed)
     QPointer<frmMain> screen;
     std::vector<screenatalert> seen;
     r.app->alert = [&](const QString &, const QString &text) {
-        seen.push_back({text, !screen || screen->closed(), !screen || !screen->timers["Timer2"].enabled()});
+        seen.push_back({text, !screen || screen->closed(), !screen || !screen->timers[frmmaintimer::Timer2].enabled()});
     };
     r.app->start();
     r.fake.clock.advance(1);

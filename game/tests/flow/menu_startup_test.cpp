@@ -23,8 +23,11 @@ TEST(MenuStartUp, FirstStartRecordsTheScreenSwitchesTo800By600AndShowsTheMainPan
     EXPECT_EQ(f.panelsshown(), std::vector<std::string>{"main"});
     EXPECT_EQ(m.mainp.main->pos(), QPoint(283, 143));
     EXPECT_TRUE(m.loading.lblloading->isHidden());
-    EXPECT_TRUE(m.timers["Timer5"].enabled());
-    for (const char *t : {"Timer1", "Timer2", "Timer3", "Timer4"}) EXPECT_FALSE(m.timers[t].enabled()) << t;
+    EXPECT_TRUE(m.timers[firstmenutimer::Timer5].enabled());
+    {
+        using enum firstmenutimer;
+        for (firstmenutimer t : {Timer1, Timer2, Timer3, Timer4}) EXPECT_FALSE(m.timers[t].enabled()) << timername(t);
+    }
     // config.dat: the next mission, item 2 and the puzzle flags.
     EXPECT_EQ(f.gs.gamemode, 4);
     EXPECT_EQ(f.gs.configitem2.get(), 7);
@@ -84,7 +87,7 @@ TEST_P(MenuDisplaySwitch, AnyAnswerButSuccessShowsTheMessageAndEndsTheProgram)
     EXPECT_EQ(f.alerts[0].second, menu::switchfailed);
     EXPECT_EQ(f.ended, 1);
     EXPECT_TRUE(m.closed());
-    EXPECT_FALSE(m.timers["Timer5"].enabled());
+    EXPECT_FALSE(m.timers[firstmenutimer::Timer5].enabled());
     EXPECT_FALSE(f.displayswitched); // nothing to put back
     EXPECT_EQ(f.fake.display.size, (screensize{1024, 768}));
     // config.dat was not read.
@@ -184,7 +187,7 @@ TEST(MenuStartUp, TheClosingBriefingHasNothingToPlay)
     m.Command14_Click();
     EXPECT_EQ(f.sounds(), std::vector<std::string>{"sound1.wav"});
     EXPECT_EQ(f.panelsshown(), std::vector<std::string>{"Framecpgn"});
-    EXPECT_FALSE(m.timers["Timer3"].enabled());
+    EXPECT_FALSE(m.timers[firstmenutimer::Timer3].enabled());
     EXPECT_EQ(f.gs.gamemode, 11);
 }
 

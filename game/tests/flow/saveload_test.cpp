@@ -159,7 +159,7 @@ TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
     EXPECT_TRUE(s.save.framesave->isHidden());
     EXPECT_TRUE(s.menu.gamemenu->isHidden());
     EXPECT_EQ(s.news.haber->text(), "Game saved");
-    EXPECT_TRUE(f.running("Timer4"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer4));
     EXPECT_TRUE(f.boxes.empty());
     // The name stays in the box; with the box emptied the chosen game is replaced.
     s.savegame_Click();
@@ -240,7 +240,7 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     cs.footprint = 3;
     cs.walkeron(1) = 1;
     cs.walkerx(1) = 6;
-    s.timers["Timer6"].start();
+    s.timers[frmmaintimer::Timer6].start();
 
     s.menu.open();
     s.ldgame_Click();
@@ -250,7 +250,7 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     choose(s.load.File1, "town.sav");
     s.cmdload_Click();
     EXPECT_TRUE(f.boxes.empty());
-    EXPECT_TRUE(f.running("Timer3"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer3));
     for (QWidget *w : {static_cast<QWidget *>(s.top.Frame14), static_cast<QWidget *>(s.side.Frame6),
                        static_cast<QWidget *>(s.build.tileinfo), static_cast<QWidget *>(s.side.Frame2),
                        static_cast<QWidget *>(s.load.frameload)})
@@ -258,9 +258,9 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     EXPECT_EQ(s.load.Frametoload->geometry(), QRect(275, 263, 249, 73));
     EXPECT_FALSE(s.load.Frametoload->isHidden());
     EXPECT_EQ(s.load.Label1->text(), "Loading game..");
-    EXPECT_FALSE(f.running("Timer5"));
-    EXPECT_FALSE(f.running("Timer6"));
-    EXPECT_TRUE(f.running("Timer2")); // the clock goes on until the read
+    EXPECT_FALSE(f.running(frmmaintimer::Timer5));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer6));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer2)); // the clock goes on until the read
     EXPECT_EQ(s.picScroll->pos(), QPoint(-592, -228));
     EXPECT_EQ(cs.gold, 1); // nothing read before the tick
 
@@ -297,8 +297,11 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
                        static_cast<QWidget *>(s.build.tileinfo), static_cast<QWidget *>(s.side.Frame2)})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_TRUE(s.load.Frametoload->isHidden());
-    for (const char *t : {"Timer2", "Timer5", "Timer6", "Timer7"}) EXPECT_TRUE(f.running(t)) << t;
-    EXPECT_FALSE(f.running("Timer3"));
+    {
+        using enum frmmaintimer;
+        for (frmmaintimer t : {Timer2, Timer5, Timer6, Timer7}) EXPECT_TRUE(f.running(t)) << timername(t);
+    }
+    EXPECT_FALSE(f.running(frmmaintimer::Timer3));
     EXPECT_EQ(f.gs.loadonstart, 0);
 }
 
@@ -311,9 +314,9 @@ TEST(LoadGame, WalkersSwitchedOffStayOff)
     choose(s.load.File1, "quiet.sav");
     s.cmdload_Click();
     s.Timer3_Timer();
-    EXPECT_FALSE(f.running("Timer6"));
-    EXPECT_FALSE(f.running("Timer7"));
-    EXPECT_TRUE(f.running("Timer2"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer6));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer7));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer2));
 }
 
 TEST(LoadGame, APuzzleGameRestartsItsTestAndAnotherGameEndsIt)
@@ -329,7 +332,7 @@ TEST(LoadGame, APuzzleGameRestartsItsTestAndAnotherGameEndsIt)
     choose(s.load.File1, "puzzle.sav");
     s.cmdload_Click();
     s.Timer3_Timer();
-    EXPECT_TRUE(f.running("Timer14"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer14));
     EXPECT_EQ(s.puzzle.label18->text(), "Goal: Place 22 residences on the map");
 
     // With the banner up, the load takes it away and the puzzle test with it.
@@ -338,10 +341,10 @@ TEST(LoadGame, APuzzleGameRestartsItsTestAndAnotherGameEndsIt)
     choose(s.load.File1, "open.sav");
     s.cmdload_Click();
     EXPECT_TRUE(s.puzzle.Frame21->isHidden());
-    EXPECT_FALSE(f.running("Timer14"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer14));
     s.Timer3_Timer();
     EXPECT_EQ(f.gs.gamemode, 15);
-    EXPECT_FALSE(f.running("Timer14"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer14));
     EXPECT_TRUE(s.puzzle.Frame21->isHidden());
 }
 
@@ -358,7 +361,7 @@ TEST(LoadGame, AFileThatCannotBeReadLeavesTheGameAsItWas)
         frmMain &s = f.screen ? *f.screen : f.open();
         f.cs->gold = 77;
         s.puzzle.Frame21->show();
-        s.timers["Timer14"].start();
+        s.timers[frmmaintimer::Timer14].start();
         const std::string before = f.state();
         s.ldgame_Click();
         choose(s.load.File1, name);
@@ -378,8 +381,11 @@ TEST(LoadGame, AFileThatCannotBeReadLeavesTheGameAsItWas)
         EXPECT_TRUE(s.load.Frametoload->isHidden());
         EXPECT_FALSE(s.load.frameload->isHidden());
         EXPECT_EQ(s.load.frameload->pos(), QPoint(229, 177));
-        for (const char *t : {"Timer2", "Timer5", "Timer14"}) EXPECT_TRUE(f.running(t)) << t;
-        EXPECT_FALSE(f.running("Timer3"));
+        {
+            using enum frmmaintimer;
+            for (frmmaintimer t : {Timer2, Timer5, Timer14}) EXPECT_TRUE(f.running(t)) << timername(t);
+        }
+        EXPECT_FALSE(f.running(frmmaintimer::Timer3));
         EXPECT_EQ(f.gs.loadonstart, 0);
         EXPECT_NE(s.news.haber->text(), "Game loaded");
     }
@@ -394,16 +400,16 @@ TEST(LoadGame, NoChoiceAsksForOneAndCancelGoesBackToTheGameMenu)
     ASSERT_EQ(f.boxes.size(), 1u);
     EXPECT_EQ(f.boxes[0], (std::pair<std::string, std::string>{"Please select a game for loading",
                                                                "Error loading saved game"}));
-    EXPECT_FALSE(f.running("Timer3"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer3));
     EXPECT_FALSE(s.load.frameload->isHidden());
     EXPECT_FALSE(s.top.Frame14->isHidden());
-    EXPECT_TRUE(f.running("Timer5"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer5));
 
     s.cmdcancel_Click();
     EXPECT_TRUE(s.load.frameload->isHidden());
     EXPECT_FALSE(s.menu.gamemenu->isHidden());
     EXPECT_EQ(s.menu.gamemenu->pos(), QPoint(250, 210));
-    EXPECT_FALSE(f.running("Timer10"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer10));
 }
 
 TEST(GameMenu, ItsButtonsAndTheFramesButtonsReachTheirHandlers)
@@ -435,7 +441,7 @@ TEST(GameMenu, ItsButtonsAndTheFramesButtonsReachTheirHandlers)
     click(s.save.cmdsave);
     ASSERT_EQ(f.boxes.size(), 2u);
     EXPECT_EQ(f.boxes[1].second, "Save Error");
-    EXPECT_FALSE(f.running("Timer10"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer10));
     EXPECT_EQ(f.menuopened, 0);
 }
 
@@ -450,7 +456,7 @@ TEST(LoadAtStart, TheCancelButtonStartsTheReturnToTheMenu)
     EXPECT_FALSE(s.load.frameload->isHidden());
     QTest::mouseClick(s.load.cmdcancel, Qt::LeftButton);
     EXPECT_TRUE(s.load.frameload->isHidden());
-    EXPECT_TRUE(f.running("Timer10"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer10));
     EXPECT_TRUE(s.menu.gamemenu->isHidden());
     f.fake.clock.advance(499);
     EXPECT_EQ(f.menuopened, 0);
@@ -467,7 +473,7 @@ TEST(LoadAtStart, CancelReturnsToTheMenuHalfASecondLater)
     EXPECT_EQ(s.load.frameload->pos(), QPoint(279, 127));
     s.cmdcancel_Click();
     EXPECT_TRUE(s.load.frameload->isHidden());
-    EXPECT_TRUE(f.running("Timer10"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer10));
     EXPECT_TRUE(s.menu.gamemenu->isHidden());
     EXPECT_EQ(f.menuopened, 0);
     s.Timer10_Timer();
@@ -483,21 +489,21 @@ TEST(LoadAtStart, TheLoadStartsTheMusicAndTheClock)
     f.gs.newmap = num();
     f.gs.loadonstart = 1;
     frmMain &s = f.open();
-    EXPECT_FALSE(f.running("Timer2"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer2));
     choose(s.load.File1, "town.sav");
     s.cmdload_Click();
     EXPECT_EQ(s.prefs.Combo1->currentText(), "Auto play");
-    EXPECT_TRUE(f.running("Timer100"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer100));
     EXPECT_EQ(f.cs->musictrack, 0);
     s.Timer3_Timer();
     EXPECT_EQ(f.gs.loadonstart, 0);
     EXPECT_EQ(f.cs->gold, 1234.5);
-    EXPECT_TRUE(f.running("Timer2"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer2));
     EXPECT_FALSE(s.top.Frame14->isHidden());
     // A cancel now only goes back to the game menu.
     s.ldgame_Click();
     s.cmdcancel_Click();
-    EXPECT_FALSE(f.running("Timer10"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer10));
     EXPECT_FALSE(s.menu.gamemenu->isHidden());
 }
 
@@ -509,13 +515,13 @@ TEST(LoadAtStart, ADamagedFileStopsTheMusicBringsThePanelBackAndCancelStillRetur
     frmMain &s = f.open();
     choose(s.load.File1, "bad.sav");
     bool musicatbox = true;
-    f.duringbox = [&] { musicatbox = f.running("Timer100"); };
+    f.duringbox = [&] { musicatbox = f.running(frmmaintimer::Timer100); };
     s.cmdload_Click();
-    EXPECT_TRUE(f.running("Timer100")); // the music starts with the click
+    EXPECT_TRUE(f.running(frmmaintimer::Timer100)); // the music starts with the click
     s.Timer3_Timer();
     // No game is playing: the music stops before the player reads why.
     EXPECT_FALSE(musicatbox);
-    EXPECT_FALSE(f.running("Timer100"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer100));
     EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
     ASSERT_EQ(f.boxes.size(), 1u);
     EXPECT_EQ(f.boxes[0].first, "The game \"bad.sav\" cannot be loaded: it is damaged: it has 3 items where a saved game has 24963.");
@@ -523,10 +529,10 @@ TEST(LoadAtStart, ADamagedFileStopsTheMusicBringsThePanelBackAndCancelStillRetur
     EXPECT_FALSE(s.load.frameload->isHidden());
     EXPECT_TRUE(s.top.Frame14->isHidden());
     EXPECT_TRUE(s.side.Frame6->isHidden());
-    EXPECT_FALSE(f.running("Timer2"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer2));
     EXPECT_EQ(f.gs.loadonstart, 1);
     s.cmdcancel_Click();
-    EXPECT_TRUE(f.running("Timer10"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer10));
 }
 
 TEST(ModalBox, TheScreenMayBeClosedWhileABoxIsUp)
@@ -538,7 +544,7 @@ TEST(ModalBox, TheScreenMayBeClosedWhileABoxIsUp)
     s.cmdload_Click(); // nothing chosen: the box, during which the screen closes
     EXPECT_EQ(f.menuopened, 1);
     ASSERT_TRUE(f.screen); // still there until the handler has ended
-    EXPECT_FALSE(f.running("Timer3"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer3));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(f.screen);
 }

@@ -100,10 +100,10 @@ TEST(PlacementOnGameScreen, ABuildingCutOffFromItsRoadGoesUnlessARoadReturnsInTi
 
     h.tool(demolishbutton);
     h.press(5, 10);
-    EXPECT_FALSE(h.running("Timer8"));
+    EXPECT_FALSE(h.running(frmmaintimer::Timer8));
     h.press(6, 10);
     EXPECT_EQ(h.news(), "Some buildings lost their road access");
-    EXPECT_TRUE(h.running("Timer8"));
+    EXPECT_TRUE(h.running(frmmaintimer::Timer8));
 
     h.fake.clock.advance(3000);
     h.press(7, 10);
@@ -120,7 +120,7 @@ TEST(PlacementOnGameScreen, ABuildingCutOffFromItsRoadGoesUnlessARoadReturnsInTi
         EXPECT_EQ(h.cs->tilepic(x, y), pictures::grass);
     }
     EXPECT_EQ(h.kind(7, 8), 11);
-    EXPECT_FALSE(h.running("Timer8"));
+    EXPECT_FALSE(h.running(frmmaintimer::Timer8));
 }
 
 TEST(PlacementOnGameScreen, TheToolButtonsSetToolFootprintAndCaptions)

@@ -7,20 +7,36 @@
 #include <QTimerEvent>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 using namespace qv;
 
+namespace {
+
+// A window's timers, as a screen declares its own.
+enum class testtimer { Timer1, Timer2, Timer3, Timer5, Timer7, Timer9 };
+
+const char *timername(testtimer t)
+{
+    constexpr const char *names[] = {"Timer1", "Timer2", "Timer3", "Timer5", "Timer7", "Timer9"};
+    return names[static_cast<int>(t)];
+}
+
+using testtimers = timerset<testtimer>;
+
+} // namespace
+
 TEST(ManualClock, FiresEveryIntervalWhileEnabledInTimeOrder)
 {
     manualclock clock;
-    timerset timers(clock);
+    testtimers timers(clock);
     std::vector<std::string> log;
     auto note = [&](const char *n) { return [&log, &clock, n] { log.push_back(n + std::to_string(clock.now())); }; };
-    timers.add("Timer5", 25, note("a"), true);
-    timers.add("Timer2", 40, note("b"), true);
-    timers.add("Timer9", 40, note("c"), false);
+    timers.add(testtimer::Timer5, 25, note("a"), true);
+    timers.add(testtimer::Timer2, 40, note("b"), true);
+    timers.add(testtimer::Timer9, 40, note("c"), false);
     clock.advance(80);
     EXPECT_EQ(log, (std::vector<std::string>{"a25", "b40", "a50", "a75", "b80"}));
     EXPECT_EQ(clock.now(), 80);
@@ -29,9 +45,9 @@ TEST(ManualClock, FiresEveryIntervalWhileEnabledInTimeOrder)
 TEST(ManualClock, EnablingARunningTimerDoesNotRestartItsCount)
 {
     manualclock clock;
-    timerset timers(clock);
+    testtimers timers(clock);
     int ticks = 0;
-    timer &t = timers.add("Timer1", 1000, [&] { ++ticks; }, true);
+    timer &t = timers.add(testtimer::Timer1, 1000, [&] { ++ticks; }, true);
     clock.advance(900);
     t.setenabled(true); // already running: the tick still comes at 1000
     t.start();
@@ -50,22 +66,22 @@ TEST(ManualClock, EnablingARunningTimerDoesNotRestartItsCount)
 TEST(ManualClock, AOneShotTimerIsOneWhoseHandlerDisablesIt)
 {
     manualclock clock;
-    timerset timers(clock);
+    testtimers timers(clock);
     int ticks = 0;
-    timers.add("Timer3", 500, [&] { ++ticks; timers["Timer3"].stop(); }, true);
+    timers.add(testtimer::Timer3, 500, [&] { ++ticks; timers[testtimer::Timer3].stop(); }, true);
     clock.advance(5000);
     EXPECT_EQ(ticks, 1);
-    EXPECT_FALSE(timers["Timer3"].enabled());
+    EXPECT_FALSE(timers[testtimer::Timer3].enabled());
 }
 
 TEST(ManualClock, AStoppedTimerRunsNoTickThatWasAlreadyDue)
 {
     manualclock clock;
-    timerset timers(clock);
+    testtimers timers(clock);
     std::vector<std::string> log;
     // Both fall due at 100; the first closes the window, which stops every timer.
-    timers.add("Timer1", 100, [&] { log.push_back("close"); timers.stopall(); }, true);
-    timers.add("Timer2", 100, [&] { log.push_back("stale"); }, true);
+    timers.add(testtimer::Timer1, 100, [&] { log.push_back("close"); timers.stopall(); }, true);
+    timers.add(testtimer::Timer2, 100, [&] { log.push_back("stale"); }, true);
     clock.advance(1000);
     EXPECT_EQ(log, std::vector<std::string>{"close"});
 }
@@ -73,9 +89,9 @@ TEST(ManualClock, AStoppedTimerRunsNoTickThatWasAlreadyDue)
 TEST(ManualClock, AHandlerMayDestroyItsOwnTimer)
 {
     manualclock clock;
-    auto timers = std::make_unique<timerset>(clock);
+    auto timers = std::make_unique<testtimers>(clock);
     int ticks = 0;
-    timers->add("Timer1", 10, [&] { ++ticks; timers.reset(); }, true);
+    timers->add(testtimer::Timer1, 10, [&] { ++ticks; timers.reset(); }, true);
     clock.advance(100);
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(clock.find("Timer1"), nullptr);
@@ -84,9 +100,9 @@ TEST(ManualClock, AHandlerMayDestroyItsOwnTimer)
 TEST(ManualClock, ANewIntervalRestartsTheCountAndZeroNeverFires)
 {
     manualclock clock;
-    timerset timers(clock);
+    testtimers timers(clock);
     int ticks = 0;
-    timer &t = timers.add("Timer1", 100, [&] { ++ticks; }, true);
+    timer &t = timers.add(testtimer::Timer1, 100, [&] { ++ticks; }, true);
     clock.advance(60);
     t.setinterval(100);
     clock.advance(60);
@@ -102,14 +118,32 @@ TEST(ManualClock, ANewIntervalRestartsTheCountAndZeroNeverFires)
 TEST(ManualClock, FireRunsTheHandlerOnlyWhileEnabled)
 {
     manualclock clock;
-    timerset timers(clock);
+    testtimers timers(clock);
     int ticks = 0;
-    timer &t = timers.add("Timer7", 150, [&] { ++ticks; });
+    timer &t = timers.add(testtimer::Timer7, 150, [&] { ++ticks; });
     t.fire();
     EXPECT_EQ(ticks, 0);
     t.start();
     t.fire();
     EXPECT_EQ(ticks, 1);
+}
+
+TEST(TimerSet, NamesEachTimerAfterItsKeyAndReplacesATimerAddedAgain)
+{
+    manualclock clock;
+    testtimers timers(clock);
+    std::vector<std::string> log;
+    timer &first = timers.add(testtimer::Timer5, 50, [&] { log.push_back("first"); }, true);
+    EXPECT_EQ(first.name(), "Timer5");
+    EXPECT_EQ(clock.find("Timer5"), &first);
+    EXPECT_FALSE(timers.contains(testtimer::Timer2));
+    EXPECT_THROW(timers[testtimer::Timer2], std::out_of_range);
+
+    timer &second = timers.add(testtimer::Timer5, 50, [&] { log.push_back("second"); }, true);
+    EXPECT_EQ(&timers[testtimer::Timer5], &second);
+    EXPECT_EQ(clock.find("Timer5"), &second); // the first one is gone
+    clock.advance(50);
+    EXPECT_EQ(log, (std::vector<std::string>{"second"}));
 }
 
 // The Qt timers: ticks are delivered to the QTimers themselves, as the event

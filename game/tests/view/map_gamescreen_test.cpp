@@ -69,8 +69,8 @@ TEST(MapOnGameScreen, TheSpritesSwitchReadsOffAndStopsTheWalkers)
     ASSERT_EQ(g.cs->spriteson, 1);
     s.spriteonoff_Click();
     EXPECT_EQ(s.prefs.spriteonoff->text(), "Off");
-    EXPECT_FALSE(s.timers["Timer7"].enabled());
-    EXPECT_FALSE(s.timers["Timer6"].enabled());
+    EXPECT_FALSE(s.timers[frmmaintimer::Timer7].enabled());
+    EXPECT_FALSE(s.timers[frmmaintimer::Timer6].enabled());
 }
 
 TEST(MapOnGameScreen, TheLegendStepsAsideWhileTheStatusReportIsOpen)

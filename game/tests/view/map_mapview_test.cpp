@@ -15,7 +15,7 @@ struct screenfixture {
     gamesetup g;
     fakeplatform platform{"/nonexistent"};
     scriptedrandom rnd;
-    timerset timers{platform.clock};
+    frmmaintimers timers{platform.clock};
     std::vector<std::string> passes;
     bool statusopen = false;
     picture blank{64, 64, 0xffffff};
@@ -88,15 +88,15 @@ TEST(MapView, ThePointerTickRunsEveryTwentyFiveMilliseconds)
 TEST(MapView, TheSpritesSwitchDrivesBothWalkerTimers)
 {
     screenfixture f;
-    EXPECT_TRUE(f.timers["Timer7"].enabled());
-    EXPECT_FALSE(f.timers["Timer6"].enabled());
+    EXPECT_TRUE(f.timers[frmmaintimer::Timer7].enabled());
+    EXPECT_FALSE(f.timers[frmmaintimer::Timer6].enabled());
     f.map.spriteonoff_Click();
     EXPECT_EQ(f.sprites->text(), "Off");
-    EXPECT_FALSE(f.timers["Timer7"].enabled());
+    EXPECT_FALSE(f.timers[frmmaintimer::Timer7].enabled());
     f.map.spriteonoff_Click();
     EXPECT_EQ(f.sprites->text(), "On");
-    EXPECT_TRUE(f.timers["Timer6"].enabled());
-    EXPECT_TRUE(f.timers["Timer7"].enabled());
+    EXPECT_TRUE(f.timers[frmmaintimer::Timer6].enabled());
+    EXPECT_TRUE(f.timers[frmmaintimer::Timer7].enabled());
 }
 
 TEST(MapView, TheSpawnerStartsTheWalkerClock)
@@ -106,7 +106,7 @@ TEST(MapView, TheSpawnerStartsTheWalkerClock)
     for (int y = 9; y <= 11; ++y) f.s->tilepic(12, y) = walkers::roadns;
     f.platform.clock.advance(3000);
     EXPECT_EQ(f.s->walkeron(1), 1);
-    EXPECT_TRUE(f.timers["Timer6"].enabled());
+    EXPECT_TRUE(f.timers[frmmaintimer::Timer6].enabled());
     f.platform.clock.advance(150);
     EXPECT_EQ(f.s->walkeroffx(1), f.s->walkerdir(1) == walkers::north ? 2 : -2);
 }

@@ -159,7 +159,7 @@ TEST(ClockOnGameScreen, TheSpeedButtonsSetTheLengthOfTheNextMonthNotTheBeat)
     EXPECT_EQ(f.cs->speed, 16);
     s.prefs.gamespeedplus->click(); // already the fastest
     EXPECT_EQ(s.prefs.gamespeed->text(), "Fast");
-    EXPECT_EQ(s.timers["Timer2"].interval(), 1000);
+    EXPECT_EQ(s.timers[frmmaintimer::Timer2].interval(), 1000);
     EXPECT_TRUE(f.fake.sound.played().empty());
 
     // The first month keeps its 30 ticks; the next lasts 16.
@@ -176,7 +176,7 @@ TEST(ClockOnGameScreen, TheSpeedButtonsSetTheLengthOfTheNextMonthNotTheBeat)
         EXPECT_EQ(s.prefs.gamespeed->text(), expected);
     }
     EXPECT_EQ(f.cs->speed, 34);
-    EXPECT_EQ(s.timers["Timer2"].interval(), 1000);
+    EXPECT_EQ(s.timers[frmmaintimer::Timer2].interval(), 1000);
 }
 
 // The clock changes the farms' pictures in every view but paints them only in
@@ -188,7 +188,7 @@ TEST(ClockOnGameScreen, FarmStagesArePaintedOnlyInTheNormalView)
         frmMain &s = openquiet(f);
         modeltest::farm(*f.cs, 6, 6);
         if (view) QTest::mouseClick(s.map.viewbox->seer[view], Qt::LeftButton);
-        s.timers["Timer1"].stop(); // it would clear the blit count
+        s.timers[frmmaintimer::Timer1].stop(); // it would clear the blit count
         f.fake.clock.advance(10000);
         const double before = f.cs->drawcount;
         f.fake.clock.advance(1000); // the eleventh tick: the growing field
@@ -215,7 +215,7 @@ TEST(ClockOnGameScreen, AnEarthquakeShakesTheBoardAndTheNextTickReportsIt)
 
     f.fake.clock.advance(1000); // the month end that makes the month 3
     EXPECT_EQ(s.news.haber->text(), "EARTHQUAKE!!!");
-    ASSERT_TRUE(f.running("Timer12"));
+    ASSERT_TRUE(f.running(frmmaintimer::Timer12));
     EXPECT_EQ(f.cs->quakepopulation, 96);
     f.fake.clock.advance(15);
     s.setquaketimer(true); // enabling the running timer keeps its beat
@@ -227,7 +227,7 @@ TEST(ClockOnGameScreen, AnEarthquakeShakesTheBoardAndTheNextTickReportsIt)
     // The 60th shake, 1.8 s after the start, brings buildings down; the
     // clock's tick in between had nothing to report.
     f.fake.clock.advance(1740);
-    EXPECT_FALSE(f.running("Timer12"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer12));
     EXPECT_EQ(s.picScroll->pos(), start);
     EXPECT_EQ(f.cs->quakereport, 1);
     EXPECT_LT(buildingcells(*f.cs), homes);
@@ -261,7 +261,7 @@ TEST(ClockOnGameScreen, ANewGameForgetsTheQuakeOfTheGameBefore)
         frmMain &next = f.open();
         EXPECT_EQ(f.cs->quakereport, 0) << collapsed;
         EXPECT_EQ(f.cs->quaketicks, 0) << collapsed;
-        EXPECT_FALSE(f.running("Timer12")) << collapsed;
+        EXPECT_FALSE(f.running(frmmaintimer::Timer12)) << collapsed;
         const QPoint start = next.picScroll->pos();
         f.fake.clock.advance(2000);
         EXPECT_TRUE(next.messages.bilgi->isHidden()) << collapsed;

@@ -28,7 +28,7 @@ struct screenfixture {
         screen->Form_Load();
         return *screen;
     }
-    bool running(const char *name) { return screen->timers[name].enabled(); }
+    bool running(qv::frmmaintimer t) { return screen->timers[t].enabled(); }
 };
 
 } // namespace qvtest

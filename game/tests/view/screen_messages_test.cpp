@@ -15,7 +15,7 @@ TEST(NewsLine, AMessageShowsFromTheFirstTickAndGoesAtTheFifteenth)
     frmMain &s = f.open();
     s.shownews("Area is not empty");
     EXPECT_TRUE(s.news.haber->isHidden());
-    EXPECT_TRUE(f.running("Timer4"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer4));
     EXPECT_EQ(s.news.haber->text(), "Area is not empty");
     int shown = 0;
     for (int tick = 1; tick <= 15; ++tick) {
@@ -24,7 +24,7 @@ TEST(NewsLine, AMessageShowsFromTheFirstTickAndGoesAtTheFifteenth)
     }
     EXPECT_EQ(shown, 14); // 3.5 s on screen
     EXPECT_TRUE(s.news.haber->isHidden());
-    EXPECT_FALSE(f.running("Timer4"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer4));
     EXPECT_EQ(f.cs->newsticks, 0);
     EXPECT_EQ(s.news.haber->geometry(), QRect(168, 48, 329, 33));
 }
@@ -36,7 +36,7 @@ TEST(NewsLine, ALoadedCountShortensTheNextMessageAndANewTextKeepsTheCount)
     f.cs->newsticks = 9;
     s.shownews("Game loaded");
     int ticks = 0;
-    while (f.running("Timer4")) {
+    while (f.running(frmmaintimer::Timer4)) {
         s.Timer4_Timer();
         ++ticks;
     }
@@ -47,7 +47,7 @@ TEST(NewsLine, ALoadedCountShortensTheNextMessageAndANewTextKeepsTheCount)
     s.shownews("second");
     EXPECT_EQ(s.news.haber->text(), "second");
     ticks = 0;
-    while (f.running("Timer4")) {
+    while (f.running(frmmaintimer::Timer4)) {
         s.Timer4_Timer();
         ++ticks;
     }
@@ -63,7 +63,7 @@ TEST(NewsLine, ACountPastTheEndHidesTheLineAtTheNextTick)
         s.shownews("Game loaded");
         s.Timer4_Timer();
         EXPECT_TRUE(s.news.haber->isHidden()) << count;
-        EXPECT_FALSE(f.running("Timer4")) << count;
+        EXPECT_FALSE(f.running(frmmaintimer::Timer4)) << count;
         EXPECT_EQ(f.cs->newsticks, 0) << count;
     }
 }
@@ -112,7 +112,10 @@ TEST(ReturnToMenu, QuitGameClosesTheMusicOpensTheMenuAndClosesTheScreen)
     EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
     EXPECT_TRUE(s.closed());
     EXPECT_TRUE(s.isHidden());
-    for (const char *t : {"Timer1", "Timer2", "Timer5", "Timer7", "Timer100"}) EXPECT_FALSE(f.running(t)) << t;
+    {
+        using enum frmmaintimer;
+        for (frmmaintimer t : {Timer1, Timer2, Timer5, Timer7, Timer100}) EXPECT_FALSE(f.running(t)) << timername(t);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.screen.isNull());
 }
@@ -124,10 +127,10 @@ TEST(ReturnToMenu, EitherBannerLineEndsTheDemonstrationFirst)
         f.gs.gamemode = 16;
         f.gs.mapsize = 28;
         frmMain &s = f.open();
-        ASSERT_TRUE(f.running("Timer13"));
+        ASSERT_TRUE(f.running(frmmaintimer::Timer13));
         if (line == 16) s.Label16_Click();
         else s.Label17_Click();
-        EXPECT_FALSE(f.running("Timer13"));
+        EXPECT_FALSE(f.running(frmmaintimer::Timer13));
         EXPECT_EQ(f.menuopened, 1);
         EXPECT_TRUE(f.fake.sound.calls.empty());
     }
@@ -137,9 +140,9 @@ TEST(ReturnToMenu, CancelledLoadReturnsOnTheTickWithABlackBoard)
 {
     screenfixture f;
     frmMain &s = f.open();
-    s.timers["Timer10"].start();
+    s.timers[frmmaintimer::Timer10].start();
     s.Timer10_Timer();
-    EXPECT_FALSE(f.running("Timer10"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer10));
     EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
     EXPECT_EQ(s.picScroll->canvas().pixel(960, 300), rgbblack);
     EXPECT_EQ(f.menuopened, 1);
@@ -162,8 +165,11 @@ TEST(ReturnToMenu, AReturnServedInsideAThemeStartLeavesTheScreenAliveUntilTheTic
     EXPECT_FALSE(f.fake.music.playing()); // the stale play was refused
     EXPECT_EQ(f.cs->mciresult, mci::notopen);
     // Every timer stopped with the close, so nothing of the screen runs again.
-    for (const char *t : {"Timer1", "Timer2", "Timer4", "Timer5", "Timer6", "Timer7", "Timer13", "Timer14", "Timer100"})
-        EXPECT_FALSE(f.running(t)) << t;
+    {
+        using enum frmmaintimer;
+        for (frmmaintimer t : {Timer1, Timer2, Timer4, Timer5, Timer6, Timer7, Timer13, Timer14, Timer100})
+            EXPECT_FALSE(f.running(t)) << timername(t);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.screen.isNull());
 }

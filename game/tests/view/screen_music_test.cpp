@@ -64,11 +64,11 @@ TEST(Music, OffStopsAtOnceAndKeepsTheTrackAndEachChoiceCountsAgain)
     themestarts(f, s, 10);
     s.setmusicchoice("Off");
     EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
-    EXPECT_FALSE(f.running("Timer100"));
+    EXPECT_FALSE(f.running(frmmaintimer::Timer100));
     EXPECT_EQ(f.cs->musictrack, 3);
     EXPECT_EQ(f.cs->musicseconds, 0);
     s.setmusicchoice("Auto play");
-    EXPECT_TRUE(f.running("Timer100"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer100));
     const auto starts = themestarts(f, s, 1);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].second, 1);
@@ -175,7 +175,7 @@ TEST(MusicBox, AWheelTurnOverTheClosedBoxChangesNothing)
     }
     EXPECT_EQ(box->currentText(), "Track 2");
     EXPECT_EQ(f.cs->musictrack, 2);
-    EXPECT_TRUE(f.running("Timer100"));
+    EXPECT_TRUE(f.running(frmmaintimer::Timer100));
     EXPECT_TRUE(f.fake.music.commands.empty());
 }
 

@@ -23,10 +23,16 @@ TEST(GameScreenStartUp, OpenPlayShowsTheNewBoardAndStartsTheMusic)
     EXPECT_EQ(f.cs->tilewidth, 64);
     EXPECT_EQ(f.cs->tileoffsety, 16);
     EXPECT_EQ(s.prefs.Combo1->currentText(), "Auto play");
-    for (const char *t : {"Timer1", "Timer2", "Timer5", "Timer7", "Timer100"}) EXPECT_TRUE(f.running(t)) << t;
-    for (const char *t : {"Timer3", "Timer4", "Timer6", "Timer8", "Timer9", "Timer10", "Timer11",
-                          "Timer12", "Timer13", "Timer14", "Timer15"})
-        EXPECT_FALSE(f.running(t)) << t;
+    {
+        using enum frmmaintimer;
+        for (frmmaintimer t : {Timer1, Timer2, Timer5, Timer7, Timer100}) EXPECT_TRUE(f.running(t)) << timername(t);
+    }
+    {
+        using enum frmmaintimer;
+        for (frmmaintimer t : {Timer3, Timer4, Timer6, Timer8, Timer9, Timer10, Timer11, Timer12, Timer13,
+                               Timer14, Timer15})
+            EXPECT_FALSE(f.running(t)) << timername(t);
+    }
     for (int i : {2, 3, 4, 5}) EXPECT_TRUE(s.build.command1[i]->isHidden()) << i;
     for (int i : {0, 1, 6, 7, 8}) EXPECT_FALSE(s.build.command1[i]->isHidden()) << i;
     EXPECT_FALSE(s.top.Frame14->isHidden());
@@ -54,7 +60,10 @@ TEST(GameScreenStartUp, LoadGameAsTheFirstLaunchShowsOnlyTheLoadPanel)
     EXPECT_FALSE(s.load.frameload->isHidden());
     EXPECT_EQ(s.load.frameload->geometry(), QRect(279, 127, 241, 345));
     EXPECT_EQ(s.prefs.Combo1->currentIndex(), -1);
-    for (const char *t : {"Timer2", "Timer5", "Timer6", "Timer7", "Timer100"}) EXPECT_FALSE(f.running(t)) << t;
+    {
+        using enum frmmaintimer;
+        for (frmmaintimer t : {Timer2, Timer5, Timer6, Timer7, Timer100}) EXPECT_FALSE(f.running(t)) << timername(t);
+    }
     EXPECT_TRUE(f.fake.music.commands.empty());
     EXPECT_EQ(f.cs->drawcount, 1922); // the full paint behind the panel, then cleared
     const picture &board = s.picScroll->canvas();
@@ -71,7 +80,7 @@ TEST(GameScreenStartUp, DemonstrationAndPuzzleSetUps)
     frmMain &d = demo.open();
     EXPECT_TRUE(d.side.Frame6->isHidden());
     EXPECT_EQ(d.demo.Frame20->pos(), QPoint(623, 0));
-    EXPECT_TRUE(demo.running("Timer13"));
+    EXPECT_TRUE(demo.running(frmmaintimer::Timer13));
     EXPECT_EQ(demo.cs->tool, 10);
     EXPECT_EQ(demo.cs->gold, 1000);
 
@@ -79,7 +88,7 @@ TEST(GameScreenStartUp, DemonstrationAndPuzzleSetUps)
     puzzle.gs.gamemode = 22;
     puzzle.gs.mapsize = 8;
     frmMain &p = puzzle.open();
-    EXPECT_TRUE(puzzle.running("Timer14"));
+    EXPECT_TRUE(puzzle.running(frmmaintimer::Timer14));
     EXPECT_EQ(p.puzzle.label18->text(), "Goal: 1600 golds in one year");
     EXPECT_EQ(p.top.para1->text(), "Gold:300");
 }
