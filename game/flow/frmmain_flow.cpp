@@ -1,5 +1,6 @@
 // The game screen's handlers of saved games and the campaign continuation.
 #include "flow/gamestatefile.h"
+#include "model/clock.h"
 #include "model/newgame.h"
 #include "model/terrain.h"
 #include "placement/roads.h"
@@ -7,8 +8,6 @@
 
 #include <QFile>
 #include <QMessageBox>
-
-#include <utility>
 
 namespace qv {
 
@@ -264,22 +263,20 @@ void frmMain::afterload()
     side.Frame2->show();
     load.Frametoload->hide();
     top.Frame14->show();
-    for (walkerarray *slotarray : {&cs.walkerx, &cs.walkery, &cs.walkerdir, &cs.walkerframe, &cs.walkeroffx,
-                               &cs.walkeroffy, &cs.walkerstepx, &cs.walkerstepy, &cs.walkeron, &cs.walkerdone})
-        for (int k = 1; k <= 10; ++k) (*slotarray)(k) = 0;
+    clearwalkers(cs);
     build.tileinfo->move(642, 347);
     cs.tool = tools::info;
     build.Label4->setText(QStringLiteral("INFO MODE"));
     build.buildcurrent->setText(QString());
     build.buildprice->setText(QString());
-    if (cs.speed == speeds::fast) prefs.gamespeed->setText(QStringLiteral("Fast"));
-    else if (cs.speed == speeds::normal) prefs.gamespeed->setText(QStringLiteral("Normal"));
-    else if (cs.speed == speeds::slow) prefs.gamespeed->setText(QStringLiteral("Slow"));
-    // Build buttons: the four that unlock, shown for what the game has unlocked.
-    for (int i : {2, 3, 4, 5}) build.command1[i]->hide();
-    constexpr std::pair<int, int> unlockbuttons[] = {{1, 4}, {2, 2}, {3, 5}, {4, 3}};
-    for (auto [slot, button] : unlockbuttons)
-        if (cs.unlocked(slot) == 1) build.command1[button]->show();
+    // A speed that is none of the three leaves the caption as it was.
+    if (const std::string speedtext = speedcaption(cs.speed); !speedtext.empty())
+        prefs.gamespeed->setText(QString::fromStdString(speedtext));
+    // Build buttons: the four that unlock, shown for what the game has unlocked,
+    // from the same table as the unlocks during play.
+    for (const unlockinfo &u : unlocks) build.command1[u.button]->hide();
+    for (const unlockinfo &u : unlocks)
+        if (cs.unlocked(u.slot) == 1) showbuildbutton(u.button);
 }
 
 void frmMain::roadrepiece()

@@ -183,4 +183,11 @@ struct gamesetup {
     num origsaved;
 };
 
+// Frees walker slot k: every field of its walker back to 0.
+void freewalker(citystate &s, int k);
+
+// Frees all ten walker slots, as a new game, a load and the sprites switch
+// leave them.
+void clearwalkers(citystate &s);
+
 } // namespace qv

@@ -72,21 +72,9 @@ void clearboard(citystate &cs)
         }
 }
 
-void clearwalkers(citystate &cs)
+void clearunlocks(citystate &cs)
 {
-    for (int i = 1; i <= 10; ++i) {
-        cs.walkerx(i) = 0;
-        cs.walkery(i) = 0;
-        cs.walkerdir(i) = 0;
-        cs.walkerframe(i) = 0;
-        cs.walkeroffx(i) = 0;
-        cs.walkeroffy(i) = 0;
-        cs.walkerstepx(i) = 0;
-        cs.walkerstepy(i) = 0;
-        cs.walkeron(i) = 0;
-        cs.walkerdone(i) = 0;
-        cs.unlocked(i) = 0;
-    }
+    for (int i = 1; i <= 10; ++i) cs.unlocked(i) = 0;
 }
 
 void clearaccess(citystate &cs)
@@ -181,6 +169,7 @@ void newgame(citystate &cs, gamesetup &gs, randomsource &rnd, newgamescreen &scr
         for (int row = 1; row <= 18; ++row) cs.statushistory(col, row) = 0;
     clearboard(cs);
     clearwalkers(cs);
+    clearunlocks(cs);
     clearaccess(cs);
     // Sound effects come back on with every new game, whatever the last one chose.
     gs.soundon = 1;

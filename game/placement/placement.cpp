@@ -46,22 +46,6 @@ void clearservice(citystate &cs, int k)
         }
 }
 
-void emptywalkerslots(citystate &cs)
-{
-    for (int k = 1; k <= 10; ++k) {
-        cs.walkerdone(k) = 0;
-        cs.walkerframe(k) = 0;
-        cs.walkerstepx(k) = 0;
-        cs.walkerstepy(k) = 0;
-        cs.walkeroffx(k) = 0;
-        cs.walkeroffy(k) = 0;
-        cs.walkerx(k) = 0;
-        cs.walkery(k) = 0;
-        cs.walkeron(k) = 0;
-        cs.walkerdir(k) = 0;
-    }
-}
-
 // The development passes as the game screen's port carries them out.
 class portsteps final : public developmentsteps {
 public:
@@ -308,7 +292,7 @@ bool placement::demolish()
     playeffect(effects::demolish);
 
     port_.removewalkers();
-    emptywalkerslots(cs_);
+    clearwalkers(cs_);
 
     // The chain only ever raises reach and access; withdrawing what the removed
     // building or road gave is done here.

@@ -1,6 +1,7 @@
 #include "view/frmmain.h"
 
 #include "model/boardrefresh.h"
+#include "model/clock.h"
 #include "model/earthquake.h"
 
 #include <QCloseEvent>
@@ -54,13 +55,6 @@ mapviewhooks maphooks(frmMain &f)
 }
 
 constexpr int fieldpic = 13, fieldgrowingpic = 54, fieldripepic = 55;
-
-const char *speedcaption(double speed)
-{
-    if (speed == speeds::fast) return "Fast";
-    if (speed == speeds::slow) return "Slow";
-    return "Normal";
-}
 
 } // namespace
 
@@ -338,7 +332,7 @@ void frmMain::Command5_Click()
     prefs.showpref->raise();
     if (cs.speed != speeds::fast && cs.speed != speeds::normal && cs.speed != speeds::slow)
         cs.speed = speeds::normal;
-    prefs.gamespeed->setText(QString::fromLatin1(speedcaption(cs.speed)));
+    prefs.gamespeed->setText(QString::fromStdString(speedcaption(cs.speed)));
     auto onoff = [](double flag, QPushButton *b) {
         if (flag == 1) b->setText(QStringLiteral("On"));
         else if (flag == 0) b->setText(QStringLiteral("Off"));

@@ -68,13 +68,6 @@ int pictureat(const citystate &s, int x, int y)
     return s.tilepic.inside(x, y) ? s.tilepic(x, y).get() : -1;
 }
 
-void freeslot(citystate &s, int k)
-{
-    for (walkerarray *a : {&s.walkerx, &s.walkery, &s.walkerdir, &s.walkerframe, &s.walkeroffx,
-                           &s.walkeroffy, &s.walkerstepx, &s.walkerstepy, &s.walkeron, &s.walkerdone})
-        (*a)(k) = 0;
-}
-
 // Draws the tall pieces of the rows and columns from (firstcolumn, firstrow)
 // toward the front of the board again, as the tall pass places them.
 void reblittall(citystate &s, walkercanvas &canvas, int firstcolumn, int firstrow, int w, int h,
@@ -237,7 +230,7 @@ void Timer6_Timer(citystate &s, walkercanvas &canvas)
     }
     DrawTiles4(s, canvas, 64, 64, 16, 31);
     for (int k = 1; k <= slotcount; ++k)
-        if (s.walkerdone(k) == 1) freeslot(s, k);
+        if (s.walkerdone(k) == 1) freewalker(s, k);
 }
 
 void DrawTiles4(citystate &s, walkercanvas &canvas, int tilewidth, int tileheight, int offsety,
@@ -273,7 +266,7 @@ void removewalkers(citystate &s, walkercanvas &canvas)
 {
     for (int k = 1; k <= slotcount; ++k)
         if (s.walkeron(k) == 1) drawpatch(s, canvas, k);
-    for (int k = 1; k <= slotcount; ++k) freeslot(s, k);
+    clearwalkers(s);
     reblittall(s, canvas, 0, 0, whole(s.tilewidth), whole(s.tileheight), whole(s.tileoffsety),
                whole(s.boardsize));
 }

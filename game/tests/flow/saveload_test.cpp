@@ -305,6 +305,34 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     EXPECT_EQ(f.gs.loadonstart, 0);
 }
 
+// Each unlock the file holds brings back its own building's button and no
+// other, whatever the game before had unlocked.
+TEST(LoadGame, EachUnlockShowsItsOwnBuildButtonOnly)
+{
+    struct row {
+        int slot;
+        int button;
+        const char *caption;
+    };
+    for (const row &r : {row{1, 4, "Church"}, row{2, 2, "School"}, row{3, 5, "Doctor"}, row{4, 3, "Tavern"}}) {
+        SCOPED_TRACE(r.caption);
+        savedgamesscreen f;
+        savedgame(f, "town.sav", [&r](citystate &cs, gamesetup &gs) {
+            maketown(cs, gs);
+            cs.unlocked(1) = 0;
+            cs.unlocked(r.slot) = 1;
+        });
+        frmMain &s = f.open();
+        for (int i : {2, 3, 4, 5}) s.build.command1[i]->show();
+        s.ldgame_Click();
+        choose(s.load.File1, "town.sav");
+        s.cmdload_Click();
+        s.Timer3_Timer();
+        EXPECT_EQ(s.build.command1[r.button]->text(), r.caption);
+        for (int i : {2, 3, 4, 5}) EXPECT_EQ(s.build.command1[i]->isHidden(), i != r.button) << i;
+    }
+}
+
 TEST(LoadGame, WalkersSwitchedOffStayOff)
 {
     savedgamesscreen f;
