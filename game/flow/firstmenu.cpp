@@ -172,12 +172,7 @@ void firstmenu::centre(QWidget *panel)
     panel->move((800 - panel->width()) / 2, (600 - panel->height()) / 2);
 }
 
-void firstmenu::centreandshow(QWidget *panel)
-{
-    centre(panel);
-    panel->show();
-    panel->raise();
-}
+void firstmenu::centreandshow(QWidget *panel) { ui::showcentred(panel, 800, 600); }
 
 void firstmenu::closemenu()
 {

@@ -18,9 +18,7 @@ void listsavedgames(QListWidget *list, const QString &folder)
 QWidget *makelavenderface(QWidget *parent, QRect place)
 {
     QWidget *face = ui::makebuttonface(parent, place);
-    QPalette p = face->palette();
-    p.setColor(QPalette::Window, QColor(ui::colours::menu));
-    face->setPalette(p);
+    ui::fill(face, ui::colours::menu);
     return face;
 }
 
@@ -80,23 +78,17 @@ void loadframe::refresh() { listsavedgames(File1, folder_); }
 
 void loadframe::showcentred()
 {
-    frameload->move((800 - frameload->width()) / 2, (600 - frameload->height()) / 2);
-    frameload->show();
-    frameload->raise();
+    ui::showcentred(frameload, 800, 600);
 }
 
 void loadframe::showforplay()
 {
-    frameload->move((700 - frameload->width()) / 2, (700 - frameload->height()) / 2);
-    frameload->show();
-    frameload->raise();
+    ui::showcentred(frameload, 700, 700);
 }
 
 void loadframe::shownotice()
 {
-    Frametoload->move((800 - Frametoload->width()) / 2, (600 - Frametoload->height()) / 2);
-    Frametoload->show();
-    Frametoload->raise();
+    ui::showcentred(Frametoload, 800, 600);
 }
 
 puzzlebannerframe::puzzlebannerframe(QWidget *window)

@@ -13,13 +13,7 @@ QFont entryfont() { return ui::gamefont(ui::pt::p1125); }
 QFont smallfont() { return ui::gamefont(ui::pt::p975); }
 QFont titlefont() { return ui::gamefont(ui::pt::p1425); }
 
-void fill(QWidget *w, QRgb colour)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, QColor(colour));
-    w->setPalette(p);
-}
+using ui::fill;
 
 QLabel *text(QWidget *parent, const QString &s, QRect place, const QFont &font,
              Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
@@ -109,20 +103,7 @@ void trackframe::mouseMoveEvent(QMouseEvent *e)
 void captionbox::make(QWidget *parent, const QString &caption, QRect place, QRgb back,
                       const QFont &font)
 {
-    frame = new QFrame(parent);
-    frame->setGeometry(place);
-    fill(frame, back);
-    frame->setFont(font);
-    const int half = QFontMetrics(font).height() / 2;
-    auto *border = new QFrame(frame);
-    border->setGeometry(0, half, place.width(), place.height() - half);
-    border->setFrameStyle(QFrame::Box | QFrame::Plain);
-    border->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(128,128,128); }"));
-    title = new QLabel(frame);
-    title->setFont(font);
-    fill(title, back);
-    title->move(8, 0);
-    setcaption(caption);
+    frame = ui::makecaptionframe(parent, caption, place, back, font, &title);
 }
 
 void captionbox::setcaption(const QString &caption)

@@ -52,9 +52,7 @@ void saveframe::refresh() { listsavedgames(File2, folder_); }
 
 void saveframe::showforplay()
 {
-    framesave->move((700 - framesave->width()) / 2, (700 - framesave->height()) / 2);
-    framesave->show();
-    framesave->raise();
+    ui::showcentred(framesave, 700, 700);
 }
 
 } // namespace qv

@@ -18,6 +18,26 @@ int footprintof(int tool)
     return tool >= 1 && tool <= 9 ? toolbuttons[tool - 1].footprint : 1;
 }
 
+// Every cell of the size by size square from (x, y) is empty land.
+bool emptysquare(const citystate &cs, int x, int y, int size)
+{
+    for (int i = 0; i < size; ++i)
+        for (int j = 0; j < size; ++j)
+            if (cs.kind(x + i, y + j) != kinds::emptyland) return false;
+    return true;
+}
+
+// The cells of a new building share the next building id, and the town pays
+// for it.
+void paybuilding(citystate &cs, int x, int y, int size, double price)
+{
+    for (int i = 0; i < size; ++i)
+        for (int j = 0; j < size; ++j) cs.bldid(x + i, y + j) = cs.nextid;
+    cs.nextid += 1;
+    cs.gold -= price;
+    cs.constcost += price;
+}
+
 template <typename Edges>
 bool besideroad(const citystate &cs, int x, int y, const Edges &edges)
 {
@@ -82,10 +102,7 @@ void placement::picScroll_MouseMove(double X, double Y)
     if (f < 1 || f > 3) return;
 
     const int x = whole(cs_.cellx), y = whole(cs_.celly);
-    bool occupied = false;
-    for (int i = 0; i < f; ++i)
-        for (int j = 0; j < f; ++j)
-            if (cs_.kind(x + i, y + j) != kinds::emptyland) occupied = true;
+    const bool occupied = !emptysquare(cs_, x, y, f);
 
     // Ask for a new colour only when the outline has to change.
     const int colour = port_.outlinecolour();
@@ -163,11 +180,10 @@ bool placement::placeblock(int tool)
     const int x = whole(cs_.cellx), y = whole(cs_.celly);
 
     // Occupancy comes before the road, so a block on a road is "not empty".
-    for (const auto &[dx, dy] : blockcells)
-        if (cs_.kind(x + dx, y + dy) != kinds::emptyland) {
-            refuse(news::notempty);
-            return false;
-        }
+    if (!emptysquare(cs_, x, y, 2)) {
+        refuse(news::notempty);
+        return false;
+    }
     if (!besideroad(cs_, x, y, blockedges)) {
         refuse(news::noroad);
         return false;
@@ -179,10 +195,7 @@ bool placement::placeblock(int tool)
         cs_.tilepic(x + dx, y + dy) = b.picture[i];
         cs_.talltile(x + dx, y + dy) = b.tall[i];
     }
-    for (const auto &[dx, dy] : blockcells) cs_.bldid(x + dx, y + dy) = cs_.nextid;
-    cs_.nextid += 1;
-    cs_.gold -= b.price;
-    cs_.constcost += b.price;
+    paybuilding(cs_, x, y, 2, b.price);
     for (int i = 0; i < 4; ++i) {
         const auto [dx, dy] = blockcells[i];
         cs_.kind(x + dx, y + dy) = b.firstcode + i;
@@ -193,7 +206,7 @@ bool placement::placeblock(int tool)
 bool placement::placedoctor()
 {
     const int x = whole(cs_.cellx), y = whole(cs_.celly);
-    if (cs_.kind(x, y) != kinds::emptyland) {
+    if (!emptysquare(cs_, x, y, 1)) {
         refuse(news::notempty);
         return false;
     }
@@ -204,10 +217,7 @@ bool placement::placedoctor()
     playeffect(effects::build);
     cs_.tilepic(x, y) = pictures::doctorpic;
     cs_.talltile(x, y) = 1;
-    cs_.bldid(x, y) = cs_.nextid;
-    cs_.nextid += 1;
-    cs_.gold -= prices::doctor;
-    cs_.constcost += prices::doctor;
+    paybuilding(cs_, x, y, 1, prices::doctor);
     cs_.kind(x, y) = kinds::doctor;
     return true;
 }
@@ -215,12 +225,10 @@ bool placement::placedoctor()
 bool placement::placefarm()
 {
     const int x = whole(cs_.cellx), y = whole(cs_.celly);
-    for (int i = 0; i <= 2; ++i)
-        for (int j = 0; j <= 2; ++j)
-            if (cs_.kind(x + i, y + j) != kinds::emptyland) {
-                refuse(news::notempty);
-                return false;
-            }
+    if (!emptysquare(cs_, x, y, 3)) {
+        refuse(news::notempty);
+        return false;
+    }
     // A farm needs no road.
     playeffect(effects::build);
     for (int i = 0; i <= 2; ++i)
@@ -229,11 +237,7 @@ bool placement::placefarm()
             cs_.talltile(x + i, y + j) = 0;
             cs_.kind(x + i, y + j) = kinds::farm + 3 * i + j;
         }
-    for (int i = 0; i <= 2; ++i)
-        for (int j = 0; j <= 2; ++j) cs_.bldid(x + i, y + j) = cs_.nextid;
-    cs_.nextid += 1;
-    cs_.gold -= prices::farm;
-    cs_.constcost += prices::farm;
+    paybuilding(cs_, x, y, 3, prices::farm);
     cs_.farmcount += 1;
     return true;
 }
@@ -241,19 +245,16 @@ bool placement::placefarm()
 bool placement::placeroad()
 {
     const int x = whole(cs_.cellx), y = whole(cs_.celly);
-    if (cs_.kind(x, y) != kinds::emptyland) {
+    if (!emptysquare(cs_, x, y, 1)) {
         refuse(news::notempty);
         return false;
     }
     playeffect(effects::build);
     cs_.tilepic(x, y) = pictures::roadns;
-    cs_.gold -= prices::road;
-    cs_.constcost += prices::road;
     cs_.kind(x, y) = kinds::road;
     cs_.talltile(x, y) = 0;
     cs_.redraw(x, y) = 1;
-    cs_.bldid(x, y) = cs_.nextid;
-    cs_.nextid += 1;
+    paybuilding(cs_, x, y, 1, prices::road);
     autoroad(cs_);
     return true;
 }

@@ -66,15 +66,20 @@ clicklabel *makelabel(QWidget *parent, const QString &text, QRect place, const Q
     return l;
 }
 
+void fill(QWidget *w, QRgb colour)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(colour));
+    w->setPalette(p);
+}
+
 QFrame *makecaptionframe(QWidget *parent, const QString &caption, QRect place, QRgb back,
-                         const QFont &font)
+                         const QFont &font, QLabel **title)
 {
     auto *f = new QFrame(parent);
     f->setGeometry(place);
-    f->setAutoFillBackground(true);
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, QColor(back));
-    f->setPalette(p);
+    fill(f, back);
     f->setFont(font);
     // The caption sits on the top edge of the border, over a gap in the line.
     auto *border = new QFrame(f);
@@ -82,12 +87,12 @@ QFrame *makecaptionframe(QWidget *parent, const QString &caption, QRect place, Q
     border->setGeometry(0, half, place.width(), place.height() - half);
     border->setFrameStyle(QFrame::Box | QFrame::Plain);
     border->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(128,128,128); }"));
-    auto *title = new QLabel(QStringLiteral(" %1 ").arg(caption), f);
-    title->setFont(font);
-    title->setAutoFillBackground(true);
-    title->setPalette(p);
-    title->adjustSize();
-    title->move(8, 0);
+    auto *label = new QLabel(QStringLiteral(" %1 ").arg(caption), f);
+    label->setFont(font);
+    fill(label, back);
+    label->adjustSize();
+    label->move(8, 0);
+    if (title) *title = label;
     return f;
 }
 
@@ -95,39 +100,41 @@ QFrame *makeplainframe(QWidget *parent, QRect place, QRgb back)
 {
     auto *f = new QFrame(parent);
     f->setGeometry(place);
-    f->setAutoFillBackground(true);
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, QColor(back));
-    f->setPalette(p);
+    fill(f, back);
     return f;
 }
 
-QWidget *makebuttonface(QWidget *parent, QRect place)
+namespace {
+
+// A disabled panel of one colour inside a two-pixel raised or sunken edge.
+QWidget *makeedgedpanel(QWidget *parent, QRect place, QFrame::Shadow edge, QRgb colour)
 {
     auto *b = new QFrame(parent);
     b->setGeometry(place);
-    b->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    b->setFrameStyle(QFrame::Panel | edge);
     b->setLineWidth(2);
     b->setEnabled(false);
-    b->setAutoFillBackground(true);
-    QPalette p = b->palette();
-    p.setColor(QPalette::Window, QColor(212, 208, 200));
-    b->setPalette(p);
+    fill(b, colour);
     return b;
+}
+
+} // namespace
+
+QWidget *makebuttonface(QWidget *parent, QRect place)
+{
+    return makeedgedpanel(parent, place, QFrame::Raised, qRgb(212, 208, 200));
 }
 
 QWidget *makefield(QWidget *parent, QRect place, QRgb colour)
 {
-    auto *t = new QFrame(parent);
-    t->setGeometry(place);
-    t->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    t->setLineWidth(2);
-    t->setEnabled(false);
-    t->setAutoFillBackground(true);
-    QPalette p = t->palette();
-    p.setColor(QPalette::Window, QColor(colour));
-    t->setPalette(p);
-    return t;
+    return makeedgedpanel(parent, place, QFrame::Sunken, colour);
+}
+
+void showcentred(QWidget *panel, int areawidth, int areaheight)
+{
+    panel->move((areawidth - panel->width()) / 2, (areaheight - panel->height()) / 2);
+    panel->show();
+    panel->raise();
 }
 
 } // namespace qv::ui

@@ -68,14 +68,22 @@ protected:
 clicklabel *makelabel(QWidget *parent, const QString &text, QRect place, const QFont &font,
                       Qt::Alignment align = Qt::AlignCenter);
 
-// A frame with a border and a caption on its top edge.
+// Paints the widget's whole background in one colour.
+void fill(QWidget *w, QRgb colour);
+
+// A frame with a border and a caption on its top edge. `title`, when given,
+// receives the caption's label, for a caption that changes later.
 QFrame *makecaptionframe(QWidget *parent, const QString &caption, QRect place, QRgb back,
-                         const QFont &font);
+                         const QFont &font, QLabel **title = nullptr);
 // A borderless frame filled with one colour.
 QFrame *makeplainframe(QWidget *parent, QRect place, QRgb back);
 // Decoration only: a disabled button face and a disabled bordered field.
 QWidget *makebuttonface(QWidget *parent, QRect place);
 QWidget *makefield(QWidget *parent, QRect place, QRgb colour);
+
+// Moves the panel to the middle of an area of `areawidth` by `areaheight`
+// that starts at its parent's corner, then shows it above its siblings.
+void showcentred(QWidget *panel, int areawidth, int areaheight);
 
 // Places a widget by its left, top, width and height.
 inline void place(QWidget *w, int left, int top, int width, int height)

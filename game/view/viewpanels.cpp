@@ -52,10 +52,7 @@ legendframe::legendframe(QWidget *parent) : QFrame(parent)
     setObjectName(QStringLiteral("Frame13"));
     setFrameShape(QFrame::NoFrame);
     setGeometry(views::legendhiddenleft, views::legendhiddentop, 433, 65);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(192, 192, 255));
-    setPalette(p);
+    ui::fill(this, qRgb(192, 192, 255));
     const QFont small = ui::gamefont(ui::pt::p9);
     Label15 = label(this, QStringLiteral("LEGEND:"), {8, 0, 73, 17}, ui::gamefont(ui::pt::p975), leftaligned);
     Label15->setObjectName(QStringLiteral("Label15"));
