@@ -1,7 +1,8 @@
 // The demonstration game: a fixed script that builds a small town on the
 // new map of size 28, one step a second, while the clock runs as in any game.
-// Steps 1 to 105 place roads and buildings through the scripted placement,
-// step 115 says goodbye on the news line and step 135 goes back to the menu.
+// While `demostep` runs from 1 to 105 it places roads and buildings through
+// the scripted placement; at 115 it says goodbye on the news line and at 135
+// it goes back to the menu.
 #pragma once
 
 #include "model/citystate.h"

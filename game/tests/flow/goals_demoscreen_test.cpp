@@ -105,5 +105,5 @@ TEST(DemoScreen, TheBannerEndsTheScriptWhereItStands)
     EXPECT_FALSE(f.running(frmmaintimer::Timer13));
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_EQ(f.cs->demostep, 60);
-    EXPECT_EQ(f.cs->kind(10, 19), kinds::road); // step 59 was placed
+    EXPECT_EQ(f.cs->kind(10, 19), kinds::road); // the placement at demostep 59 was made
 }
