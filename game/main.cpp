@@ -1,6 +1,6 @@
 // Quorvale: start-up.
 #include "run.h"
-#include "view/application.h"
+#include "screen/application.h"
 
 int main(int argc, char **argv)
 {

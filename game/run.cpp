@@ -1,9 +1,9 @@
 #include "run.h"
 
-#include "flow/safewrite.h"
+#include "rules/safewrite.h"
 #include "platform/platform.h"
 #include "platform/quitsignals.h"
-#include "view/application.h"
+#include "screen/application.h"
 #include "view/controls.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 // that it runs without an X server too.
 #include "firstpaint.h"
 #include "run.h"
-#include "view/application.h"
-#include "view/frmmain.h"
+#include "screen/application.h"
+#include "screen/frmmain.h"
 
 #include <QObject>
 
@@ -29,7 +29,8 @@ void openplayscreen(qv::application &game)
     gs.gamemode = 15, gs.year = 1715, gs.campaignstart = 0, gs.newmap = 1, gs.missiondone = 0,
     gs.loadonstart = 0;
     qv::frmMain *screen = game.opengamescreen();
-    screen->picScroll->installEventFilter(new exitafterpaint);
+    // The board picture is the screen's child named after it.
+    screen->findChild<QWidget *>(QStringLiteral("picScroll"))->installEventFilter(new exitafterpaint);
 }
 
 } // namespace

@@ -9,9 +9,9 @@
 // copies) and the repaint after a placement on the dense town, a flat pass
 // over the 2 by 2 block and the whole tall pass with the mission's scenery
 // (goal: at most one copy).
-#include "placement/geometry.h"
+#include "rules/geometry.h"
 #include "platform/fakes.h"
-#include "view/frmmain.h"
+#include "tests/screenprobe.h"
 #include "densetown.h"
 #include "ratioreport.h"
 
@@ -55,7 +55,7 @@ struct densescreen {
         cs->food = 5000;
         auto put = [&](int tool, int x, int y) {
             cs->demotool = tool, cs->cellx = x, cs->celly = y;
-            screen->hand->rules.demobuild();
+            qvtest::ui(*screen).hand.rules.demobuild();
         };
         qvbench::builddensetown(put);
         cs->gold = 100000;
@@ -115,7 +115,7 @@ BENCHMARK(BM_GameScreenRoadPress)->Unit(benchmark::kMicrosecond);
 void BM_GameScreenBoardCopy(benchmark::State &state)
 {
     densescreen d;
-    const picture &board = d.screen->picScroll->canvas();
+    const picture &board = qvtest::ui(*d.screen).picScroll->canvas();
     picture target(board.width(), board.height(), rgbblack);
     for (auto _ : state) {
         blit(target, 0, 0, board.width(), board.height(), board, 0, 0, rop::srccopy);
@@ -133,7 +133,7 @@ void BM_GameScreenFirstFullPaint(benchmark::State &state)
     if (d.missing) state.SkipWithError("the game's pictures are missing beside the benchmark");
     for (auto _ : state) {
         d.screen->DrawTiles(64, 64, 16, 31);
-        benchmark::DoNotOptimize(d.screen->picScroll->canvas().row(0));
+        benchmark::DoNotOptimize(qvtest::ui(*d.screen).picScroll->canvas().row(0));
         benchmark::ClobberMemory();
     }
 }

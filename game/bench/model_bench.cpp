@@ -22,6 +22,12 @@ struct nullscreen : screenport {
     void showbuildbutton(int) override {}
     void checkmission() override {}
     void playeffect(const std::string &) override {}
+    void setcaption(caption, const std::string &) override {}
+    std::string captiontext(caption) const override { return {}; }
+    bool statusvisible() const override { return false; }
+    void showstatus() override {}
+    void setquaketimer(bool) override {}
+    void shiftboard(int) override {}
 };
 
 void block(citystate &s, int x, int y, int base)

@@ -4,8 +4,8 @@
 // Goal: a placement well inside one 25 ms pointer tick.
 #include "model/housing.h"
 #include "model/services.h"
-#include "placement/geometry.h"
-#include "placement/placement.h"
+#include "rules/geometry.h"
+#include "rules/placement.h"
 #include "platform/picture.h"
 #include "densetown.h"
 
@@ -77,6 +77,12 @@ public:
     void showbuildbutton(int) override {}
     void checkmission() override {}
     void playeffect(const std::string &) override {}
+    void setcaption(caption, const std::string &) override {}
+    std::string captiontext(caption) const override { return {}; }
+    bool statusvisible() const override { return false; }
+    void showstatus() override {}
+    void setquaketimer(bool) override {}
+    void shiftboard(int) override {}
 
 private:
     const citystate &cs_;

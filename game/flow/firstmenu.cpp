@@ -3,7 +3,7 @@
 #include "flow/firstmenu.h"
 
 #include "assets/picturefiles.h"
-#include "flow/menutables.h"
+#include "rules/menutables.h"
 #include "platform/picture.h"
 
 #include <QCloseEvent>
@@ -190,7 +190,7 @@ void firstmenu::closeEvent(QCloseEvent *e)
     e->accept();
     if (closed_) return;
     closemenu();
-    if (ctx_.endprogram) ctx_.endprogram();
+    ctx_.host.endprogram();
 }
 
 // --- navigation -------------------------------------------------------------------

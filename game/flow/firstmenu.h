@@ -32,7 +32,19 @@ constexpr const char *timername(firstmenutimer t)
     return names[static_cast<int>(t)];
 }
 
-// What the menu needs from the run. The records outlive every menu.
+// What the menu asks of the run it is part of.
+class menuhost {
+public:
+    virtual ~menuhost() = default;
+    // Opens the game screen; its whole start-up runs inside the call.
+    virtual void opengamescreen() = 0;
+    // Ends the program once the running handler has returned.
+    virtual void endprogram() = 0;
+    // A modal box with only an OK button and no icon.
+    virtual void alert(const QString &title, const QString &text) = 0;
+};
+
+// What the menu needs from the run. The records and the host outlive every menu.
 struct menucontext {
     gamesetup &gs;
     platform &pf;
@@ -42,12 +54,7 @@ struct menucontext {
     // True once a problem with config.dat has been shown: the player hears of
     // it once per run, not at every return to the menu.
     bool &progressreported;
-    // Opens the game screen; its whole start-up runs inside the call.
-    std::function<void()> opengamescreen;
-    // Ends the program once the running handler has returned.
-    std::function<void()> endprogram;
-    // A modal box with only an OK button and no icon.
-    std::function<void(const QString &title, const QString &text)> alert;
+    menuhost &host;
 };
 
 // The "Overall difficulty:" figure: plain decimal, at most 15 significant

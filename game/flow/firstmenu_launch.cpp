@@ -3,7 +3,7 @@
 // launch timers that open the game screen and close the menu.
 #include "flow/firstmenu.h"
 
-#include "flow/menutables.h"
+#include "rules/menutables.h"
 
 namespace qv {
 
@@ -206,7 +206,7 @@ void firstmenu::mainload_Click()
 
 void firstmenu::Timer2_Timer()
 {
-    if (ctx_.opengamescreen) ctx_.opengamescreen();
+    ctx_.host.opengamescreen();
     closemenu();
     // Stays 1 for the rest of the game, for a later LOAD GAME.
     gs.newmap = 1;
@@ -214,7 +214,7 @@ void firstmenu::Timer2_Timer()
 
 void firstmenu::Timer3_Timer()
 {
-    if (ctx_.opengamescreen) ctx_.opengamescreen();
+    ctx_.host.opengamescreen();
     closemenu();
     gs.campaignstart = 1;
 }
@@ -223,7 +223,7 @@ void firstmenu::Timer4_Timer()
 {
     timers[firstmenutimer::Timer4].stop();
     gs.loadonstart = 1;
-    if (ctx_.opengamescreen) ctx_.opengamescreen();
+    ctx_.host.opengamescreen();
     closemenu();
 }
 

@@ -3,8 +3,8 @@
 // EXIT GAME, which asks for the recorded screen size back.
 #include "flow/firstmenu.h"
 
-#include "flow/progressfile.h"
-#include "flow/menutables.h"
+#include "rules/progressfile.h"
+#include "rules/menutables.h"
 
 #include <cmath>
 #include <cstdio>
@@ -48,7 +48,7 @@ void firstmenu::progressnotice_Timer()
     timers[firstmenutimer::progressnotice].stop();
     if (ctx_.progressreported) return;
     ctx_.progressreported = true;
-    if (ctx_.alert) ctx_.alert(QStringLiteral("Error"), QString::fromStdString(progressproblem_));
+    ctx_.host.alert(QStringLiteral("Error"), QString::fromStdString(progressproblem_));
 }
 
 void firstmenu::Form_Load()
@@ -84,9 +84,9 @@ void firstmenu::Form_Load()
 
     // Every opening asks for 800 by 600, also when the screen has it already.
     if (pf.display.change(800, 600) != dispchange::successful) {
-        if (ctx_.alert) ctx_.alert(QStringLiteral("Error"), QString::fromLatin1(menu::switchfailed));
+        ctx_.host.alert(QStringLiteral("Error"), QString::fromLatin1(menu::switchfailed));
         closemenu();
-        if (ctx_.endprogram) ctx_.endprogram();
+        ctx_.host.endprogram();
         return;
     }
     ctx_.displayswitched = true;
@@ -121,11 +121,10 @@ void firstmenu::mainquit_Click()
     ctx_.displayswitched = false;
     if (r != dispchange::successful) {
         const QString text = QString::fromLatin1(menu::restorefailed);
-        if (ctx_.alert)
-            ctx_.alert(QStringLiteral("Error"), r == dispchange::restart ? text : QStringLiteral(" ") + text);
+        ctx_.host.alert(QStringLiteral("Error"), r == dispchange::restart ? text : QStringLiteral(" ") + text);
     }
     closemenu();
-    if (ctx_.endprogram) ctx_.endprogram();
+    ctx_.host.endprogram();
 }
 
 } // namespace qv

@@ -1,6 +1,6 @@
 #include "flow/menupanels.h"
 
-#include "flow/menutables.h"
+#include "rules/menutables.h"
 
 #include <QMouseEvent>
 #include <QPixmap>

@@ -3,13 +3,14 @@
 // rule (the fuzzer reports an abort with the input that caused it).
 #pragma once
 
-#include "flow/gamestatefile.h"
 #include "model/clock.h"
 #include "model/housing.h"
 #include "model/newgame.h"
 #include "model/random.h"
 #include "model/terrain.h"
-#include "placement/roads.h"
+#include "rules/gamestatefile.h"
+#include "rules/loadedgame.h"
+#include "rules/roads.h"
 #include "tests/model/fakescreen.h"
 #include "tests/model/town.h"
 
@@ -75,26 +76,12 @@ inline game livedintown()
     return g;
 }
 
-// What the game does with a game just read, before its first tick: the
-// state the screen starts from afresh, the terrain under the town drawn
-// again, every road given its piece, no walkers.
+// What the game does with a game just read, before its first tick, apart
+// from drawing: the same steps as the game screen's.
 inline void loadsteps(qv::citystate &cs, const qv::gamesetup &gs, qv::randomsource &rnd)
 {
-    cs.reserved15 = 0;
-    cs.footprint = 1;
-    cs.roadremoved = 0;
-    cs.tally = 0;
-    qv::readmap(cs, gs, rnd);
-    cs.viewmode = 0;
-    for (int y = 0; y <= 30; ++y)
-        for (int x = 0; x <= 30; ++x) {
-            if (cs.kind(x, y) == qv::kinds::road) cs.tilepic(x, y) = qv::roadpiece(cs, x, y);
-            cs.redraw(x, y) = 1;
-        }
-    for (qv::walkerarray *slots : {&cs.walkerx, &cs.walkery, &cs.walkerdir, &cs.walkerframe, &cs.walkeroffx,
-                                   &cs.walkeroffy, &cs.walkerstepx, &cs.walkerstepy, &cs.walkeron, &cs.walkerdone})
-        for (int k = 1; k <= 10; ++k) (*slots)(k) = 0;
-    cs.tool = qv::tools::info;
+    qv::freshstateforload(cs, gs, rnd);
+    qv::settleloadedtown(cs);
 }
 
 inline std::string textof(const game &g)

@@ -1,6 +1,6 @@
 // config.dat on any bytes: the file reader says what the text reader says of
 // the same bytes, and what either reads is written back as a sound file.
-#include "flow/progressfile.h"
+#include "rules/progressfile.h"
 
 #include <cstdint>
 #include <cstdio>

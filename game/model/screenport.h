@@ -42,22 +42,21 @@ public:
     virtual void playeffect(const std::string &file) = 0;
 
     // --- Captions, the status report and the earthquake ---------------------
-    // These have do-nothing defaults so that a screen can grow into them.
 
     // The caption of a label the model writes, and its present text.
-    virtual void setcaption(caption which, const std::string &text) { (void)which; (void)text; }
-    virtual std::string captiontext(caption which) const { (void)which; return {}; }
+    virtual void setcaption(caption which, const std::string &text) = 0;
+    virtual std::string captiontext(caption which) const = 0;
 
     // The STATUS REPORT frame: whether it is open, and refilling its labels.
-    virtual bool statusvisible() const { return false; }
-    virtual void showstatus() {}
+    virtual bool statusvisible() const = 0;
+    virtual void showstatus() = 0;
 
     // The earthquake timer Timer12 (30 ms): enabling a running timer does not
     // restart it.
-    virtual void setquaketimer(bool enabled) { (void)enabled; }
+    virtual void setquaketimer(bool enabled) = 0;
     // Moves the board picture picScroll by dx pixels (negative: to the left)
     // without touching the scroll offset.
-    virtual void shiftboard(int dx) { (void)dx; }
+    virtual void shiftboard(int dx) = 0;
 };
 
 } // namespace qv

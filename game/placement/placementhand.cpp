@@ -1,31 +1,32 @@
 #include "placement/placementhand.h"
 
-#include "model/housing.h"
-#include "model/services.h"
-#include "placement/buildings.h"
-#include "view/frmmain.h"
+#include "rules/buildings.h"
 
 namespace qv {
 
-placementhand::placementhand(frmMain &screen) : rules(screen.cs, screen.gs, screen, *this), f_(screen) {}
+placementhand::placementhand(citystate &cs, gamesetup &gs, screenport &screen, placementport &port,
+                             buildpanel &panel, pointerquery &pointer)
+    : rules(cs, gs, screen, port), cs_(cs), gs_(gs), screen_(screen), port_(port), panel_(panel), pointer_(pointer)
+{
+}
 
 // --- the board ---------------------------------------------------------------------
 
 void placementhand::picScroll_MouseDown(double X, double Y)
 {
-    const bool inspecting = f_.cs.tool == tools::info;
+    const bool inspecting = cs_.tool == tools::info;
     rules.picScroll_MouseDown(X, Y);
     if (inspecting) showlabels();
 }
 
 void placementhand::picScroll_MouseMove(double X, double Y)
 {
-    if (f_.cs.tool == tools::info) return;
+    if (cs_.tool == tools::info) return;
     // The pick of the outline works from where the pointer is on the screen.
     std::int32_t px = 0, py = 0;
-    f_.cs.cursorok = f_.pf.pointer.GetCursorPos(px, py);
-    f_.cs.cursorx = px;
-    f_.cs.cursory = py;
+    cs_.cursorok = pointer_.GetCursorPos(px, py);
+    cs_.cursorx = px;
+    cs_.cursory = py;
     rules.picScroll_MouseMove(X, Y);
 }
 
@@ -33,58 +34,58 @@ void placementhand::picScroll_MouseMove(double X, double Y)
 
 void placementhand::panelsound(const char *file)
 {
-    if (f_.gs.soundon == 1) f_.playeffect(file);
+    if (gs_.soundon == 1) screen_.playeffect(file);
 }
 
 void placementhand::building_Click()
 {
     panelsound(effects::click.data());
-    f_.build.tileinfo->hide();
-    f_.build.Label4->setText(QStringLiteral("BUILD MODE"));
+    panel_.tileinfo->hide();
+    panel_.Label4->setText(QStringLiteral("BUILD MODE"));
     rules.labels().namlbl.clear();
-    f_.shownews(std::string(news::buildmode));
-    f_.cs.tool = tools::road;
-    f_.cs.menukind = tools::road;
+    screen_.shownews(std::string(news::buildmode));
+    cs_.tool = tools::road;
+    cs_.menukind = tools::road;
     const toolbutton &road = toolbuttons[tools::road - 1];
-    f_.build.buildcurrent->setText(QString::fromUtf8(road.current.data(), qsizetype(road.current.size())));
+    panel_.buildcurrent->setText(QString::fromUtf8(road.current.data(), qsizetype(road.current.size())));
     rules.labels().buildsize = "Effect area:  ";
-    f_.build.buildprice->setText(QString::fromUtf8(road.price.data(), qsizetype(road.price.size())));
-    f_.cs.footprint = 1;
+    panel_.buildprice->setText(QString::fromUtf8(road.price.data(), qsizetype(road.price.size())));
+    cs_.footprint = 1;
     showlabels();
 }
 
 void placementhand::inform_Click()
 {
     panelsound(effects::click.data());
-    f_.build.tileinfo->move(642, 347);
-    f_.build.tileinfo->show();
-    f_.build.tileinfo->raise();
-    f_.cs.tool = tools::info;
-    f_.cs.footprint = 1;
-    f_.shownews(std::string(news::infomode));
-    f_.build.Label4->setText(QStringLiteral("INFO MODE"));
-    f_.build.buildcurrent->clear();
-    f_.build.buildprice->clear();
-    f_.picScroll->hideoutline();
+    panel_.tileinfo->move(642, 347);
+    panel_.tileinfo->show();
+    panel_.tileinfo->raise();
+    cs_.tool = tools::info;
+    cs_.footprint = 1;
+    screen_.shownews(std::string(news::infomode));
+    panel_.Label4->setText(QStringLiteral("INFO MODE"));
+    panel_.buildcurrent->clear();
+    panel_.buildprice->clear();
+    port_.hideoutline();
 }
 
 void placementhand::Command1_Click(int index)
 {
     // Only a shown button can be chosen: the locked buildings stay out of reach.
-    if (index < 0 || index >= int(toolbuttons.size()) || f_.build.command1[index]->isHidden()) return;
+    if (index < 0 || index >= int(toolbuttons.size()) || panel_.command1[index]->isHidden()) return;
     panelsound(effects::menuchoice.data());
     const toolbutton &b = toolbuttons[index];
-    f_.cs.tool = b.tool;
-    f_.build.buildcurrent->setText(QString::fromUtf8(b.current.data(), qsizetype(b.current.size())));
-    f_.build.buildprice->setText(QString::fromUtf8(b.price.data(), qsizetype(b.price.size())));
-    f_.cs.footprint = b.footprint;
-    f_.cs.menukind = b.tool;
+    cs_.tool = b.tool;
+    panel_.buildcurrent->setText(QString::fromUtf8(b.current.data(), qsizetype(b.current.size())));
+    panel_.buildprice->setText(QString::fromUtf8(b.price.data(), qsizetype(b.price.size())));
+    cs_.footprint = b.footprint;
+    cs_.menukind = b.tool;
 }
 
 void placementhand::showlabels()
 {
     const tileinfotext &t = rules.labels();
-    buildpanel &p = f_.build;
+    buildpanel &p = panel_;
     const auto put = [](QLabel *l, const std::string &s) { l->setText(QString::fromStdString(s)); };
     put(p.namlbl, t.namlbl);
     put(p.buildsize, t.buildsize);
@@ -97,32 +98,5 @@ void placementhand::showlabels()
     put(p.tavlbl, t.tavlbl);
     put(p.totlbl, t.totlbl);
 }
-
-// --- the neighbours ------------------------------------------------------------------
-
-void placementhand::serviceareas() { qv::serviceareas(f_.cs); }
-
-void placementhand::serviceaccess(bool newresidence)
-{
-    qv::serviceaccess(f_.cs, newresidence ? accessform::newresidence : accessform::fullpass);
-}
-
-void placementhand::housescores() { qv::housescores(f_.cs); }
-void placementhand::houselevels() { qv::houselevels(f_.cs); }
-void placementhand::removewalkers() { f_.map.removewalkers(); }
-
-int placementhand::outlinecolour() const
-{
-    // Line1(1) speaks for all eight; colours are compared as &H00BBGGRR&.
-    const QRgb c = f_.picScroll->Line1[1].colour;
-    return qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16);
-}
-
-void placementhand::hideoutline() { f_.picScroll->hideoutline(); }
-
-// Enabling the running timer keeps its count, so a second warning keeps the
-// first deadline.
-void placementhand::startremoval() { f_.timers[frmmaintimer::Timer8].start(); }
-void placementhand::stopremoval() { f_.timers[frmmaintimer::Timer8].stop(); }
 
 } // namespace qv

@@ -1,20 +1,22 @@
-// The player's hand on the real game screen: the placement rules, and the
-// port through which they reach the screen's neighbours (the settlement
-// model's development chain, the map view's walkers and outline, and the
-// one-shot removal timer Timer8). The game screen owns one and forwards the
+// The player's hand on the game screen: the placement rules on the board, the
+// build panel and the info panel. The screen it is part of answers the
+// screen port and the placement port (the development chain, the walkers,
+// the footprint outline and the one-shot removal timer Timer8), forwards the
 // board's pointer events, the build panel's clicks and Timer8's tick to it.
 #pragma once
 
-#include "placement/placement.h"
-#include "placement/placementport.h"
+#include "model/screenport.h"
+#include "placement/buildpanel.h"
+#include "platform/pointer.h"
+#include "rules/placement.h"
+#include "rules/placementport.h"
 
 namespace qv {
 
-class frmMain;
-
-class placementhand final : public placementport {
+class placementhand final {
 public:
-    explicit placementhand(frmMain &screen);
+    placementhand(citystate &cs, gamesetup &gs, screenport &screen, placementport &port, buildpanel &panel,
+                  pointerquery &pointer);
 
     // The board picture's pointer events, in its own pixels.
     void picScroll_MouseDown(double X, double Y);
@@ -28,22 +30,16 @@ public:
     // Copies the texts the rules keep into the info panel and the name line.
     void showlabels();
 
-    // --- placementport -----------------------------------------------------------
-    void serviceareas() override;
-    void serviceaccess(bool newresidence) override;
-    void housescores() override;
-    void houselevels() override;
-    void removewalkers() override;
-    int outlinecolour() const override;
-    void hideoutline() override;
-    void startremoval() override;
-    void stopremoval() override;
-
     placement rules;
 
 private:
     void panelsound(const char *file);
-    frmMain &f_;
+    citystate &cs_;
+    gamesetup &gs_;
+    screenport &screen_;
+    placementport &port_;
+    buildpanel &panel_;
+    pointerquery &pointer_;
 };
 
 } // namespace qv

@@ -1,24 +1,14 @@
 #include "view/mapview.h"
 
-#include "model/housing.h"
 
 namespace qv {
 
 class mapview::screenadapter final : public viewscreen {
 public:
     explicit screenadapter(mapview &m) : m_(m) {}
-    void houselevels() override
-    {
-        if (m_.hooks_.houselevels) m_.hooks_.houselevels();
-    }
-    void DrawTiles32(int w, int h, int o, int n) override
-    {
-        if (m_.hooks_.DrawTiles32) m_.hooks_.DrawTiles32(w, h, o, n);
-    }
-    void DrawTiles2(int w, int h, int o, int n) override
-    {
-        if (m_.hooks_.DrawTiles2) m_.hooks_.DrawTiles2(w, h, o, n);
-    }
+    void houselevels() override { m_.port_.houselevels(); }
+    void DrawTiles32(int w, int h, int o, int n) override { m_.port_.DrawTiles32(w, h, o, n); }
+    void DrawTiles2(int w, int h, int o, int n) override { m_.port_.DrawTiles2(w, h, o, n); }
     void setcurrentview(const std::string &caption) override
     {
         if (m_.viewbox) m_.viewbox->currentview->setText(QString::fromStdString(caption));
@@ -27,10 +17,7 @@ public:
     {
         m_.services_.sound.sndPlaySound(m_.services_.folder.file(file), snd_async);
     }
-    bool statusframevisible() const override
-    {
-        return m_.hooks_.statusframevisible && m_.hooks_.statusframevisible();
-    }
+    bool statusframevisible() const override { return m_.port_.statusvisible(); }
     void placelegend(int left, int top) override
     {
         if (m_.Frame13) m_.Frame13->move(left, top);
@@ -55,9 +42,9 @@ private:
 class mapview::controlsadapter final : public walkercontrols {
 public:
     explicit controlsadapter(mapview &m) : m_(m) {}
-    bool walkclockrunning() const override { return m_.timers_[frmmaintimer::Timer6].enabled(); }
-    void setwalkclock(bool running) override { m_.timers_[frmmaintimer::Timer6].setenabled(running); }
-    void setspawner(bool running) override { m_.timers_[frmmaintimer::Timer7].setenabled(running); }
+    bool walkclockrunning() const override { return m_.port_.walkclock().enabled(); }
+    void setwalkclock(bool running) override { m_.port_.walkclock().setenabled(running); }
+    void setspawner(bool running) override { m_.port_.spawner().setenabled(running); }
     void setspritecaption(const std::string &caption) override
     {
         if (m_.spritebutton_) m_.spritebutton_->setText(QString::fromStdString(caption));
@@ -67,21 +54,10 @@ private:
     mapview &m_;
 };
 
-mapview::mapview(citystate &s, gamesetup &g, platform &services, randomsource &rnd, frmmaintimers &timers,
-                 mapviewhooks hooks)
-    : s_(s), g_(g), services_(services), rnd_(rnd), timers_(timers), hooks_(std::move(hooks)),
+mapview::mapview(citystate &s, gamesetup &g, platform &services, randomsource &rnd, mapviewport &port)
+    : s_(s), g_(g), services_(services), rnd_(rnd), port_(port),
       screen_(std::make_unique<screenadapter>(*this)), controls_(std::make_unique<controlsadapter>(*this))
 {
-    if (!hooks_.houselevels) hooks_.houselevels = [this] { qv::houselevels(s_); };
-    // The pointer tick runs from the creation of the screen, the spawner too;
-    // the walker clock waits for the first walker.
-    // A game screen that made these timers itself forwards their ticks here.
-    if (!timers_.contains(frmmaintimer::Timer5))
-        timers_.add(frmmaintimer::Timer5, 25, [this] { Timer5_Timer(); }, true);
-    if (!timers_.contains(frmmaintimer::Timer6))
-        timers_.add(frmmaintimer::Timer6, walkers::walkintervalms, [this] { Timer6_Timer(); }, false);
-    if (!timers_.contains(frmmaintimer::Timer7))
-        timers_.add(frmmaintimer::Timer7, walkers::spawnintervalms, [this] { Timer7_Timer(); }, true);
 }
 
 mapview::~mapview() = default;
@@ -95,14 +71,9 @@ void mapview::createcontrols(QWidget *screen, QFrame *Frame17, boardpicture *pic
     Frame13->raise();
     pointer_ = std::make_unique<boardpointerscreen>(picScroll);
     for (int i = 0; i < views::count; ++i) pointer_->setlabel(i + 1, viewbox->seer[i]);
-    const auto store = [this](bool firstset) {
-        return [this, firstset](int i) -> const picture & {
-            static const picture none;
-            const auto &f = firstset ? hooks_.first : hooks_.second;
-            return f ? f(i) : none;
-        };
-    };
-    canvas_ = std::make_unique<picturewalkercanvas>(picScroll->canvas(), store(true), store(false), [this] {
+    canvas_ = std::make_unique<picturewalkercanvas>(
+        picScroll->canvas(), [this](int i) -> const picture & { return port_.firstpiece(i); },
+        [this](int i) -> const picture & { return port_.secondpiece(i); }, [this] {
         if (board_) board_->present();
     });
 }

@@ -1,15 +1,15 @@
 // The map view's part of the game screen, ready to be composed into it: the
 // view-mode box, the legend, the footprint outline, the walkers and the 25 ms
-// pointer tick, with their three timers. The game screen hands over what it
-// owns (the board picture and its box, the picture store, the drawing passes,
-// the residence levels, the status report and the puzzle banner) and forwards
-// the handlers.
+// pointer tick. The game screen hands over the controls it owns (the board
+// picture and its box, the puzzle banner, the walkers' button), answers the
+// map view's port (the drawing passes, the residence levels, the status
+// report, the picture store and the walker timers) and forwards the handlers.
 #pragma once
 
 #include "model/citystate.h"
 #include "model/random.h"
 #include "platform/platform.h"
-#include "view/frmmaintimers.h"
+#include "platform/timer.h"
 #include "view/scrolling.h"
 #include "view/viewmodes.h"
 #include "view/viewpanels.h"
@@ -18,23 +18,33 @@
 
 #include <QAbstractButton>
 #include <QPointer>
-#include <functional>
 #include <memory>
 
 namespace qv {
 
-struct mapviewhooks {
-    std::function<void()> houselevels;                   // residences' pictures (the model's by default)
-    std::function<void(int, int, int, int)> DrawTiles32; // the flat pass
-    std::function<void(int, int, int, int)> DrawTiles2;  // the scenery and tall pass
-    std::function<bool()> statusframevisible;            // the status report is open
-    std::function<const picture &(int)> first, second;   // the picture store's two sets
+// What the map view asks of the screen it is part of.
+class mapviewport {
+public:
+    virtual ~mapviewport() = default;
+    // The residences' pictures from their levels.
+    virtual void houselevels() = 0;
+    // The flat pass, and the scenery and tall pass, over the board picture.
+    virtual void DrawTiles32(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
+    virtual void DrawTiles2(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
+    // The STATUS REPORT is open.
+    virtual bool statusvisible() const = 0;
+    // The picture store's two sets of board pieces.
+    virtual const picture &firstpiece(int index) const = 0;
+    virtual const picture &secondpiece(int index) const = 0;
+    // The walker clock (Timer6, 150 ms) and the walker spawner (Timer7, 3 s),
+    // whose ticks the screen forwards to Timer6_Timer and Timer7_Timer.
+    virtual timer &walkclock() = 0;
+    virtual timer &spawner() = 0;
 };
 
 class mapview {
 public:
-    mapview(citystate &s, gamesetup &g, platform &services, randomsource &rnd, frmmaintimers &timers,
-            mapviewhooks hooks);
+    mapview(citystate &s, gamesetup &g, platform &services, randomsource &rnd, mapviewport &port);
     ~mapview();
     mapview(const mapview &) = delete;
     mapview &operator=(const mapview &) = delete;
@@ -67,8 +77,7 @@ private:
     gamesetup &g_;
     platform &services_;
     randomsource &rnd_;
-    frmmaintimers &timers_;
-    mapviewhooks hooks_;
+    mapviewport &port_;
     QPointer<QWidget> banner_;
     QPointer<QAbstractButton> spritebutton_;
     std::unique_ptr<screenadapter> screen_;

@@ -3,10 +3,10 @@
 // boxes are recorded instead of shown.
 #pragma once
 
-#include "flow/progressfile.h"
+#include "rules/progressfile.h"
 #include "openplaylaunch.h"
 #include "platform/fakes.h"
-#include "view/frmmain.h"
+#include "tests/screenprobe.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -78,9 +78,9 @@ struct flowscreen {
         return s.str();
     }
     bool exists(const std::string &name) const { return std::ifstream(path(name)).good(); }
-    bool running(qv::frmmaintimer t) const { return screen->timers[t].enabled(); }
-    std::string result() const { return screen->result.Command4->text().toStdString(); }
-    bool resultshown() const { return screen && !screen->result.mscompfrm->isHidden(); }
+    bool running(qv::frmmaintimer t) const { return qvtest::ui(*screen).timers[t].enabled(); }
+    std::string result() const { return qvtest::ui(*screen).result.Command4->text().toStdString(); }
+    bool resultshown() const { return screen && !qvtest::ui(*screen).result.mscompfrm->isHidden(); }
 };
 
 } // namespace qvtest

@@ -1,6 +1,6 @@
 // The game-state file: item forms, the exact layout, round trips, damaged
 // files refused without a change, the file operations and the name guard.
-#include "flow/gamestatefile.h"
+#include "rules/gamestatefile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 // return to the menu.
 #include "flowscreen_fixture.h"
 
-#include "flow/demonstration.h"
+#include "rules/demonstration.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST(DemoScreen, AMessageBoxGoesAndTheSpeedComesBackAtTheNextTick)
     f.s.showmessage("Theft!");
     f.cs->speed = speeds::fast;
     f.ticks(1);
-    EXPECT_TRUE(f.s.messages.bilgi->isHidden());
+    EXPECT_TRUE(qvtest::ui(f.s).messages.bilgi->isHidden());
     EXPECT_EQ(f.cs->speed, speeds::normal);
 }
 
@@ -84,7 +84,7 @@ TEST(DemoScreen, StepOneHundredFifteenSaysGoodbyeAndStep135ReturnsToTheMenu)
 {
     demofixture f;
     f.ticks(115);
-    EXPECT_EQ(f.s.news.haber->text(), "End of demonstration");
+    EXPECT_EQ(qvtest::ui(f.s).news.haber->text(), "End of demonstration");
     EXPECT_TRUE(f.running(frmmaintimer::Timer4));
     f.ticks(19);
     EXPECT_EQ(f.menuopened, 0);
@@ -101,7 +101,7 @@ TEST(DemoScreen, TheBannerEndsTheScriptWhereItStands)
 {
     demofixture f;
     f.ticks(60);
-    f.s.demo.Label16->onclick();
+    qvtest::ui(f.s).demo.Label16->onclick();
     EXPECT_FALSE(f.running(frmmaintimer::Timer13));
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_EQ(f.cs->demostep, 60);

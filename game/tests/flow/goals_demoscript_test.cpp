@@ -1,6 +1,6 @@
 // The demonstration's script: which step places what, and what every tick
 // does besides, on a recording screen.
-#include "flow/demonstration.h"
+#include "rules/demonstration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The progress file config.dat: its line, reading a sound, damaged or missing
 // file, and replacing it without ever leaving it half written.
-#include "flow/progressfile.h"
+#include "rules/progressfile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The rules of the goals without a screen: when a mission is decided and
 // whether it is won, the puzzle verdicts, what a win records in config.dat,
 // and the texts of the GOALS box.
-#include "flow/goals.h"
+#include "rules/goals.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // the GOALS box.
 #include "flowscreen_fixture.h"
 
-#include "flow/gamestatefile.h"
-#include "flow/goals.h"
+#include "rules/gamestatefile.h"
+#include "rules/goals.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ TEST(CheckMission, EveryMissionWonAtItsBoundsRaisesTheProgressAndStopsTheClock)
         EXPECT_TRUE(f.running(frmmaintimer::Timer9));
         EXPECT_FALSE(f.running(frmmaintimer::Timer11));
         EXPECT_TRUE(f.exists(campaignfilename(goal.mission + 1)));
-        EXPECT_TRUE(s.messages.bilgi->isHidden()); // nothing to report
+        EXPECT_TRUE(qvtest::ui(s).messages.bilgi->isHidden()); // nothing to report
     }
 }
 
@@ -110,16 +110,16 @@ TEST(CheckMission, ANextTownThatCannotBeWrittenLeavesTheProgressAndIsReadBesideT
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     // Mission 5 is not opened without the town it starts from.
     EXPECT_EQ(f.text("config.dat"), "4,0,0,0,0,0,0,0,0,0,0,0\r\n");
-    EXPECT_FALSE(s.messages.bilgi->isHidden());
-    EXPECT_TRUE(s.messages.bilgilabel->text().contains(QStringLiteral("mission5.dat")));
-    EXPECT_TRUE(s.messages.bilgilabel->text().contains(QStringLiteral("progress was not saved")));
+    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).messages.bilgilabel->text().contains(QStringLiteral("mission5.dat")));
+    EXPECT_TRUE(qvtest::ui(s).messages.bilgilabel->text().contains(QStringLiteral("progress was not saved")));
     // Both the result and the problem can be read.
-    EXPECT_FALSE(s.result.mscompfrm->isHidden());
-    EXPECT_FALSE(s.messages.bilgi->geometry().intersects(s.result.mscompfrm->geometry()));
-    EXPECT_TRUE(s.rect().contains(s.messages.bilgi->geometry()));
+    EXPECT_FALSE(qvtest::ui(s).result.mscompfrm->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->geometry().intersects(qvtest::ui(s).result.mscompfrm->geometry()));
+    EXPECT_TRUE(s.rect().contains(qvtest::ui(s).messages.bilgi->geometry()));
     s.Timer9_Timer();
     EXPECT_EQ(f.menuopened, 0);
-    s.messages.Command21->click();
+    qvtest::ui(s).messages.Command21->click();
     s.Timer9_Timer();
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_EQ(f.gs.missiondone, 1);
@@ -131,17 +131,17 @@ TEST(CheckMission, MissionOneFailsOnePersonShortAndTheClockKeepsRunning)
     frmMain &s = f.open(1, 1717);
     f.cs->food = 1500;
     f.cs->population = 499;
-    s.top.pop1->setText(QStringLiteral("Population:1"));
+    qvtest::ui(s).top.pop1->setText(QStringLiteral("Population:1"));
     s.checkmission();
     EXPECT_TRUE(f.resultshown());
     EXPECT_EQ(f.result(), "MISSION FAILED");
-    EXPECT_EQ(s.result.mscompfrm->geometry(), QRect(200, 200, 257, 121));
+    EXPECT_EQ(qvtest::ui(s).result.mscompfrm->geometry(), QRect(200, 200, 257, 121));
     EXPECT_TRUE(f.running(frmmaintimer::Timer11));
     EXPECT_FALSE(f.running(frmmaintimer::Timer9));
     EXPECT_TRUE(f.running(frmmaintimer::Timer2));
     EXPECT_EQ(f.gs.gamemode, 1);
     EXPECT_EQ(f.text("config.dat"), "1,0,0,0,0,0,0,0,0,0,0,0\r\n");
-    EXPECT_EQ(s.top.pop1->text(), "Population:1"); // a failure leaves the top bar to the clock
+    EXPECT_EQ(qvtest::ui(s).top.pop1->text(), "Population:1"); // a failure leaves the top bar to the clock
 }
 
 TEST(CheckMission, AWinShowsTheResultFrameAndThePopulation)
@@ -151,10 +151,10 @@ TEST(CheckMission, AWinShowsTheResultFrameAndThePopulation)
     f.cs->food = 1500;
     f.cs->population = 500;
     s.checkmission();
-    EXPECT_EQ(s.result.mscompfrm->geometry(), QRect(200, 200, 257, 121));
-    EXPECT_EQ(s.result.Command4->geometry(), QRect(0, 0, 257, 121));
+    EXPECT_EQ(qvtest::ui(s).result.mscompfrm->geometry(), QRect(200, 200, 257, 121));
+    EXPECT_EQ(qvtest::ui(s).result.Command4->geometry(), QRect(0, 0, 257, 121));
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
-    EXPECT_EQ(s.top.pop1->text(), "Population:500");
+    EXPECT_EQ(qvtest::ui(s).top.pop1->text(), "Population:500");
     EXPECT_EQ(f.gs.gamemode, 2);
 }
 
@@ -235,10 +235,10 @@ TEST(PuzzleTest, OutsideAPuzzleTheBannerGoesAndTheTestStops)
 {
     flowscreen f;
     frmMain &s = f.open(15);
-    s.puzzle.Frame21->show();
-    s.timers[frmmaintimer::Timer14].start();
+    qvtest::ui(s).puzzle.Frame21->show();
+    qvtest::ui(s).timers[frmmaintimer::Timer14].start();
     s.Timer14_Timer();
-    EXPECT_TRUE(s.puzzle.Frame21->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).puzzle.Frame21->isHidden());
     EXPECT_FALSE(f.running(frmmaintimer::Timer14));
 }
 
@@ -247,25 +247,25 @@ TEST(PuzzleTest, TheResidenceBannerCountsTentsInTheNormalViewWhileNoRemovalIsPen
     flowscreen f;
     frmMain &s = f.open(21);
     for (int i = 0; i < 5; ++i) puttents(*f.cs, 2 + 2 * i, 2);
-    s.puzzle.Frame21->move(0, 0);
+    qvtest::ui(s).puzzle.Frame21->move(0, 0);
     s.Timer14_Timer();
-    EXPECT_EQ(s.puzzle.Frame21->geometry(), QRect(100, 560, 409, 25));
-    EXPECT_FALSE(s.puzzle.Frame21->isHidden());
-    EXPECT_EQ(s.puzzle.label18->text(), "Goal: Place 22 residences on the map (current:5)");
+    EXPECT_EQ(qvtest::ui(s).puzzle.Frame21->geometry(), QRect(100, 560, 409, 25));
+    EXPECT_FALSE(qvtest::ui(s).puzzle.Frame21->isHidden());
+    EXPECT_EQ(qvtest::ui(s).puzzle.label18->text(), "Goal: Place 22 residences on the map (current:5)");
     EXPECT_EQ(f.cs->tally, 20);
 
     // While cut-off buildings wait for removal the banner keeps its text.
     puttents(*f.cs, 20, 20);
-    s.timers[frmmaintimer::Timer8].start();
+    qvtest::ui(s).timers[frmmaintimer::Timer8].start();
     s.Timer14_Timer();
-    EXPECT_EQ(s.puzzle.label18->text(), "Goal: Place 22 residences on the map (current:5)");
+    EXPECT_EQ(qvtest::ui(s).puzzle.label18->text(), "Goal: Place 22 residences on the map (current:5)");
 
     // An access view leaves the banner where and as it is.
-    s.timers[frmmaintimer::Timer8].stop();
-    s.puzzle.Frame21->hide();
+    qvtest::ui(s).timers[frmmaintimer::Timer8].stop();
+    qvtest::ui(s).puzzle.Frame21->hide();
     f.cs->viewmode = 1;
     s.Timer14_Timer();
-    EXPECT_TRUE(s.puzzle.Frame21->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).puzzle.Frame21->isHidden());
     EXPECT_FALSE(f.resultshown());
 }
 
@@ -274,10 +274,10 @@ TEST(PuzzleTest, TheLastResidenceWinsOnlyOnceTheRemovalHasEnded)
     flowscreen f;
     frmMain &s = f.open(21);
     for (int i = 0; i < 22; ++i) puttents(*f.cs, 1 + 2 * (i % 11), 1 + 2 * (i / 11));
-    s.timers[frmmaintimer::Timer8].start();
+    qvtest::ui(s).timers[frmmaintimer::Timer8].start();
     s.Timer14_Timer();
     EXPECT_FALSE(f.resultshown());
-    s.timers[frmmaintimer::Timer8].stop();
+    qvtest::ui(s).timers[frmmaintimer::Timer8].stop();
     s.Timer14_Timer();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     EXPECT_EQ(f.text("config.dat"), "1,0,0,1,0,0,0,0,0,0,0,0\r\n");
@@ -299,7 +299,7 @@ TEST(PuzzleTest, AGoldPuzzleIsDecidedAtTheFirstTickOf1716AndStaysDecided)
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     EXPECT_EQ(f.gs.puzzlesolved(3), 1);
     EXPECT_EQ(f.gs.puzzleover, 1);
-    EXPECT_EQ(s.top.pop1->text(), "Population:42");
+    EXPECT_EQ(qvtest::ui(s).top.pop1->text(), "Population:42");
     EXPECT_EQ(f.text("config.dat"), "4,8,1,0,1,0,0,0,0,0,0,0\r\n");
     EXPECT_TRUE(f.running(frmmaintimer::Timer15));
     EXPECT_TRUE(f.running(frmmaintimer::Timer14));
@@ -342,7 +342,7 @@ TEST(ResultReturns, EachTimerClosesTheMusicOpensTheMenuAndClosesTheScreen)
         flowscreen f;
         frmMain &s = f.open(3, 1720);
         f.cs->population = 77;
-        s.timers[r.timer].start();
+        qvtest::ui(s).timers[r.timer].start();
         f.fake.music.commands.clear();
         (s.*r.tick)();
         EXPECT_TRUE(sent(f, "close canyon"));
@@ -353,7 +353,7 @@ TEST(ResultReturns, EachTimerClosesTheMusicOpensTheMenuAndClosesTheScreen)
         EXPECT_FALSE(f.running(r.timer));
         EXPECT_EQ(f.gs.missiondone == 1, r.setsmissiondone);
         if (r.tick != &frmMain::Timer11_Timer) {
-            EXPECT_EQ(s.top.pop1->text(), "Population:77");
+            EXPECT_EQ(qvtest::ui(s).top.pop1->text(), "Population:77");
         }
     }
 }
@@ -366,14 +366,14 @@ TEST(ResultReturns, AFileProblemIsShownAndTheReturnWaitsUntilItIsRead)
     f.cs->population = 60;
     s.Timer14_Timer();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
-    EXPECT_FALSE(s.messages.bilgi->isHidden());
-    EXPECT_TRUE(s.messages.bilgilabel->text().contains(QStringLiteral("config.dat cannot be read")));
-    EXPECT_FALSE(s.messages.bilgi->geometry().intersects(s.result.mscompfrm->geometry()));
+    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).messages.bilgilabel->text().contains(QStringLiteral("config.dat cannot be read")));
+    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->geometry().intersects(qvtest::ui(s).result.mscompfrm->geometry()));
 
     s.Timer15_Timer();
     EXPECT_EQ(f.menuopened, 0);
     EXPECT_TRUE(f.running(frmmaintimer::Timer15));
-    s.messages.Command21->click();
+    qvtest::ui(s).messages.Command21->click();
     s.Timer15_Timer();
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_TRUE(s.closed());
@@ -385,22 +385,22 @@ TEST(GoalsBox, ShowsTheGoalOfTheModeWithTheClickSoundOnlyWhileSoundIsOn)
 {
     flowscreen f;
     frmMain &s = f.open(10);
-    EXPECT_EQ(s.side.Label3->geometry(), QRect(8, 6, 129, 21));
-    EXPECT_EQ(s.side.Label3->text(), "GOALS");
-    s.messages.bilgi->move(0, 0);
+    EXPECT_EQ(qvtest::ui(s).side.Label3->geometry(), QRect(8, 6, 129, 21));
+    EXPECT_EQ(qvtest::ui(s).side.Label3->text(), "GOALS");
+    qvtest::ui(s).messages.bilgi->move(0, 0);
     f.fake.sound.calls.clear();
     s.Label3_Click();
-    EXPECT_FALSE(s.messages.bilgi->isHidden());
-    EXPECT_EQ(s.messages.bilgi->pos(), QPoint(200, 200));
-    EXPECT_EQ(s.messages.bilgilabel->text(), " Mission 10 : 1250 people");
+    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->isHidden());
+    EXPECT_EQ(qvtest::ui(s).messages.bilgi->pos(), QPoint(200, 200));
+    EXPECT_EQ(qvtest::ui(s).messages.bilgilabel->text(), " Mission 10 : 1250 people");
     EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
 
-    s.messages.Command21->click();
+    qvtest::ui(s).messages.Command21->click();
     f.gs.soundon = 0;
     f.gs.gamemode = 16; // no text of its own: the box shows what it had
     s.Label3_Click();
-    EXPECT_FALSE(s.messages.bilgi->isHidden());
-    EXPECT_EQ(s.messages.bilgilabel->text(), " Mission 10 : 1250 people");
+    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->isHidden());
+    EXPECT_EQ(qvtest::ui(s).messages.bilgilabel->text(), " Mission 10 : 1250 people");
     EXPECT_EQ(f.fake.sound.played().size(), 1u);
 }
 
@@ -408,6 +408,6 @@ TEST(GoalsBox, TheLabelOpensTheBoxWhenClicked)
 {
     flowscreen f;
     frmMain &s = f.open(15);
-    s.side.Label3->onclick();
-    EXPECT_EQ(s.messages.bilgilabel->text(), " Open play : There are no goals in open play mode");
+    qvtest::ui(s).side.Label3->onclick();
+    EXPECT_EQ(qvtest::ui(s).messages.bilgilabel->text(), " Open play : There are no goals in open play mode");
 }

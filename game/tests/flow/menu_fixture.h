@@ -30,6 +30,20 @@ struct menufixture {
     std::vector<std::pair<QString, QString>> alerts;
     QPointer<qv::firstmenu> menu;
 
+    // The run as the menu sees it: launches, ends and alerts are recorded.
+    struct recordinghost final : qv::menuhost {
+        menufixture &f;
+        explicit recordinghost(menufixture &f) : f(f) {}
+        void opengamescreen() override
+        {
+            const qv::gamesetup &gs = f.gs;
+            f.launches.push_back({gs.gamemode, gs.mapsize, gs.fertility, gs.year, gs.campaignstart, gs.newmap,
+                                  gs.missiondone, gs.loadonstart});
+        }
+        void endprogram() override { ++f.ended; }
+        void alert(const QString &t, const QString &s) override { f.alerts.emplace_back(t, s); }
+    } host{*this};
+
     explicit menufixture(const char *config = "1,0,0,0,0,0,0,0,0,0,0,0\r\n") { writeconfig(config); }
     ~menufixture() { delete menu.data(); }
 
@@ -49,14 +63,7 @@ struct menufixture {
     qv::firstmenu &open()
     {
         delete menu.data();
-        menu = new qv::firstmenu(qv::menucontext{
-            gs, fake.services(), displayswitched, progressreported,
-            [this] {
-                launches.push_back({gs.gamemode, gs.mapsize, gs.fertility, gs.year, gs.campaignstart, gs.newmap,
-                                    gs.missiondone, gs.loadonstart});
-            },
-            [this] { ++ended; },
-            [this](const QString &t, const QString &s) { alerts.emplace_back(t, s); }});
+        menu = new qv::firstmenu(qv::menucontext{gs, fake.services(), displayswitched, progressreported, host});
         menu->Form_Load();
         // What the start-up leaves to tell comes once it has ended.
         fake.clock.advance(1);

@@ -2,7 +2,7 @@
 // menus, the description box and the hover borders of the two lists.
 #include "menu_fixture.h"
 
-#include "flow/menutables.h"
+#include "rules/menutables.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,8 +3,8 @@
 // with the screen size asked back.
 #include "flow/firstmenu.h"
 #include "platform/fakes.h"
-#include "view/application.h"
-#include "view/frmmain.h"
+#include "screen/application.h"
+#include "tests/screenprobe.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -97,7 +97,7 @@ TEST(MenuRun, AProgressFileProblemIsShownOncePerRunAfterTheGameScreenHasClosed)
     QPointer<frmMain> screen;
     std::vector<screenatalert> seen;
     r.app->alert = [&](const QString &, const QString &text) {
-        seen.push_back({text, !screen || screen->closed(), !screen || !screen->timers[frmmaintimer::Timer2].enabled()});
+        seen.push_back({text, !screen || screen->closed(), !screen || !qvtest::ui(*screen).timers[frmmaintimer::Timer2].enabled()});
     };
     r.app->start();
     r.fake.clock.advance(1);
@@ -190,7 +190,7 @@ TEST(MenuRun, TheDemonstrationBuildsItsTownOnTheGameScreenAndComesBack)
             for (int y = 0; y <= 30; ++y) n += cs.kind(x, y) == kind;
         return n;
     };
-    EXPECT_TRUE(screen->side.Frame6->isHidden());
+    EXPECT_TRUE(qvtest::ui(*screen).side.Frame6->isHidden());
     r.fake.clock.advance(1000);
     EXPECT_EQ(cs.kind(18, 10), kinds::road);
     // The road piece is on the board picture, not only in the grids.
@@ -202,7 +202,7 @@ TEST(MenuRun, TheDemonstrationBuildsItsTownOnTheGameScreenAndComesBack)
     EXPECT_EQ(count(kinds::residence), 26);
     EXPECT_GT(cs.population, 0); // the clock ran meanwhile
     r.fake.clock.advance(10 * 1000);
-    EXPECT_EQ(screen->news.haber->text(), "End of demonstration");
+    EXPECT_EQ(qvtest::ui(*screen).news.haber->text(), "End of demonstration");
     EXPECT_EQ(r.app->menu(), nullptr);
     r.fake.clock.advance(20 * 1000);
     ASSERT_TRUE(r.app->menu());

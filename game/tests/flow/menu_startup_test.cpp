@@ -2,7 +2,7 @@
 // with the display's answers, config.dat and the panel that opens; EXIT GAME.
 #include "menu_fixture.h"
 
-#include "flow/menutables.h"
+#include "rules/menutables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // config.dat read from its text and from the file: the two readers agree,
 // also where the first line is longer than the file reader takes.
-#include "flow/progressfile.h"
+#include "rules/progressfile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // byte for byte and says why; a write killed before its rename leaves only a
 // hidden temporary file that the next start removes, and nothing else of the
 // folder is ever removed.
-#include "flow/gamestatefile.h"
-#include "flow/progressfile.h"
-#include "flow/safewrite.h"
+#include "rules/gamestatefile.h"
+#include "rules/progressfile.h"
+#include "rules/safewrite.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

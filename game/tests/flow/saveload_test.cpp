@@ -3,7 +3,7 @@
 // campaign continuation, and the refusals that leave the game as it was.
 #include "flowscreen_fixture.h"
 
-#include "flow/gamestatefile.h"
+#include "rules/gamestatefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,17 +98,17 @@ TEST(SaveGame, TheFrameOpensWithTheSavedGamesOfTheFolder)
     savedgamesscreen f;
     for (const char *n : {"b.sav", "a.sav", "notes.txt"}) std::ofstream(f.path(n)) << "x";
     frmMain &s = f.open();
-    s.menu.open();
+    qvtest::ui(s).menu.open();
     s.savegame_Click();
-    EXPECT_TRUE(s.menu.gamemenu->isHidden());
-    EXPECT_FALSE(s.save.framesave->isHidden());
-    EXPECT_EQ(s.save.framesave->geometry(), QRect(229, 165, 241, 369));
-    ASSERT_EQ(s.save.File2->count(), 2);
-    EXPECT_EQ(s.save.File2->item(0)->text(), "a.sav");
-    EXPECT_EQ(s.save.File2->item(1)->text(), "b.sav");
+    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).save.framesave->isHidden());
+    EXPECT_EQ(qvtest::ui(s).save.framesave->geometry(), QRect(229, 165, 241, 369));
+    ASSERT_EQ(qvtest::ui(s).save.File2->count(), 2);
+    EXPECT_EQ(qvtest::ui(s).save.File2->item(0)->text(), "a.sav");
+    EXPECT_EQ(qvtest::ui(s).save.File2->item(1)->text(), "b.sav");
     EXPECT_EQ(f.fake.sound.played().back(), "sound1.wav");
-    EXPECT_EQ(s.save.Text7->text(), ".SAV");
-    EXPECT_FALSE(s.save.Text7->isEnabled());
+    EXPECT_EQ(qvtest::ui(s).save.Text7->text(), ".SAV");
+    EXPECT_FALSE(qvtest::ui(s).save.Text7->isEnabled());
 }
 
 TEST(SavedGameLists, AListFilledAgainStartsAtItsLeftEdge)
@@ -118,9 +118,9 @@ TEST(SavedGameLists, AListFilledAgainStartsAtItsLeftEdge)
     for (const std::string name : {longest + ".sav", std::string("a.sav")}) f.put(name, "");
     frmMain &s = f.open();
     s.show();
-    for (QListWidget *list : {s.load.File1, s.save.File2}) {
+    for (QListWidget *list : {qvtest::ui(s).load.File1, qvtest::ui(s).save.File2}) {
         SCOPED_TRACE(list->objectName().toStdString());
-        const auto refresh = [&] { list == s.load.File1 ? s.load.refresh() : s.save.refresh(); };
+        const auto refresh = [&] { list == qvtest::ui(s).load.File1 ? qvtest::ui(s).load.refresh() : qvtest::ui(s).save.refresh(); };
         s.ldgame_Click();
         s.savegame_Click();
         refresh();
@@ -144,8 +144,8 @@ TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
     frmMain &s = f.open();
     maketown(*f.cs, f.gs);
     s.savegame_Click();
-    choose(s.save.File2, "old.sav");
-    s.save.txtsavename->setText(QStringLiteral("town.sav"));
+    choose(qvtest::ui(s).save.File2, "old.sav");
+    qvtest::ui(s).save.txtsavename->setText(QStringLiteral("town.sav"));
     s.cmdsave_Click();
     const std::string saved = slurp(f.path("town.sav.sav"));
     EXPECT_EQ(saved, f.state());
@@ -156,16 +156,16 @@ TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
     for (int i = 0; i < 8; ++i) line9 = saved.find("\r\n", line9) + 2;
     EXPECT_EQ(saved.substr(line9, 2), ",,");
     EXPECT_EQ(slurp(f.path("old.sav")), "an old game");
-    EXPECT_TRUE(s.save.framesave->isHidden());
-    EXPECT_TRUE(s.menu.gamemenu->isHidden());
-    EXPECT_EQ(s.news.haber->text(), "Game saved");
+    EXPECT_TRUE(qvtest::ui(s).save.framesave->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
+    EXPECT_EQ(qvtest::ui(s).news.haber->text(), "Game saved");
     EXPECT_TRUE(f.running(frmmaintimer::Timer4));
     EXPECT_TRUE(f.boxes.empty());
     // The name stays in the box; with the box emptied the chosen game is replaced.
     s.savegame_Click();
-    EXPECT_EQ(s.save.txtsavename->text(), "town.sav");
-    choose(s.save.File2, "old.sav");
-    s.save.txtsavename->clear();
+    EXPECT_EQ(qvtest::ui(s).save.txtsavename->text(), "town.sav");
+    choose(qvtest::ui(s).save.File2, "old.sav");
+    qvtest::ui(s).save.txtsavename->clear();
     s.cmdsave_Click();
     EXPECT_EQ(slurp(f.path("old.sav")), f.state());
     EXPECT_EQ(f.files(), (std::vector<std::string>{"old.sav", "town.sav.sav"}));
@@ -186,15 +186,15 @@ TEST(SaveGame, NothingChosenOrAnUnsafeNameWritesNothing)
         savedgamesscreen f;
         frmMain &s = f.open();
         s.savegame_Click();
-        s.save.txtsavename->setText(QString::fromLatin1(c.typed));
+        qvtest::ui(s).save.txtsavename->setText(QString::fromLatin1(c.typed));
         s.cmdsave_Click();
         ASSERT_EQ(f.boxes.size(), 1u) << c.typed;
         EXPECT_EQ(f.boxes[0].first, c.message);
         EXPECT_EQ(f.boxes[0].second, "Save Error");
-        EXPECT_FALSE(s.save.framesave->isHidden());
+        EXPECT_FALSE(qvtest::ui(s).save.framesave->isHidden());
         EXPECT_TRUE(f.files().empty()) << c.typed;
         EXPECT_FALSE(QFileInfo::exists(QFileInfo(f.dir.path()).dir().filePath(QStringLiteral("escape.sav"))));
-        EXPECT_NE(s.news.haber->text(), "Game saved");
+        EXPECT_NE(qvtest::ui(s).news.haber->text(), "Game saved");
     }
 }
 
@@ -204,13 +204,13 @@ TEST(SaveGame, AFolderThatCannotBeWrittenIsReportedAndTheFrameStays)
     frmMain &s = f.open();
     s.savegame_Click();
     ASSERT_TRUE(f.dir.remove());
-    s.save.txtsavename->setText(QStringLiteral("town"));
+    qvtest::ui(s).save.txtsavename->setText(QStringLiteral("town"));
     s.cmdsave_Click();
     ASSERT_EQ(f.boxes.size(), 1u);
     EXPECT_EQ(f.boxes[0].first, "The game could not be saved as \"town.sav\": No such file or directory.");
     EXPECT_EQ(f.boxes[0].second, "Save Error");
-    EXPECT_FALSE(s.save.framesave->isHidden());
-    EXPECT_NE(s.news.haber->text(), "Game saved");
+    EXPECT_FALSE(qvtest::ui(s).save.framesave->isHidden());
+    EXPECT_NE(qvtest::ui(s).news.haber->text(), "Game saved");
 }
 
 TEST(SaveGame, CancelGoesBackToTheGameMenu)
@@ -219,9 +219,9 @@ TEST(SaveGame, CancelGoesBackToTheGameMenu)
     frmMain &s = f.open();
     s.savegame_Click();
     s.Cancelsave_Click();
-    EXPECT_TRUE(s.save.framesave->isHidden());
-    EXPECT_FALSE(s.menu.gamemenu->isHidden());
-    EXPECT_EQ(s.menu.gamemenu->pos(), QPoint(250, 210));
+    EXPECT_TRUE(qvtest::ui(s).save.framesave->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).menu.gamemenu->isHidden());
+    EXPECT_EQ(qvtest::ui(s).menu.gamemenu->pos(), QPoint(250, 210));
     EXPECT_TRUE(f.files().empty());
 }
 
@@ -240,28 +240,28 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     cs.footprint = 3;
     cs.walkeron(1) = 1;
     cs.walkerx(1) = 6;
-    s.timers[frmmaintimer::Timer6].start();
+    qvtest::ui(s).timers[frmmaintimer::Timer6].start();
 
-    s.menu.open();
+    qvtest::ui(s).menu.open();
     s.ldgame_Click();
-    EXPECT_TRUE(s.menu.gamemenu->isHidden());
-    EXPECT_EQ(s.load.frameload->geometry(), QRect(229, 177, 241, 345));
-    ASSERT_EQ(s.load.File1->count(), 1);
-    choose(s.load.File1, "town.sav");
+    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
+    EXPECT_EQ(qvtest::ui(s).load.frameload->geometry(), QRect(229, 177, 241, 345));
+    ASSERT_EQ(qvtest::ui(s).load.File1->count(), 1);
+    choose(qvtest::ui(s).load.File1, "town.sav");
     s.cmdload_Click();
     EXPECT_TRUE(f.boxes.empty());
     EXPECT_TRUE(f.running(frmmaintimer::Timer3));
-    for (QWidget *w : {static_cast<QWidget *>(s.top.Frame14), static_cast<QWidget *>(s.side.Frame6),
-                       static_cast<QWidget *>(s.build.tileinfo), static_cast<QWidget *>(s.side.Frame2),
-                       static_cast<QWidget *>(s.load.frameload)})
+    for (QWidget *w : {static_cast<QWidget *>(qvtest::ui(s).top.Frame14), static_cast<QWidget *>(qvtest::ui(s).side.Frame6),
+                       static_cast<QWidget *>(qvtest::ui(s).build.tileinfo), static_cast<QWidget *>(qvtest::ui(s).side.Frame2),
+                       static_cast<QWidget *>(qvtest::ui(s).load.frameload)})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_EQ(s.load.Frametoload->geometry(), QRect(275, 263, 249, 73));
-    EXPECT_FALSE(s.load.Frametoload->isHidden());
-    EXPECT_EQ(s.load.Label1->text(), "Loading game..");
+    EXPECT_EQ(qvtest::ui(s).load.Frametoload->geometry(), QRect(275, 263, 249, 73));
+    EXPECT_FALSE(qvtest::ui(s).load.Frametoload->isHidden());
+    EXPECT_EQ(qvtest::ui(s).load.Label1->text(), "Loading game..");
     EXPECT_FALSE(f.running(frmmaintimer::Timer5));
     EXPECT_FALSE(f.running(frmmaintimer::Timer6));
     EXPECT_TRUE(f.running(frmmaintimer::Timer2)); // the clock goes on until the read
-    EXPECT_EQ(s.picScroll->pos(), QPoint(-592, -228));
+    EXPECT_EQ(qvtest::ui(s).picScroll->pos(), QPoint(-592, -228));
     EXPECT_EQ(cs.gold, 1); // nothing read before the tick
 
     s.Timer3_Timer();
@@ -284,19 +284,19 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     EXPECT_EQ(cs.tilepic(9, 5).get(), 11);
     for (int x = 0; x <= 30; ++x)
         for (int y = 0; y <= 30; ++y) ASSERT_EQ(cs.redraw(x, y), 0);
-    EXPECT_EQ(s.top.para1->text(), "Gold:1234.5");
-    EXPECT_EQ(s.top.tarih->text(), "Date: 5 / 1716");
-    EXPECT_EQ(s.news.haber->text(), "Game loaded");
-    EXPECT_EQ(s.build.Label4->text(), "INFO MODE");
-    EXPECT_EQ(s.build.buildprice->text(), "");
-    EXPECT_EQ(s.prefs.gamespeed->text(), "Fast");
-    EXPECT_EQ(s.build.tileinfo->pos(), QPoint(642, 347));
-    EXPECT_FALSE(s.build.command1[4]->isHidden()); // church unlocked
-    for (int i : {2, 3, 5}) EXPECT_TRUE(s.build.command1[i]->isHidden()) << i;
-    for (QWidget *w : {static_cast<QWidget *>(s.top.Frame14), static_cast<QWidget *>(s.side.Frame6),
-                       static_cast<QWidget *>(s.build.tileinfo), static_cast<QWidget *>(s.side.Frame2)})
+    EXPECT_EQ(qvtest::ui(s).top.para1->text(), "Gold:1234.5");
+    EXPECT_EQ(qvtest::ui(s).top.tarih->text(), "Date: 5 / 1716");
+    EXPECT_EQ(qvtest::ui(s).news.haber->text(), "Game loaded");
+    EXPECT_EQ(qvtest::ui(s).build.Label4->text(), "INFO MODE");
+    EXPECT_EQ(qvtest::ui(s).build.buildprice->text(), "");
+    EXPECT_EQ(qvtest::ui(s).prefs.gamespeed->text(), "Fast");
+    EXPECT_EQ(qvtest::ui(s).build.tileinfo->pos(), QPoint(642, 347));
+    EXPECT_FALSE(qvtest::ui(s).build.command1[4]->isHidden()); // church unlocked
+    for (int i : {2, 3, 5}) EXPECT_TRUE(qvtest::ui(s).build.command1[i]->isHidden()) << i;
+    for (QWidget *w : {static_cast<QWidget *>(qvtest::ui(s).top.Frame14), static_cast<QWidget *>(qvtest::ui(s).side.Frame6),
+                       static_cast<QWidget *>(qvtest::ui(s).build.tileinfo), static_cast<QWidget *>(qvtest::ui(s).side.Frame2)})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_TRUE(s.load.Frametoload->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).load.Frametoload->isHidden());
     {
         using enum frmmaintimer;
         for (frmmaintimer t : {Timer2, Timer5, Timer6, Timer7}) EXPECT_TRUE(f.running(t)) << timername(t);
@@ -323,13 +323,13 @@ TEST(LoadGame, EachUnlockShowsItsOwnBuildButtonOnly)
             cs.unlocked(r.slot) = 1;
         });
         frmMain &s = f.open();
-        for (int i : {2, 3, 4, 5}) s.build.command1[i]->show();
+        for (int i : {2, 3, 4, 5}) qvtest::ui(s).build.command1[i]->show();
         s.ldgame_Click();
-        choose(s.load.File1, "town.sav");
+        choose(qvtest::ui(s).load.File1, "town.sav");
         s.cmdload_Click();
         s.Timer3_Timer();
-        EXPECT_EQ(s.build.command1[r.button]->text(), r.caption);
-        for (int i : {2, 3, 4, 5}) EXPECT_EQ(s.build.command1[i]->isHidden(), i != r.button) << i;
+        EXPECT_EQ(qvtest::ui(s).build.command1[r.button]->text(), r.caption);
+        for (int i : {2, 3, 4, 5}) EXPECT_EQ(qvtest::ui(s).build.command1[i]->isHidden(), i != r.button) << i;
     }
 }
 
@@ -339,7 +339,7 @@ TEST(LoadGame, WalkersSwitchedOffStayOff)
     savedgame(f, "quiet.sav", [](citystate &cs, gamesetup &) { cs.spriteson = 0; });
     frmMain &s = f.open();
     s.ldgame_Click();
-    choose(s.load.File1, "quiet.sav");
+    choose(qvtest::ui(s).load.File1, "quiet.sav");
     s.cmdload_Click();
     s.Timer3_Timer();
     EXPECT_FALSE(f.running(frmmaintimer::Timer6));
@@ -357,23 +357,23 @@ TEST(LoadGame, APuzzleGameRestartsItsTestAndAnotherGameEndsIt)
     savedgame(f, "open.sav", [](citystate &, gamesetup &) {});
     frmMain &s = f.open();
     s.ldgame_Click();
-    choose(s.load.File1, "puzzle.sav");
+    choose(qvtest::ui(s).load.File1, "puzzle.sav");
     s.cmdload_Click();
     s.Timer3_Timer();
     EXPECT_TRUE(f.running(frmmaintimer::Timer14));
-    EXPECT_EQ(s.puzzle.label18->text(), "Goal: Place 22 residences on the map");
+    EXPECT_EQ(qvtest::ui(s).puzzle.label18->text(), "Goal: Place 22 residences on the map");
 
     // With the banner up, the load takes it away and the puzzle test with it.
-    s.puzzle.Frame21->show();
+    qvtest::ui(s).puzzle.Frame21->show();
     s.ldgame_Click();
-    choose(s.load.File1, "open.sav");
+    choose(qvtest::ui(s).load.File1, "open.sav");
     s.cmdload_Click();
-    EXPECT_TRUE(s.puzzle.Frame21->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).puzzle.Frame21->isHidden());
     EXPECT_FALSE(f.running(frmmaintimer::Timer14));
     s.Timer3_Timer();
     EXPECT_EQ(f.gs.gamemode, 15);
     EXPECT_FALSE(f.running(frmmaintimer::Timer14));
-    EXPECT_TRUE(s.puzzle.Frame21->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).puzzle.Frame21->isHidden());
 }
 
 TEST(LoadGame, AFileThatCannotBeReadLeavesTheGameAsItWas)
@@ -388,11 +388,11 @@ TEST(LoadGame, AFileThatCannotBeReadLeavesTheGameAsItWas)
         f.boxes.clear();
         frmMain &s = f.screen ? *f.screen : f.open();
         f.cs->gold = 77;
-        s.puzzle.Frame21->show();
-        s.timers[frmmaintimer::Timer14].start();
+        qvtest::ui(s).puzzle.Frame21->show();
+        qvtest::ui(s).timers[frmmaintimer::Timer14].start();
         const std::string before = f.state();
         s.ldgame_Click();
-        choose(s.load.File1, name);
+        choose(qvtest::ui(s).load.File1, name);
         s.cmdload_Click();
         if (std::string(name) == "gone.sav") QFile::remove(QString::fromStdString(f.path(name)));
         s.Timer3_Timer();
@@ -402,20 +402,20 @@ TEST(LoadGame, AFileThatCannotBeReadLeavesTheGameAsItWas)
         EXPECT_EQ(f.boxes[0].first.rfind("The game \"" + std::string(name) + "\" cannot be loaded: ", 0), 0u)
             << f.boxes[0].first;
         // The screen is back as the click found it, with the list up again.
-        for (QWidget *w : {static_cast<QWidget *>(s.top.Frame14), static_cast<QWidget *>(s.side.Frame6),
-                           static_cast<QWidget *>(s.build.tileinfo), static_cast<QWidget *>(s.side.Frame2),
-                           static_cast<QWidget *>(s.puzzle.Frame21)})
+        for (QWidget *w : {static_cast<QWidget *>(qvtest::ui(s).top.Frame14), static_cast<QWidget *>(qvtest::ui(s).side.Frame6),
+                           static_cast<QWidget *>(qvtest::ui(s).build.tileinfo), static_cast<QWidget *>(qvtest::ui(s).side.Frame2),
+                           static_cast<QWidget *>(qvtest::ui(s).puzzle.Frame21)})
             EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
-        EXPECT_TRUE(s.load.Frametoload->isHidden());
-        EXPECT_FALSE(s.load.frameload->isHidden());
-        EXPECT_EQ(s.load.frameload->pos(), QPoint(229, 177));
+        EXPECT_TRUE(qvtest::ui(s).load.Frametoload->isHidden());
+        EXPECT_FALSE(qvtest::ui(s).load.frameload->isHidden());
+        EXPECT_EQ(qvtest::ui(s).load.frameload->pos(), QPoint(229, 177));
         {
             using enum frmmaintimer;
             for (frmmaintimer t : {Timer2, Timer5, Timer14}) EXPECT_TRUE(f.running(t)) << timername(t);
         }
         EXPECT_FALSE(f.running(frmmaintimer::Timer3));
         EXPECT_EQ(f.gs.loadonstart, 0);
-        EXPECT_NE(s.news.haber->text(), "Game loaded");
+        EXPECT_NE(qvtest::ui(s).news.haber->text(), "Game loaded");
     }
 }
 
@@ -429,14 +429,14 @@ TEST(LoadGame, NoChoiceAsksForOneAndCancelGoesBackToTheGameMenu)
     EXPECT_EQ(f.boxes[0], (std::pair<std::string, std::string>{"Please select a game for loading",
                                                                "Error loading saved game"}));
     EXPECT_FALSE(f.running(frmmaintimer::Timer3));
-    EXPECT_FALSE(s.load.frameload->isHidden());
-    EXPECT_FALSE(s.top.Frame14->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).load.frameload->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).top.Frame14->isHidden());
     EXPECT_TRUE(f.running(frmmaintimer::Timer5));
 
     s.cmdcancel_Click();
-    EXPECT_TRUE(s.load.frameload->isHidden());
-    EXPECT_FALSE(s.menu.gamemenu->isHidden());
-    EXPECT_EQ(s.menu.gamemenu->pos(), QPoint(250, 210));
+    EXPECT_TRUE(qvtest::ui(s).load.frameload->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).menu.gamemenu->isHidden());
+    EXPECT_EQ(qvtest::ui(s).menu.gamemenu->pos(), QPoint(250, 210));
     EXPECT_FALSE(f.running(frmmaintimer::Timer10));
 }
 
@@ -446,27 +446,27 @@ TEST(GameMenu, ItsButtonsAndTheFramesButtonsReachTheirHandlers)
     frmMain &s = f.open();
     s.show();
     const auto click = [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); };
-    s.menu.open();
-    click(s.menu.ldgame);
-    EXPECT_TRUE(s.menu.gamemenu->isHidden());
-    EXPECT_FALSE(s.load.frameload->isHidden());
-    EXPECT_EQ(s.load.frameload->pos(), QPoint(229, 177));
-    click(s.load.cmdcancel);
-    EXPECT_TRUE(s.load.frameload->isHidden());
-    EXPECT_FALSE(s.menu.gamemenu->isHidden());
-    click(s.menu.savegame);
-    EXPECT_TRUE(s.menu.gamemenu->isHidden());
-    EXPECT_FALSE(s.save.framesave->isHidden());
-    click(s.save.Cancelsave);
-    EXPECT_TRUE(s.save.framesave->isHidden());
-    EXPECT_FALSE(s.menu.gamemenu->isHidden());
-    click(s.menu.ldgame);
-    click(s.load.cmdload);
+    qvtest::ui(s).menu.open();
+    click(qvtest::ui(s).menu.ldgame);
+    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).load.frameload->isHidden());
+    EXPECT_EQ(qvtest::ui(s).load.frameload->pos(), QPoint(229, 177));
+    click(qvtest::ui(s).load.cmdcancel);
+    EXPECT_TRUE(qvtest::ui(s).load.frameload->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).menu.gamemenu->isHidden());
+    click(qvtest::ui(s).menu.savegame);
+    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).save.framesave->isHidden());
+    click(qvtest::ui(s).save.Cancelsave);
+    EXPECT_TRUE(qvtest::ui(s).save.framesave->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).menu.gamemenu->isHidden());
+    click(qvtest::ui(s).menu.ldgame);
+    click(qvtest::ui(s).load.cmdload);
     ASSERT_EQ(f.boxes.size(), 1u);
     EXPECT_EQ(f.boxes[0].second, "Error loading saved game");
-    click(s.load.cmdcancel);
-    click(s.menu.savegame);
-    click(s.save.cmdsave);
+    click(qvtest::ui(s).load.cmdcancel);
+    click(qvtest::ui(s).menu.savegame);
+    click(qvtest::ui(s).save.cmdsave);
     ASSERT_EQ(f.boxes.size(), 2u);
     EXPECT_EQ(f.boxes[1].second, "Save Error");
     EXPECT_FALSE(f.running(frmmaintimer::Timer10));
@@ -481,11 +481,11 @@ TEST(LoadAtStart, TheCancelButtonStartsTheReturnToTheMenu)
     f.gs.loadonstart = 1;
     frmMain &s = f.open();
     s.show();
-    EXPECT_FALSE(s.load.frameload->isHidden());
-    QTest::mouseClick(s.load.cmdcancel, Qt::LeftButton);
-    EXPECT_TRUE(s.load.frameload->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).load.frameload->isHidden());
+    QTest::mouseClick(qvtest::ui(s).load.cmdcancel, Qt::LeftButton);
+    EXPECT_TRUE(qvtest::ui(s).load.frameload->isHidden());
     EXPECT_TRUE(f.running(frmmaintimer::Timer10));
-    EXPECT_TRUE(s.menu.gamemenu->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
     f.fake.clock.advance(499);
     EXPECT_EQ(f.menuopened, 0);
     f.fake.clock.advance(1);
@@ -498,11 +498,11 @@ TEST(LoadAtStart, CancelReturnsToTheMenuHalfASecondLater)
     savedgamesscreen f;
     f.gs.loadonstart = 1;
     frmMain &s = f.open();
-    EXPECT_EQ(s.load.frameload->pos(), QPoint(279, 127));
+    EXPECT_EQ(qvtest::ui(s).load.frameload->pos(), QPoint(279, 127));
     s.cmdcancel_Click();
-    EXPECT_TRUE(s.load.frameload->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).load.frameload->isHidden());
     EXPECT_TRUE(f.running(frmmaintimer::Timer10));
-    EXPECT_TRUE(s.menu.gamemenu->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
     EXPECT_EQ(f.menuopened, 0);
     s.Timer10_Timer();
     EXPECT_EQ(f.menuopened, 1);
@@ -518,21 +518,21 @@ TEST(LoadAtStart, TheLoadStartsTheMusicAndTheClock)
     f.gs.loadonstart = 1;
     frmMain &s = f.open();
     EXPECT_FALSE(f.running(frmmaintimer::Timer2));
-    choose(s.load.File1, "town.sav");
+    choose(qvtest::ui(s).load.File1, "town.sav");
     s.cmdload_Click();
-    EXPECT_EQ(s.prefs.Combo1->currentText(), "Auto play");
+    EXPECT_EQ(qvtest::ui(s).prefs.Combo1->currentText(), "Auto play");
     EXPECT_TRUE(f.running(frmmaintimer::Timer100));
     EXPECT_EQ(f.cs->musictrack, 0);
     s.Timer3_Timer();
     EXPECT_EQ(f.gs.loadonstart, 0);
     EXPECT_EQ(f.cs->gold, 1234.5);
     EXPECT_TRUE(f.running(frmmaintimer::Timer2));
-    EXPECT_FALSE(s.top.Frame14->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).top.Frame14->isHidden());
     // A cancel now only goes back to the game menu.
     s.ldgame_Click();
     s.cmdcancel_Click();
     EXPECT_FALSE(f.running(frmmaintimer::Timer10));
-    EXPECT_FALSE(s.menu.gamemenu->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).menu.gamemenu->isHidden());
 }
 
 TEST(LoadAtStart, ADamagedFileStopsTheMusicBringsThePanelBackAndCancelStillReturns)
@@ -541,7 +541,7 @@ TEST(LoadAtStart, ADamagedFileStopsTheMusicBringsThePanelBackAndCancelStillRetur
     std::ofstream(f.path("bad.sav")) << "1,2,3\r\n";
     f.gs.loadonstart = 1;
     frmMain &s = f.open();
-    choose(s.load.File1, "bad.sav");
+    choose(qvtest::ui(s).load.File1, "bad.sav");
     bool musicatbox = true;
     f.duringbox = [&] { musicatbox = f.running(frmmaintimer::Timer100); };
     s.cmdload_Click();
@@ -553,10 +553,10 @@ TEST(LoadAtStart, ADamagedFileStopsTheMusicBringsThePanelBackAndCancelStillRetur
     EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
     ASSERT_EQ(f.boxes.size(), 1u);
     EXPECT_EQ(f.boxes[0].first, "The game \"bad.sav\" cannot be loaded: it is damaged: it has 3 items where a saved game has 24963.");
-    EXPECT_EQ(s.load.frameload->pos(), QPoint(279, 127));
-    EXPECT_FALSE(s.load.frameload->isHidden());
-    EXPECT_TRUE(s.top.Frame14->isHidden());
-    EXPECT_TRUE(s.side.Frame6->isHidden());
+    EXPECT_EQ(qvtest::ui(s).load.frameload->pos(), QPoint(279, 127));
+    EXPECT_FALSE(qvtest::ui(s).load.frameload->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).top.Frame14->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).side.Frame6->isHidden());
     EXPECT_FALSE(f.running(frmmaintimer::Timer2));
     EXPECT_EQ(f.gs.loadonstart, 1);
     s.cmdcancel_Click();
@@ -631,8 +631,8 @@ TEST(Campaign, AContinuedMissionStartsFromTheTownOfTheMissionBefore)
         EXPECT_EQ(f.gs.year, c.year);
         EXPECT_EQ(cs.month, 1);
         // The top bar shows the mission's own opening, not the file's date.
-        EXPECT_EQ(s.top.tarih->text().toStdString(), "Date: 1 / " + std::to_string(int(c.year)));
-        EXPECT_EQ(s.top.para1->text().toStdString(), "Gold:" + std::to_string(int(c.gold)));
+        EXPECT_EQ(qvtest::ui(s).top.tarih->text().toStdString(), "Date: 1 / " + std::to_string(int(c.year)));
+        EXPECT_EQ(qvtest::ui(s).top.para1->text().toStdString(), "Gold:" + std::to_string(int(c.gold)));
         EXPECT_EQ(cs.statushistory(3, 2), 0);
         EXPECT_EQ(cs.statushistory(50, 18), 0);
         EXPECT_EQ(cs.historycol, 7);
@@ -640,9 +640,9 @@ TEST(Campaign, AContinuedMissionStartsFromTheTownOfTheMissionBefore)
         EXPECT_EQ(cs.kind(9, 9), kinds::road);
         EXPECT_EQ(cs.tool, tools::info);
         EXPECT_EQ(f.gs.campaignstart, 0);
-        EXPECT_EQ(s.news.haber->text(), "Game loaded");
-        EXPECT_TRUE(s.messages.bilgi->isHidden());
-        EXPECT_FALSE(s.top.Frame14->isHidden());
+        EXPECT_EQ(qvtest::ui(s).news.haber->text(), "Game loaded");
+        EXPECT_TRUE(qvtest::ui(s).messages.bilgi->isHidden());
+        EXPECT_FALSE(qvtest::ui(s).top.Frame14->isHidden());
     }
 }
 
@@ -664,7 +664,7 @@ TEST(Campaign, ScreensThatContinueNoTownReadNoFile)
         f.gs.newmap = 1;
         frmMain &s = f.open();
         EXPECT_NE(f.cs->food, 2000);
-        EXPECT_NE(s.news.haber->text(), "Game loaded");
+        EXPECT_NE(qvtest::ui(s).news.haber->text(), "Game loaded");
         EXPECT_EQ(f.gs.campaignstart, c.campaignstart);
     }
 }
@@ -680,9 +680,9 @@ TEST(Campaign, AMissingOrForeignCampaignFileStartsTheMissionOnANewMap)
         f.gs.newmap = 0;
         f.gs.year = 1719;
         frmMain &s = f.open();
-        EXPECT_FALSE(s.messages.bilgi->isHidden());
-        EXPECT_NE(s.messages.bilgilabel->text().indexOf(QStringLiteral("mission3.dat")), -1);
-        EXPECT_NE(s.messages.bilgilabel->text().indexOf(QStringLiteral("The mission begins on a new map.")), -1);
+        EXPECT_FALSE(qvtest::ui(s).messages.bilgi->isHidden());
+        EXPECT_NE(qvtest::ui(s).messages.bilgilabel->text().indexOf(QStringLiteral("mission3.dat")), -1);
+        EXPECT_NE(qvtest::ui(s).messages.bilgilabel->text().indexOf(QStringLiteral("The mission begins on a new map.")), -1);
         EXPECT_EQ(f.gs.gamemode, 3);
         EXPECT_EQ(f.gs.campaignstart, 0);
         EXPECT_EQ(f.gs.newmap, 0); // the new-game set-up has run

@@ -4,9 +4,9 @@
 
 #include "model/citystate.h"
 #include "model/screenport.h"
-#include "placement/buildings.h"
-#include "placement/placement.h"
-#include "placement/placementport.h"
+#include "rules/buildings.h"
+#include "rules/placement.h"
+#include "rules/placementport.h"
 
 #include <memory>
 #include <set>
@@ -43,6 +43,12 @@ struct fakescreen : qv::screenport {
     void showbuildbutton(int) override {}
     void checkmission() override {}
     void playeffect(const std::string &f) override { effects.push_back(f); calls.push_back("effect"); }
+    void setcaption(qv::caption, const std::string &) override {}
+    std::string captiontext(qv::caption) const override { return {}; }
+    bool statusvisible() const override { return false; }
+    void showstatus() override {}
+    void setquaketimer(bool) override {}
+    void shiftboard(int) override {}
 
     static std::string args(int w, int h, int o, int b)
     {

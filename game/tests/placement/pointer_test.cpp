@@ -1,5 +1,5 @@
 #include "fakes.h"
-#include "placement/geometry.h"
+#include "rules/geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "fakes.h"
 #include "model/random.h"
-#include "placement/roads.h"
+#include "rules/roads.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // clock. The rules themselves are pinned in the other tests of this folder;
 // these check that the screen passes the player's actions through to them
 // and shows what comes back.
-#include "placement/buildings.h"
-#include "placement/geometry.h"
+#include "rules/buildings.h"
+#include "rules/geometry.h"
 #include "view/screen_fixture.h"
 
 #include <QCoreApplication>
@@ -26,18 +26,18 @@ struct hand : qvtest::screenfixture {
     // A press at the centre of a cell's flat piece, in the board picture's pixels.
     void press(int x, int y)
     {
-        QTest::mouseClick(s.picScroll, Qt::LeftButton, {}, QPoint(centrex(x, y), centrey(x, y)));
+        QTest::mouseClick(qvtest::ui(s).picScroll, Qt::LeftButton, {}, QPoint(centrex(x, y), centrey(x, y)));
     }
     void hover(int x, int y)
     {
         const QPointF at(centrex(x, y), centrey(x, y));
-        QMouseEvent e(QEvent::MouseMove, at, s.picScroll->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+        QMouseEvent e(QEvent::MouseMove, at, qvtest::ui(s).picScroll->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
-        QCoreApplication::sendEvent(s.picScroll, &e);
+        QCoreApplication::sendEvent(qvtest::ui(s).picScroll, &e);
     }
     void choose(QWidget *label) { QTest::mouseClick(label, Qt::LeftButton); }
-    void tool(int button) { choose(s.build.command1[button]); }
-    std::string news() const { return s.news.haber->text().toStdString(); }
+    void tool(int button) { choose(qvtest::ui(s).build.command1[button]); }
+    std::string news() const { return qvtest::ui(s).news.haber->text().toStdString(); }
     int played(const char *file) const
     {
         const auto p = fake.sound.played();
@@ -52,9 +52,9 @@ TEST(PlacementOnGameScreen, ASmallTownIsBuiltWithTheMouseAlone)
 {
     hand h;
     const double gold = h.cs->gold, id = h.cs->nextid;
-    const int presents = h.s.picScroll->presentcount();
+    const int presents = qvtest::ui(h.s).picScroll->presentcount();
 
-    h.choose(h.s.build.building);
+    h.choose(qvtest::ui(h.s).build.building);
     for (int x = 5; x <= 14; ++x) h.press(x, 10);
     h.tool(residence);
     for (int x : {5, 7, 9}) h.press(x, 8);
@@ -79,7 +79,7 @@ TEST(PlacementOnGameScreen, ASmallTownIsBuiltWithTheMouseAlone)
     // The chain ran on the real model: the market reaches the houses along the road.
     EXPECT_EQ(h.cs->access(services::market, 9, 8), 1);
     EXPECT_GT(h.cs->maxpopulation, 0);
-    EXPECT_GT(h.s.picScroll->presentcount(), presents);
+    EXPECT_GT(qvtest::ui(h.s).picScroll->presentcount(), presents);
 
     // A blocked footprint asks the outline for red, and a press there is refused.
     h.tool(residence);
@@ -109,7 +109,7 @@ TEST(PlacementOnGameScreen, ABuildingCutOffFromItsRoadGoesUnlessARoadReturnsInTi
     h.press(7, 10);
     h.press(8, 10); // the second warning keeps the first deadline
     h.fake.clock.advance(3000);
-    h.choose(h.s.build.building);
+    h.choose(qvtest::ui(h.s).build.building);
     h.press(8, 10); // the road comes back beside the second house only
 
     h.fake.clock.advance(1499);
@@ -133,19 +133,19 @@ TEST(PlacementOnGameScreen, TheToolButtonsSetToolFootprintAndCaptions)
         EXPECT_EQ(h.cs->tool, i + 1);
         EXPECT_EQ(h.cs->menukind, i + 1);
         EXPECT_EQ(h.cs->footprint, b.footprint);
-        EXPECT_EQ(h.s.build.buildcurrent->text().toStdString(), b.current);
-        EXPECT_EQ(h.s.build.buildprice->text().toStdString(), b.price);
+        EXPECT_EQ(qvtest::ui(h.s).build.buildcurrent->text().toStdString(), b.current);
+        EXPECT_EQ(qvtest::ui(h.s).build.buildprice->text().toStdString(), b.price);
     }
     EXPECT_EQ(h.played("sound2.wav"), 9);
 
     h.tool(residence);
-    h.choose(h.s.build.building);
+    h.choose(qvtest::ui(h.s).build.building);
     EXPECT_EQ(h.cs->tool, tools::road);
     EXPECT_EQ(h.cs->menukind, tools::road);
     EXPECT_EQ(h.cs->footprint, 1);
-    EXPECT_EQ(h.s.build.buildcurrent->text(), "Current:Road");
-    EXPECT_EQ(h.s.build.buildprice->text(), "Price:5");
-    EXPECT_EQ(h.s.build.Label4->text(), "BUILD MODE");
+    EXPECT_EQ(qvtest::ui(h.s).build.buildcurrent->text(), "Current:Road");
+    EXPECT_EQ(qvtest::ui(h.s).build.buildprice->text(), "Price:5");
+    EXPECT_EQ(qvtest::ui(h.s).build.Label4->text(), "BUILD MODE");
     EXPECT_EQ(h.news(), "BUILD MODE SELECTED");
     EXPECT_EQ(h.played("sound1.wav"), 1);
 }
@@ -154,12 +154,12 @@ TEST(PlacementOnGameScreen, ALockedButtonCannotBeChosenAndSilenceMeansNoSounds)
 {
     hand h;
     h.gs.soundon = 0;
-    ASSERT_TRUE(h.s.build.command1[2]->isHidden());
+    ASSERT_TRUE(qvtest::ui(h.s).build.command1[2]->isHidden());
     h.s.Command1_Click(2);
     EXPECT_EQ(h.cs->tool, tools::road);
     h.tool(farm);
-    h.choose(h.s.build.inform);
-    h.choose(h.s.build.building);
+    h.choose(qvtest::ui(h.s).build.inform);
+    h.choose(qvtest::ui(h.s).build.building);
     h.press(5, 10);
     EXPECT_EQ(h.kind(5, 10), 7);
     EXPECT_TRUE(h.fake.sound.calls.empty());
@@ -171,33 +171,33 @@ TEST(PlacementOnGameScreen, InfoModeShowsThePanelAndInspectsWithoutBuilding)
     for (int x = 5; x <= 6; ++x) h.press(x, 10);
     h.tool(residence);
     h.press(5, 8);
-    for (auto &l : h.s.picScroll->Line1) l.visible = true;
+    for (auto &l : qvtest::ui(h.s).picScroll->Line1) l.visible = true;
     const double gold = h.cs->gold;
 
-    h.choose(h.s.build.inform);
+    h.choose(qvtest::ui(h.s).build.inform);
     EXPECT_EQ(h.cs->tool, tools::info);
     EXPECT_EQ(h.cs->footprint, 1);
-    EXPECT_FALSE(h.s.build.tileinfo->isHidden());
-    EXPECT_EQ(h.s.build.tileinfo->pos(), QPoint(642, 347));
-    EXPECT_EQ(h.s.build.Label4->text(), "INFO MODE");
-    EXPECT_EQ(h.s.build.buildcurrent->text(), "");
+    EXPECT_FALSE(qvtest::ui(h.s).build.tileinfo->isHidden());
+    EXPECT_EQ(qvtest::ui(h.s).build.tileinfo->pos(), QPoint(642, 347));
+    EXPECT_EQ(qvtest::ui(h.s).build.Label4->text(), "INFO MODE");
+    EXPECT_EQ(qvtest::ui(h.s).build.buildcurrent->text(), "");
     EXPECT_EQ(h.news(), "INFO MODE SELECTED");
-    for (const auto &l : h.s.picScroll->Line1) EXPECT_FALSE(l.visible);
+    for (const auto &l : qvtest::ui(h.s).picScroll->Line1) EXPECT_FALSE(l.visible);
 
     h.press(6, 9);
-    EXPECT_EQ(h.s.build.namlbl->text(), "TENT");
-    EXPECT_EQ(h.s.build.mailbl->text(), "Maintenance:0");
-    EXPECT_EQ(h.s.build.marlbl->text(), "Market access:No");
-    EXPECT_EQ(h.s.build.totlbl->text(), "Total:Very bad");
+    EXPECT_EQ(qvtest::ui(h.s).build.namlbl->text(), "TENT");
+    EXPECT_EQ(qvtest::ui(h.s).build.mailbl->text(), "Maintenance:0");
+    EXPECT_EQ(qvtest::ui(h.s).build.marlbl->text(), "Market access:No");
+    EXPECT_EQ(qvtest::ui(h.s).build.totlbl->text(), "Total:Very bad");
     h.press(5, 10);
-    EXPECT_EQ(h.s.build.namlbl->text(), "ROAD");
-    EXPECT_EQ(h.s.build.marlbl->text(), "Market access:-");
+    EXPECT_EQ(qvtest::ui(h.s).build.namlbl->text(), "ROAD");
+    EXPECT_EQ(qvtest::ui(h.s).build.marlbl->text(), "Market access:-");
     h.press(20, 20);
-    EXPECT_EQ(h.s.build.namlbl->text(), "EMPTY LAND");
+    EXPECT_EQ(qvtest::ui(h.s).build.namlbl->text(), "EMPTY LAND");
     EXPECT_EQ(h.kind(20, 20), 0);
     EXPECT_EQ(h.cs->gold, gold);
 
-    h.choose(h.s.build.building);
-    EXPECT_TRUE(h.s.build.tileinfo->isHidden());
-    EXPECT_EQ(h.s.build.namlbl->text(), "");
+    h.choose(qvtest::ui(h.s).build.building);
+    EXPECT_TRUE(qvtest::ui(h.s).build.tileinfo->isHidden());
+    EXPECT_EQ(qvtest::ui(h.s).build.namlbl->text(), "");
 }

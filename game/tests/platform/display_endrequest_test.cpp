@@ -3,8 +3,8 @@
 #include "flow/firstmenu.h"
 #include "platform/fakes.h"
 #include "platform/quitsignals.h"
-#include "view/application.h"
-#include "view/frmmain.h"
+#include "screen/application.h"
+#include "tests/screenprobe.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 // The map view on the real game screen, with the platform faked.
 #include "platform/fakes.h"
-#include "view/frmmain.h"
+#include "tests/screenprobe.h"
 
 #include <QPointer>
 #include <QTest>
@@ -34,14 +34,14 @@ TEST(MapOnGameScreen, TheViewButtonsSitInTheSidePanelsBox)
 {
     gamescreen g;
     frmMain &s = *g.screen;
-    ui::clicklabel *m = s.map.viewbox->seer[1];
-    EXPECT_EQ(m->parentWidget(), s.side.Frame17);
+    ui::clicklabel *m = qvtest::ui(s).map.viewbox->seer[1];
+    EXPECT_EQ(m->parentWidget(), qvtest::ui(s).side.Frame17);
     EXPECT_EQ(m->mapTo(&s, QPoint(0, 0)), QPoint(640 + 24, 80 + 56));
     QTest::mouseClick(m, Qt::LeftButton);
     EXPECT_EQ(g.cs->viewmode, 1);
-    EXPECT_EQ(s.map.viewbox->currentview->text(), "Market access");
-    EXPECT_EQ(s.map.Frame13->geometry(), QRect(100, 520, 433, 65));
-    EXPECT_FALSE(s.map.Frame13->isHidden());
+    EXPECT_EQ(qvtest::ui(s).map.viewbox->currentview->text(), "Market access");
+    EXPECT_EQ(qvtest::ui(s).map.Frame13->geometry(), QRect(100, 520, 433, 65));
+    EXPECT_FALSE(qvtest::ui(s).map.Frame13->isHidden());
 }
 
 TEST(MapOnGameScreen, ThePointerTickLightsSidePanelLabelsAndScrollsTheBoard)
@@ -51,15 +51,15 @@ TEST(MapOnGameScreen, ThePointerTickLightsSidePanelLabelsAndScrollsTheBoard)
     g.fake.pointer.moveto(700, 180); // STATUS
     g.fake.clock.advance(25);
     EXPECT_EQ(g.cs->hoverid, 7);
-    EXPECT_EQ(s.side.Statusreport->textcolour(), QColor(255, 255, 0));
+    EXPECT_EQ(qvtest::ui(s).side.Statusreport->textcolour(), QColor(255, 255, 0));
     g.fake.pointer.moveto(700, 460); // Doctor, hidden until unlocked: it lights all the same
     g.fake.clock.advance(25);
     EXPECT_EQ(g.cs->hoverid, 18);
-    EXPECT_EQ(s.build.command1[5]->textcolour(), QColor(255, 255, 0));
-    EXPECT_EQ(s.side.Statusreport->textcolour(), QColor(0, 0, 0));
+    EXPECT_EQ(qvtest::ui(s).build.command1[5]->textcolour(), QColor(255, 255, 0));
+    EXPECT_EQ(qvtest::ui(s).side.Statusreport->textcolour(), QColor(0, 0, 0));
     g.fake.pointer.moveto(2, 2);
     g.fake.clock.advance(25);
-    EXPECT_EQ(s.picScroll->pos(), QPoint(-528, -196));
+    EXPECT_EQ(qvtest::ui(s).picScroll->pos(), QPoint(-528, -196));
 }
 
 TEST(MapOnGameScreen, TheSpritesSwitchReadsOffAndStopsTheWalkers)
@@ -68,9 +68,9 @@ TEST(MapOnGameScreen, TheSpritesSwitchReadsOffAndStopsTheWalkers)
     frmMain &s = *g.screen;
     ASSERT_EQ(g.cs->spriteson, 1);
     s.spriteonoff_Click();
-    EXPECT_EQ(s.prefs.spriteonoff->text(), "Off");
-    EXPECT_FALSE(s.timers[frmmaintimer::Timer7].enabled());
-    EXPECT_FALSE(s.timers[frmmaintimer::Timer6].enabled());
+    EXPECT_EQ(qvtest::ui(s).prefs.spriteonoff->text(), "Off");
+    EXPECT_FALSE(qvtest::ui(s).timers[frmmaintimer::Timer7].enabled());
+    EXPECT_FALSE(qvtest::ui(s).timers[frmmaintimer::Timer6].enabled());
 }
 
 TEST(MapOnGameScreen, TheLegendStepsAsideWhileTheStatusReportIsOpen)
@@ -78,19 +78,19 @@ TEST(MapOnGameScreen, TheLegendStepsAsideWhileTheStatusReportIsOpen)
     gamescreen g;
     frmMain &s = *g.screen;
     s.Statusreport_Click();
-    s.map.seer_Click(3);
-    EXPECT_TRUE(s.map.Frame13->isHidden()) << "an access view chosen under the open report";
-    s.status->statusclose_Click();
-    EXPECT_FALSE(s.map.Frame13->isHidden());
-    EXPECT_EQ(s.map.Frame13->pos(), QPoint(100, 520));
+    qvtest::ui(s).map.seer_Click(3);
+    EXPECT_TRUE(qvtest::ui(s).map.Frame13->isHidden()) << "an access view chosen under the open report";
+    qvtest::ui(s).status->statusclose_Click();
+    EXPECT_FALSE(qvtest::ui(s).map.Frame13->isHidden());
+    EXPECT_EQ(qvtest::ui(s).map.Frame13->pos(), QPoint(100, 520));
     s.Statusreport_Click();
-    EXPECT_TRUE(s.map.Frame13->isHidden());
-    s.status->statusclose_Click();
-    s.map.seer_Click(0);
-    EXPECT_TRUE(s.map.Frame13->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).map.Frame13->isHidden());
+    qvtest::ui(s).status->statusclose_Click();
+    qvtest::ui(s).map.seer_Click(0);
+    EXPECT_TRUE(qvtest::ui(s).map.Frame13->isHidden());
     s.Statusreport_Click();
-    s.status->statusclose_Click();
-    EXPECT_TRUE(s.map.Frame13->isHidden()) << "closing the report in the normal view";
+    qvtest::ui(s).status->statusclose_Click();
+    EXPECT_TRUE(qvtest::ui(s).map.Frame13->isHidden()) << "closing the report in the normal view";
 }
 
 TEST(MapOnGameScreen, ThePuzzleBannerGivesWayToTheAccessViews)
@@ -98,13 +98,13 @@ TEST(MapOnGameScreen, ThePuzzleBannerGivesWayToTheAccessViews)
     gamescreen g;
     frmMain &s = *g.screen;
     g.gs.gamemode = 22;
-    s.puzzle.Frame21->move(100, 560);
-    s.puzzle.Frame21->show();
-    s.map.seer_Click(1);
-    EXPECT_TRUE(s.puzzle.Frame21->isHidden());
-    EXPECT_FALSE(s.map.Frame13->isHidden());
-    s.map.seer_Click(0);
-    EXPECT_FALSE(s.puzzle.Frame21->isHidden());
-    EXPECT_EQ(s.puzzle.Frame21->pos(), QPoint(100, 560)) << "back where it last stood";
-    EXPECT_TRUE(s.map.Frame13->isHidden());
+    qvtest::ui(s).puzzle.Frame21->move(100, 560);
+    qvtest::ui(s).puzzle.Frame21->show();
+    qvtest::ui(s).map.seer_Click(1);
+    EXPECT_TRUE(qvtest::ui(s).puzzle.Frame21->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).map.Frame13->isHidden());
+    qvtest::ui(s).map.seer_Click(0);
+    EXPECT_FALSE(qvtest::ui(s).puzzle.Frame21->isHidden());
+    EXPECT_EQ(qvtest::ui(s).puzzle.Frame21->pos(), QPoint(100, 560)) << "back where it last stood";
+    EXPECT_TRUE(qvtest::ui(s).map.Frame13->isHidden());
 }

@@ -10,12 +10,22 @@ using namespace qv;
 
 namespace {
 
-struct screenfixture {
+// The map view's three timers, as a screen holding it has them.
+enum class maptimer { Timer5, Timer6, Timer7 };
+const char *timername(maptimer t)
+{
+    constexpr const char *names[] = {"Timer5", "Timer6", "Timer7"};
+    return names[static_cast<int>(t)];
+}
+
+// A bare screen around the map view: it records the drawing passes and
+// forwards its timers' ticks to the map view, as the game screen does.
+struct screenfixture : mapviewport {
     std::unique_ptr<citystate> s = std::make_unique<citystate>();
     gamesetup g;
     fakeplatform platform{"/nonexistent"};
     scriptedrandom rnd;
-    frmmaintimers timers{platform.clock};
+    timerset<maptimer> timers{platform.clock};
     std::vector<std::string> passes;
     bool statusopen = false;
     picture blank{64, 64, 0xffffff};
@@ -24,21 +34,24 @@ struct screenfixture {
     boardpicture *board = new boardpicture(&screen);
     QWidget *banner = new QWidget(&screen);
     QPushButton *sprites = new QPushButton("On", &screen);
-    mapview map{*s, g, platform.services(), rnd, timers, hooks()};
+    mapview map{*s, g, platform.services(), rnd, *this};
 
-    mapviewhooks hooks()
-    {
-        mapviewhooks h;
-        h.houselevels = [this] { passes.push_back("houselevels"); };
-        h.DrawTiles32 = [this](int, int, int, int) { passes.push_back("flat"); };
-        h.DrawTiles2 = [this](int, int, int, int) { passes.push_back("tall"); };
-        h.statusframevisible = [this] { return statusopen; };
-        h.first = h.second = [this](int) -> const picture & { return blank; };
-        return h;
-    }
+    void houselevels() override { passes.push_back("houselevels"); }
+    void DrawTiles32(int, int, int, int) override { passes.push_back("flat"); }
+    void DrawTiles2(int, int, int, int) override { passes.push_back("tall"); }
+    bool statusvisible() const override { return statusopen; }
+    const picture &firstpiece(int) const override { return blank; }
+    const picture &secondpiece(int) const override { return blank; }
+    timer &walkclock() override { return timers[maptimer::Timer6]; }
+    timer &spawner() override { return timers[maptimer::Timer7]; }
 
     screenfixture()
     {
+        // The pointer tick and the spawner run from the start; the walker
+        // clock waits for the first walker.
+        timers.add(maptimer::Timer5, 25, [this] { map.Timer5_Timer(); }, true);
+        timers.add(maptimer::Timer6, walkers::walkintervalms, [this] { map.Timer6_Timer(); }, false);
+        timers.add(maptimer::Timer7, walkers::spawnintervalms, [this] { map.Timer7_Timer(); }, true);
         screen.resize(800, 600);
         Frame17->setGeometry(640, 80, 145, 81);
         board->placeboard(-592, -228, 1984, 1056);
@@ -88,15 +101,15 @@ TEST(MapView, ThePointerTickRunsEveryTwentyFiveMilliseconds)
 TEST(MapView, TheSpritesSwitchDrivesBothWalkerTimers)
 {
     screenfixture f;
-    EXPECT_TRUE(f.timers[frmmaintimer::Timer7].enabled());
-    EXPECT_FALSE(f.timers[frmmaintimer::Timer6].enabled());
+    EXPECT_TRUE(f.timers[maptimer::Timer7].enabled());
+    EXPECT_FALSE(f.timers[maptimer::Timer6].enabled());
     f.map.spriteonoff_Click();
     EXPECT_EQ(f.sprites->text(), "Off");
-    EXPECT_FALSE(f.timers[frmmaintimer::Timer7].enabled());
+    EXPECT_FALSE(f.timers[maptimer::Timer7].enabled());
     f.map.spriteonoff_Click();
     EXPECT_EQ(f.sprites->text(), "On");
-    EXPECT_TRUE(f.timers[frmmaintimer::Timer6].enabled());
-    EXPECT_TRUE(f.timers[frmmaintimer::Timer7].enabled());
+    EXPECT_TRUE(f.timers[maptimer::Timer6].enabled());
+    EXPECT_TRUE(f.timers[maptimer::Timer7].enabled());
 }
 
 TEST(MapView, TheSpawnerStartsTheWalkerClock)
@@ -106,7 +119,7 @@ TEST(MapView, TheSpawnerStartsTheWalkerClock)
     for (int y = 9; y <= 11; ++y) f.s->tilepic(12, y) = walkers::roadns;
     f.platform.clock.advance(3000);
     EXPECT_EQ(f.s->walkeron(1), 1);
-    EXPECT_TRUE(f.timers[frmmaintimer::Timer6].enabled());
+    EXPECT_TRUE(f.timers[maptimer::Timer6].enabled());
     f.platform.clock.advance(150);
     EXPECT_EQ(f.s->walkeroffx(1), f.s->walkerdir(1) == walkers::north ? 2 : -2);
 }

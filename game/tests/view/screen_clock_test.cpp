@@ -49,7 +49,7 @@ std::string disastertext(double dead)
            std::to_string(static_cast<long>(dead)) + " people died.";
 }
 
-QString value(const frmMain &s, int column, int row) { return s.status->stlbl[column - 1][row - 1]->text(); }
+QString value(frmMain &s, int column, int row) { return qvtest::ui(s).status->stlbl[column - 1][row - 1]->text(); }
 
 } // namespace
 
@@ -62,21 +62,21 @@ TEST(ClockOnGameScreen, TheTimersKeepTheTopBarAndTheCalendarCurrent)
     f.cs->food = 250.7;
 
     f.fake.clock.advance(200); // the top bar's first tick
-    EXPECT_EQ(s.top.FoodS->text(), "Food:250");
-    EXPECT_EQ(s.top.para1->text(), "Gold:600");
+    EXPECT_EQ(qvtest::ui(s).top.FoodS->text(), "Food:250");
+    EXPECT_EQ(qvtest::ui(s).top.para1->text(), "Gold:600");
     EXPECT_EQ(f.cs->drawcount, 0);
 
     f.fake.clock.advance(1000); // the clock's first tick, then the top bar's
-    EXPECT_EQ(s.top.pop1->text(), "Population:40"); // as it stood before the tick
+    EXPECT_EQ(qvtest::ui(s).top.pop1->text(), "Population:40"); // as it stood before the tick
     EXPECT_EQ(f.cs->population, 60);
     EXPECT_EQ(f.cs->gold, 601.5); // 60 inhabitants at 15 % pay 1.5 a tick in a month of 30
-    EXPECT_EQ(s.top.para1->text(), "Gold:601");
+    EXPECT_EQ(qvtest::ui(s).top.para1->text(), "Gold:601");
 
     // The first month of a new game lasts 30 ticks: the 31st turns the calendar.
     f.fake.clock.advance(29000);
-    EXPECT_EQ(s.top.tarih->text(), "Date: 1 / 1715");
+    EXPECT_EQ(qvtest::ui(s).top.tarih->text(), "Date: 1 / 1715");
     f.fake.clock.advance(1000);
-    EXPECT_EQ(s.top.tarih->text(), "Date: 2 / 1715");
+    EXPECT_EQ(qvtest::ui(s).top.tarih->text(), "Date: 2 / 1715");
     EXPECT_EQ(f.cs->historycol, 2);
 }
 
@@ -84,24 +84,24 @@ TEST(ClockOnGameScreen, TheStatusLabelOpensTheReportAndTheClockRefillsItWhileOpe
 {
     screenfixture f;
     frmMain &s = openquiet(f);
-    ASSERT_NE(s.status, nullptr);
-    EXPECT_EQ(s.findChild<QWidget *>(QStringLiteral("statusframe")), s.status);
-    EXPECT_EQ(s.status->parentWidget(), &s);
-    EXPECT_TRUE(s.status->isHidden());
-    EXPECT_EQ(s.side.Statusreport->geometry(), QRect(8, 5, 129, 21));
-    EXPECT_EQ(s.side.Statusreport->parentWidget(), s.side.Frame15);
-    EXPECT_EQ(s.side.Frame15->geometry(), QRect(16, 184, 145, 34));
-    EXPECT_EQ(s.side.Statusreport->text(), "STATUS");
-    EXPECT_EQ(s.side.Statusreport->alignment(), Qt::AlignCenter);
+    ASSERT_NE(qvtest::ui(s).status, nullptr);
+    EXPECT_EQ(s.findChild<QWidget *>(QStringLiteral("statusframe")), qvtest::ui(s).status);
+    EXPECT_EQ(qvtest::ui(s).status->parentWidget(), &s);
+    EXPECT_TRUE(qvtest::ui(s).status->isHidden());
+    EXPECT_EQ(qvtest::ui(s).side.Statusreport->geometry(), QRect(8, 5, 129, 21));
+    EXPECT_EQ(qvtest::ui(s).side.Statusreport->parentWidget(), qvtest::ui(s).side.Frame15);
+    EXPECT_EQ(qvtest::ui(s).side.Frame15->geometry(), QRect(16, 184, 145, 34));
+    EXPECT_EQ(qvtest::ui(s).side.Statusreport->text(), "STATUS");
+    EXPECT_EQ(qvtest::ui(s).side.Statusreport->alignment(), Qt::AlignCenter);
     f.cs->population = 40;
     f.cs->maxpopulation = 140;
 
-    QTest::mouseClick(s.side.Statusreport, Qt::LeftButton);
+    QTest::mouseClick(qvtest::ui(s).side.Statusreport, Qt::LeftButton);
     EXPECT_TRUE(s.statusvisible());
-    EXPECT_EQ(s.status->pos(), QPoint(75, 85));
-    EXPECT_EQ(s.status->monlbl[0]->text(), "1/1715");
+    EXPECT_EQ(qvtest::ui(s).status->pos(), QPoint(75, 85));
+    EXPECT_EQ(qvtest::ui(s).status->monlbl[0]->text(), "1/1715");
     EXPECT_EQ(value(s, 1, 1), "40");
-    EXPECT_EQ(s.status->showtaxrate->text(), "15");
+    EXPECT_EQ(qvtest::ui(s).status->showtaxrate->text(), "15");
     EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
 
     f.fake.clock.advance(1000);
@@ -110,7 +110,7 @@ TEST(ClockOnGameScreen, TheStatusLabelOpensTheReportAndTheClockRefillsItWhileOpe
     EXPECT_EQ(value(s, 1, 3), "1");  // 1.5 taxes so far
 
     // Closed, it is left as it was; opened again, it shows the month so far.
-    s.status->statusclose->click();
+    qvtest::ui(s).status->statusclose->click();
     EXPECT_FALSE(s.statusvisible());
     f.fake.clock.advance(1000);
     EXPECT_EQ(f.cs->population, 76);
@@ -119,30 +119,30 @@ TEST(ClockOnGameScreen, TheStatusLabelOpensTheReportAndTheClockRefillsItWhileOpe
     EXPECT_EQ(value(s, 1, 1), "76");
 
     // The tax row acts on the rate and its caption.
-    s.status->taxrateplus->click();
+    qvtest::ui(s).status->taxrateplus->click();
     EXPECT_EQ(f.cs->taxrate, 20);
-    EXPECT_EQ(s.status->showtaxrate->text(), "20");
+    EXPECT_EQ(qvtest::ui(s).status->showtaxrate->text(), "20");
 }
 
 TEST(ClockOnGameScreen, TheReportAndTheAccessViewsShareTheLegend)
 {
     screenfixture f;
     frmMain &s = openquiet(f);
-    QWidget *legend = s.map.Frame13;
+    QWidget *legend = qvtest::ui(s).map.Frame13;
 
-    QTest::mouseClick(s.map.viewbox->seer[1], Qt::LeftButton); // an access view
+    QTest::mouseClick(qvtest::ui(s).map.viewbox->seer[1], Qt::LeftButton); // an access view
     ASSERT_FALSE(legend->isHidden());
     s.Statusreport_Click();
     EXPECT_TRUE(legend->isHidden());
-    QTest::mouseClick(s.map.viewbox->seer[2], Qt::LeftButton); // another one while the report is open
+    QTest::mouseClick(qvtest::ui(s).map.viewbox->seer[2], Qt::LeftButton); // another one while the report is open
     EXPECT_TRUE(legend->isHidden());
-    s.status->statusclose->click();
+    qvtest::ui(s).status->statusclose->click();
     EXPECT_FALSE(legend->isHidden());
     EXPECT_EQ(legend->pos(), QPoint(100, 520));
 
-    QTest::mouseClick(s.map.viewbox->seer[0], Qt::LeftButton); // back to the normal view
+    QTest::mouseClick(qvtest::ui(s).map.viewbox->seer[0], Qt::LeftButton); // back to the normal view
     s.Statusreport_Click();
-    s.status->statusclose->click();
+    qvtest::ui(s).status->statusclose->click();
     EXPECT_TRUE(legend->isHidden());
 }
 
@@ -151,32 +151,32 @@ TEST(ClockOnGameScreen, TheSpeedButtonsSetTheLengthOfTheNextMonthNotTheBeat)
     screenfixture f;
     frmMain &s = openquiet(f);
     s.Command5_Click(); // PREFERENCES
-    ASSERT_EQ(s.prefs.gamespeed->text(), "Normal");
+    ASSERT_EQ(qvtest::ui(s).prefs.gamespeed->text(), "Normal");
     f.fake.sound.calls.clear(); // the frame's own click
 
-    s.prefs.gamespeedplus->click();
-    EXPECT_EQ(s.prefs.gamespeed->text(), "Fast");
+    qvtest::ui(s).prefs.gamespeedplus->click();
+    EXPECT_EQ(qvtest::ui(s).prefs.gamespeed->text(), "Fast");
     EXPECT_EQ(f.cs->speed, 16);
-    s.prefs.gamespeedplus->click(); // already the fastest
-    EXPECT_EQ(s.prefs.gamespeed->text(), "Fast");
-    EXPECT_EQ(s.timers[frmmaintimer::Timer2].interval(), 1000);
+    qvtest::ui(s).prefs.gamespeedplus->click(); // already the fastest
+    EXPECT_EQ(qvtest::ui(s).prefs.gamespeed->text(), "Fast");
+    EXPECT_EQ(qvtest::ui(s).timers[frmmaintimer::Timer2].interval(), 1000);
     EXPECT_TRUE(f.fake.sound.played().empty());
 
     // The first month keeps its 30 ticks; the next lasts 16.
     f.fake.clock.advance(31000);
-    EXPECT_EQ(s.top.tarih->text(), "Date: 2 / 1715");
+    EXPECT_EQ(qvtest::ui(s).top.tarih->text(), "Date: 2 / 1715");
     EXPECT_EQ(f.cs->monthlength, 16);
     f.fake.clock.advance(15000);
-    EXPECT_EQ(s.top.tarih->text(), "Date: 2 / 1715");
+    EXPECT_EQ(qvtest::ui(s).top.tarih->text(), "Date: 2 / 1715");
     f.fake.clock.advance(1000);
-    EXPECT_EQ(s.top.tarih->text(), "Date: 3 / 1715");
+    EXPECT_EQ(qvtest::ui(s).top.tarih->text(), "Date: 3 / 1715");
 
     for (const char *expected : {"Normal", "Slow", "Slow"}) {
-        s.prefs.gamespeedminus->click();
-        EXPECT_EQ(s.prefs.gamespeed->text(), expected);
+        qvtest::ui(s).prefs.gamespeedminus->click();
+        EXPECT_EQ(qvtest::ui(s).prefs.gamespeed->text(), expected);
     }
     EXPECT_EQ(f.cs->speed, 34);
-    EXPECT_EQ(s.timers[frmmaintimer::Timer2].interval(), 1000);
+    EXPECT_EQ(qvtest::ui(s).timers[frmmaintimer::Timer2].interval(), 1000);
 }
 
 // The clock changes the farms' pictures in every view but paints them only in
@@ -187,8 +187,8 @@ TEST(ClockOnGameScreen, FarmStagesArePaintedOnlyInTheNormalView)
         screenfixture f;
         frmMain &s = openquiet(f);
         modeltest::farm(*f.cs, 6, 6);
-        if (view) QTest::mouseClick(s.map.viewbox->seer[view], Qt::LeftButton);
-        s.timers[frmmaintimer::Timer1].stop(); // it would clear the blit count
+        if (view) QTest::mouseClick(qvtest::ui(s).map.viewbox->seer[view], Qt::LeftButton);
+        qvtest::ui(s).timers[frmmaintimer::Timer1].stop(); // it would clear the blit count
         f.fake.clock.advance(10000);
         const double before = f.cs->drawcount;
         f.fake.clock.advance(1000); // the eleventh tick: the growing field
@@ -211,33 +211,33 @@ TEST(ClockOnGameScreen, AnEarthquakeShakesTheBoardAndTheNextTickReportsIt)
     f.gs.gamemode = 3;
     f.cs->month = 2;
     f.cs->monthtick = f.cs->monthlength;
-    const QPoint start = s.picScroll->pos();
+    const QPoint start = qvtest::ui(s).picScroll->pos();
 
     f.fake.clock.advance(1000); // the month end that makes the month 3
-    EXPECT_EQ(s.news.haber->text(), "EARTHQUAKE!!!");
+    EXPECT_EQ(qvtest::ui(s).news.haber->text(), "EARTHQUAKE!!!");
     ASSERT_TRUE(f.running(frmmaintimer::Timer12));
     EXPECT_EQ(f.cs->quakepopulation, 96);
     f.fake.clock.advance(15);
     s.setquaketimer(true); // enabling the running timer keeps its beat
     f.fake.clock.advance(15);
-    EXPECT_EQ(s.picScroll->pos(), start - QPoint(32, 0));
+    EXPECT_EQ(qvtest::ui(s).picScroll->pos(), start - QPoint(32, 0));
     f.fake.clock.advance(30);
-    EXPECT_EQ(s.picScroll->pos(), start);
+    EXPECT_EQ(qvtest::ui(s).picScroll->pos(), start);
 
     // The 60th shake, 1.8 s after the start, brings buildings down; the
     // clock's tick in between had nothing to report.
     f.fake.clock.advance(1740);
     EXPECT_FALSE(f.running(frmmaintimer::Timer12));
-    EXPECT_EQ(s.picScroll->pos(), start);
+    EXPECT_EQ(qvtest::ui(s).picScroll->pos(), start);
     EXPECT_EQ(f.cs->quakereport, 1);
     EXPECT_LT(buildingcells(*f.cs), homes);
     EXPECT_LT(f.cs->maxpopulation, 96);
-    EXPECT_TRUE(s.messages.bilgi->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).messages.bilgi->isHidden());
 
     f.fake.clock.advance(200); // the clock's next tick
-    EXPECT_FALSE(s.messages.bilgi->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->isHidden());
     EXPECT_EQ(f.cs->population, f.cs->maxpopulation);
-    EXPECT_EQ(s.messages.bilgilabel->text().toStdString(), disastertext(96 - f.cs->population));
+    EXPECT_EQ(qvtest::ui(s).messages.bilgilabel->text().toStdString(), disastertext(96 - f.cs->population));
     EXPECT_EQ(f.cs->quakereport, 0);
 }
 
@@ -262,9 +262,9 @@ TEST(ClockOnGameScreen, ANewGameForgetsTheQuakeOfTheGameBefore)
         EXPECT_EQ(f.cs->quakereport, 0) << collapsed;
         EXPECT_EQ(f.cs->quaketicks, 0) << collapsed;
         EXPECT_FALSE(f.running(frmmaintimer::Timer12)) << collapsed;
-        const QPoint start = next.picScroll->pos();
+        const QPoint start = qvtest::ui(next).picScroll->pos();
         f.fake.clock.advance(2000);
-        EXPECT_TRUE(next.messages.bilgi->isHidden()) << collapsed;
-        EXPECT_EQ(next.picScroll->pos(), start) << collapsed;
+        EXPECT_TRUE(qvtest::ui(next).messages.bilgi->isHidden()) << collapsed;
+        EXPECT_EQ(qvtest::ui(next).picScroll->pos(), start) << collapsed;
     }
 }

@@ -3,7 +3,7 @@
 
 #include "openplaylaunch.h"
 #include "platform/fakes.h"
-#include "view/frmmain.h"
+#include "tests/screenprobe.h"
 
 #include <QPointer>
 #include <memory>
@@ -28,7 +28,7 @@ struct screenfixture {
         screen->Form_Load();
         return *screen;
     }
-    bool running(qv::frmmaintimer t) { return screen->timers[t].enabled(); }
+    bool running(qv::frmmaintimer t) { return qvtest::ui(*screen).timers[t].enabled(); }
 };
 
 } // namespace qvtest

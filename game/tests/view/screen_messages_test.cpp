@@ -14,19 +14,19 @@ TEST(NewsLine, AMessageShowsFromTheFirstTickAndGoesAtTheFifteenth)
     screenfixture f;
     frmMain &s = f.open();
     s.shownews("Area is not empty");
-    EXPECT_TRUE(s.news.haber->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).news.haber->isHidden());
     EXPECT_TRUE(f.running(frmmaintimer::Timer4));
-    EXPECT_EQ(s.news.haber->text(), "Area is not empty");
+    EXPECT_EQ(qvtest::ui(s).news.haber->text(), "Area is not empty");
     int shown = 0;
     for (int tick = 1; tick <= 15; ++tick) {
         s.Timer4_Timer();
-        if (!s.news.haber->isHidden()) ++shown;
+        if (!qvtest::ui(s).news.haber->isHidden()) ++shown;
     }
     EXPECT_EQ(shown, 14); // 3.5 s on screen
-    EXPECT_TRUE(s.news.haber->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).news.haber->isHidden());
     EXPECT_FALSE(f.running(frmmaintimer::Timer4));
     EXPECT_EQ(f.cs->newsticks, 0);
-    EXPECT_EQ(s.news.haber->geometry(), QRect(168, 48, 329, 33));
+    EXPECT_EQ(qvtest::ui(s).news.haber->geometry(), QRect(168, 48, 329, 33));
 }
 
 TEST(NewsLine, ALoadedCountShortensTheNextMessageAndANewTextKeepsTheCount)
@@ -45,7 +45,7 @@ TEST(NewsLine, ALoadedCountShortensTheNextMessageAndANewTextKeepsTheCount)
     s.shownews("first");
     for (int i = 0; i < 4; ++i) s.Timer4_Timer(); // one second later
     s.shownews("second");
-    EXPECT_EQ(s.news.haber->text(), "second");
+    EXPECT_EQ(qvtest::ui(s).news.haber->text(), "second");
     ticks = 0;
     while (f.running(frmmaintimer::Timer4)) {
         s.Timer4_Timer();
@@ -62,7 +62,7 @@ TEST(NewsLine, ACountPastTheEndHidesTheLineAtTheNextTick)
         f.cs->newsticks = count;
         s.shownews("Game loaded");
         s.Timer4_Timer();
-        EXPECT_TRUE(s.news.haber->isHidden()) << count;
+        EXPECT_TRUE(qvtest::ui(s).news.haber->isHidden()) << count;
         EXPECT_FALSE(f.running(frmmaintimer::Timer4)) << count;
         EXPECT_EQ(f.cs->newsticks, 0) << count;
     }
@@ -72,13 +72,13 @@ TEST(MessageBox, OpensAtItsPlaceWithTheTextAndOkHidesIt)
 {
     screenfixture f;
     frmMain &s = f.open();
-    s.messages.bilgi->move(10, 10);
+    qvtest::ui(s).messages.bilgi->move(10, 10);
     s.showmessage("Congratulations! You can now build a church.");
-    EXPECT_FALSE(s.messages.bilgi->isHidden());
-    EXPECT_EQ(s.messages.bilgi->geometry(), QRect(200, 200, 297, 153));
-    EXPECT_EQ(s.messages.bilgilabel->text(), "Congratulations! You can now build a church.");
-    s.messages.Command21->click();
-    EXPECT_TRUE(s.messages.bilgi->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->isHidden());
+    EXPECT_EQ(qvtest::ui(s).messages.bilgi->geometry(), QRect(200, 200, 297, 153));
+    EXPECT_EQ(qvtest::ui(s).messages.bilgilabel->text(), "Congratulations! You can now build a church.");
+    qvtest::ui(s).messages.Command21->click();
+    EXPECT_TRUE(qvtest::ui(s).messages.bilgi->isHidden());
     EXPECT_TRUE(f.fake.sound.calls.empty());
 }
 
@@ -89,16 +89,16 @@ TEST(GameMenu, OpensWithTheClickSoundOnlyWhileSoundIsOnAndXHidesItSilently)
     f.gs.soundon = 0;
     s.gmmenu_Click();
     EXPECT_TRUE(f.fake.sound.calls.empty());
-    EXPECT_EQ(s.menu.gamemenu->geometry(), QRect(250, 210, 217, 185));
-    EXPECT_FALSE(s.menu.gamemenu->isHidden());
-    s.menu.Command17->click();
-    EXPECT_TRUE(s.menu.gamemenu->isHidden());
+    EXPECT_EQ(qvtest::ui(s).menu.gamemenu->geometry(), QRect(250, 210, 217, 185));
+    EXPECT_FALSE(qvtest::ui(s).menu.gamemenu->isHidden());
+    qvtest::ui(s).menu.Command17->click();
+    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
     f.gs.soundon = 1;
     s.gmmenu_Click();
     ASSERT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
     EXPECT_EQ(f.fake.sound.calls[0].flags, snd_async);
-    s.menu.ldgame->click();
-    EXPECT_TRUE(s.menu.gamemenu->isHidden());
+    qvtest::ui(s).menu.ldgame->click();
+    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
     EXPECT_EQ(f.fake.sound.played().size(), 2u);
 }
 
@@ -106,7 +106,7 @@ TEST(ReturnToMenu, QuitGameClosesTheMusicOpensTheMenuAndClosesTheScreen)
 {
     screenfixture f;
     frmMain &s = f.open();
-    s.menu.Command19->click();
+    qvtest::ui(s).menu.Command19->click();
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
     EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
@@ -140,11 +140,11 @@ TEST(ReturnToMenu, CancelledLoadReturnsOnTheTickWithABlackBoard)
 {
     screenfixture f;
     frmMain &s = f.open();
-    s.timers[frmmaintimer::Timer10].start();
+    qvtest::ui(s).timers[frmmaintimer::Timer10].start();
     s.Timer10_Timer();
     EXPECT_FALSE(f.running(frmmaintimer::Timer10));
     EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
-    EXPECT_EQ(s.picScroll->canvas().pixel(960, 300), rgbblack);
+    EXPECT_EQ(qvtest::ui(s).picScroll->canvas().pixel(960, 300), rgbblack);
     EXPECT_EQ(f.menuopened, 1);
 }
 

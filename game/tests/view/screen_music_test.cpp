@@ -98,22 +98,22 @@ TEST(Preferences, OpeningShowsTheCurrentValuesAndMendsAnOddSpeed)
     f.cs->spriteson = 1;
     f.gs.soundon = 1;
     s.Command5_Click();
-    EXPECT_EQ(s.prefs.showpref->geometry(), QRect(200, 200, 265, 241));
-    EXPECT_FALSE(s.prefs.showpref->isHidden());
+    EXPECT_EQ(qvtest::ui(s).prefs.showpref->geometry(), QRect(200, 200, 265, 241));
+    EXPECT_FALSE(qvtest::ui(s).prefs.showpref->isHidden());
     EXPECT_EQ(f.cs->speed, 25);
-    EXPECT_EQ(s.prefs.gamespeed->text(), "Normal");
-    EXPECT_EQ(s.prefs.scrollspeedminus->text(), "On");
-    EXPECT_EQ(s.prefs.zoomminus->text(), "Off");
-    EXPECT_EQ(s.prefs.spriteonoff->text(), "On");
+    EXPECT_EQ(qvtest::ui(s).prefs.gamespeed->text(), "Normal");
+    EXPECT_EQ(qvtest::ui(s).prefs.scrollspeedminus->text(), "On");
+    EXPECT_EQ(qvtest::ui(s).prefs.zoomminus->text(), "Off");
+    EXPECT_EQ(qvtest::ui(s).prefs.spriteonoff->text(), "On");
     EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
     f.cs->speed = 16;
     s.Command5_Click();
-    EXPECT_EQ(s.prefs.gamespeed->text(), "Fast");
-    s.prefs.Command7->click();
-    EXPECT_TRUE(s.prefs.showpref->isHidden());
+    EXPECT_EQ(qvtest::ui(s).prefs.gamespeed->text(), "Fast");
+    qvtest::ui(s).prefs.Command7->click();
+    EXPECT_TRUE(qvtest::ui(s).prefs.showpref->isHidden());
     EXPECT_EQ(f.fake.sound.played().size(), 2u);
     QStringList items;
-    for (int i = 0; i < s.prefs.Combo1->count(); ++i) items << s.prefs.Combo1->itemText(i);
+    for (int i = 0; i < qvtest::ui(s).prefs.Combo1->count(); ++i) items << qvtest::ui(s).prefs.Combo1->itemText(i);
     EXPECT_EQ(items, QStringList({"Auto play", "Off", "Track 1", "Track 2", "Track 3", "Track 4", "Track 5"}));
 }
 
@@ -123,11 +123,11 @@ TEST(Preferences, SoundSwitchIsSilentAndTheNextClickSoundsAgain)
     frmMain &s = f.open();
     s.scrollspeedminus_Click();
     EXPECT_EQ(f.gs.soundon, 0);
-    EXPECT_EQ(s.prefs.scrollspeedminus->text(), "Off");
+    EXPECT_EQ(qvtest::ui(s).prefs.scrollspeedminus->text(), "Off");
     s.gmmenu_Click();
     s.scrollspeedminus_Click();
     EXPECT_EQ(f.gs.soundon, 1);
-    EXPECT_EQ(s.prefs.scrollspeedminus->text(), "On");
+    EXPECT_EQ(qvtest::ui(s).prefs.scrollspeedminus->text(), "On");
     EXPECT_TRUE(f.fake.sound.calls.empty());
     s.gmmenu_Click();
     EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
@@ -142,19 +142,19 @@ TEST(Preferences, FarmAnimationOffBaresEveryFieldAtOnceAndOnWaitsForTheClock)
     f.cs->tilepic(7, 5) = pics::field;
     f.cs->viewmode = 2; // in whatever view is shown
     f.cs->redraw(31, 31) = 1;
-    const int presents = s.picScroll->presentcount();
+    const int presents = qvtest::ui(s).picScroll->presentcount();
     s.zoomminus_Click();
     EXPECT_EQ(f.cs->farmanimation, 0);
-    EXPECT_EQ(s.prefs.zoomminus->text(), "Off");
+    EXPECT_EQ(qvtest::ui(s).prefs.zoomminus->text(), "Off");
     EXPECT_EQ(f.cs->tilepic(5, 5), pics::field);
     EXPECT_EQ(f.cs->tilepic(6, 5), pics::field);
     EXPECT_EQ(f.cs->redraw(5, 5), 0);
     EXPECT_EQ(f.cs->redraw(31, 31), 0);
-    EXPECT_EQ(s.picScroll->presentcount(), presents + 1);
+    EXPECT_EQ(qvtest::ui(s).picScroll->presentcount(), presents + 1);
     f.cs->tilepic(5, 5) = pics::fieldripe;
     s.zoomminus_Click();
     EXPECT_EQ(f.cs->farmanimation, 1);
-    EXPECT_EQ(s.prefs.zoomminus->text(), "On");
+    EXPECT_EQ(qvtest::ui(s).prefs.zoomminus->text(), "On");
     EXPECT_EQ(f.cs->tilepic(5, 5), pics::fieldripe);
     EXPECT_TRUE(f.fake.sound.calls.empty());
 }
@@ -166,7 +166,7 @@ TEST(MusicBox, AWheelTurnOverTheClosedBoxChangesNothing)
     s.Command5_Click();
     s.setmusicchoice("Track 2");
     f.fake.music.commands.clear();
-    QComboBox *box = s.prefs.Combo1;
+    QComboBox *box = qvtest::ui(s).prefs.Combo1;
     const QPointF at(box->width() / 2.0, box->height() / 2.0);
     for (int delta : {-120, 120, -240}) {
         QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
@@ -183,7 +183,7 @@ TEST(MusicBox, EveryChoiceFitsTheBoxAtItsPlace)
 {
     screenfixture f;
     frmMain &s = f.open();
-    QComboBox *box = s.prefs.Combo1;
+    QComboBox *box = qvtest::ui(s).prefs.Combo1;
     EXPECT_EQ(box->geometry(), QRect(112, 8, 97, 27));
     QStyleOptionComboBox opt;
     opt.initFrom(box);

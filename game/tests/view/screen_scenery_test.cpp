@@ -3,9 +3,9 @@
 // play in lockstep; before every step the second screen's whole board counts
 // as written, so its scenery is ORed everywhere as it always was. Their board
 // pictures must stay the same, pixel for pixel.
-#include "placement/geometry.h"
+#include "rules/geometry.h"
 #include "platform/fakes.h"
-#include "view/frmmain.h"
+#include "tests/screenprobe.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ struct hillscreen {
         cs->gold = 100000;
         cs->food = 5000;
     }
-    picture &board() { return screen->picScroll->canvas(); }
+    picture &board() { return qvtest::ui(*screen).picScroll->canvas(); }
     void press(int tool, int x, int y)
     {
         screen->Command1_Click(tool);
@@ -103,7 +103,7 @@ TEST(SceneryOnTheBoard, OredOnlyWhereWrittenLooksAsOredEverywhere)
     for (int t = 0; t < 5; ++t)
         steps.push_back({"walker tick after demolition", [](hillscreen &h) { h.screen->Timer6_Timer(); }});
     for (int v : {1, 3, 0})
-        steps.push_back({"view " + std::to_string(v), [v](hillscreen &h) { h.screen->map.seer_Click(v); }});
+        steps.push_back({"view " + std::to_string(v), [v](hillscreen &h) { qvtest::ui(*h.screen).map.seer_Click(v); }});
     steps.push_back({"walkers switched off", [](hillscreen &h) { h.screen->spriteonoff_Click(); }});
     steps.push_back({"clock ticks", [](hillscreen &h) {
                          for (int t = 0; t < 30; ++t) h.screen->Timer2_Timer();
@@ -113,7 +113,7 @@ TEST(SceneryOnTheBoard, OredOnlyWhereWrittenLooksAsOredEverywhere)
                          h.screen->Timer12_Timer();
                      }});
     steps.push_back({"a cleared board painted again", [](hillscreen &h) {
-                         h.screen->picScroll->clear();
+                         qvtest::ui(*h.screen).picScroll->clear();
                          h.screen->DrawTiles(64, 64, 16, 31);
                          h.screen->DrawTiles2(64, 64, 16, 31);
                      }});

@@ -16,13 +16,13 @@ TEST(GameScreenStartUp, OpenPlayShowsTheNewBoardAndStartsTheMusic)
     frmMain &s = f.open();
     EXPECT_EQ(s.geometry(), QRect(0, 0, 800, 600));
     EXPECT_TRUE(s.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(s.top.para1->text(), "Gold:600");
-    EXPECT_EQ(s.top.tarih->text(), "Date: 1 / 1715");
-    EXPECT_EQ(s.picScroll->geometry(), QRect(-592, -228, 1984, 1056));
+    EXPECT_EQ(qvtest::ui(s).top.para1->text(), "Gold:600");
+    EXPECT_EQ(qvtest::ui(s).top.tarih->text(), "Date: 1 / 1715");
+    EXPECT_EQ(qvtest::ui(s).picScroll->geometry(), QRect(-592, -228, 1984, 1056));
     EXPECT_EQ(f.cs->drawcount, 1922 + 1922); // the full paint, then every cell flagged for the flat pass
     EXPECT_EQ(f.cs->tilewidth, 64);
     EXPECT_EQ(f.cs->tileoffsety, 16);
-    EXPECT_EQ(s.prefs.Combo1->currentText(), "Auto play");
+    EXPECT_EQ(qvtest::ui(s).prefs.Combo1->currentText(), "Auto play");
     {
         using enum frmmaintimer;
         for (frmmaintimer t : {Timer1, Timer2, Timer5, Timer7, Timer100}) EXPECT_TRUE(f.running(t)) << timername(t);
@@ -33,13 +33,13 @@ TEST(GameScreenStartUp, OpenPlayShowsTheNewBoardAndStartsTheMusic)
                                Timer14, Timer15})
             EXPECT_FALSE(f.running(t)) << timername(t);
     }
-    for (int i : {2, 3, 4, 5}) EXPECT_TRUE(s.build.command1[i]->isHidden()) << i;
-    for (int i : {0, 1, 6, 7, 8}) EXPECT_FALSE(s.build.command1[i]->isHidden()) << i;
-    EXPECT_FALSE(s.top.Frame14->isHidden());
-    EXPECT_FALSE(s.side.Frame6->isHidden());
-    EXPECT_TRUE(s.load.frameload->isHidden());
-    EXPECT_TRUE(s.puzzle.Frame21->isHidden());
-    EXPECT_EQ(s.demo.Frame20->pos(), QPoint(824, 128));
+    for (int i : {2, 3, 4, 5}) EXPECT_TRUE(qvtest::ui(s).build.command1[i]->isHidden()) << i;
+    for (int i : {0, 1, 6, 7, 8}) EXPECT_FALSE(qvtest::ui(s).build.command1[i]->isHidden()) << i;
+    EXPECT_FALSE(qvtest::ui(s).top.Frame14->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).side.Frame6->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).load.frameload->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).puzzle.Frame21->isHidden());
+    EXPECT_EQ(qvtest::ui(s).demo.Frame20->pos(), QPoint(824, 128));
     EXPECT_TRUE(f.fake.music.commands.empty()); // the theme starts on the first tick
     s.Timer100_Timer();
     ASSERT_EQ(f.fake.music.commands.size(), 3u);
@@ -54,19 +54,19 @@ TEST(GameScreenStartUp, LoadGameAsTheFirstLaunchShowsOnlyTheLoadPanel)
     f.gs.newmap = num(); // never given a value in this run
     f.gs.loadonstart = 1;
     frmMain &s = f.open();
-    EXPECT_TRUE(s.top.Frame14->isHidden());
-    EXPECT_TRUE(s.side.Frame6->isHidden());
-    EXPECT_TRUE(s.build.tileinfo->isHidden());
-    EXPECT_FALSE(s.load.frameload->isHidden());
-    EXPECT_EQ(s.load.frameload->geometry(), QRect(279, 127, 241, 345));
-    EXPECT_EQ(s.prefs.Combo1->currentIndex(), -1);
+    EXPECT_TRUE(qvtest::ui(s).top.Frame14->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).side.Frame6->isHidden());
+    EXPECT_TRUE(qvtest::ui(s).build.tileinfo->isHidden());
+    EXPECT_FALSE(qvtest::ui(s).load.frameload->isHidden());
+    EXPECT_EQ(qvtest::ui(s).load.frameload->geometry(), QRect(279, 127, 241, 345));
+    EXPECT_EQ(qvtest::ui(s).prefs.Combo1->currentIndex(), -1);
     {
         using enum frmmaintimer;
         for (frmmaintimer t : {Timer2, Timer5, Timer6, Timer7, Timer100}) EXPECT_FALSE(f.running(t)) << timername(t);
     }
     EXPECT_TRUE(f.fake.music.commands.empty());
     EXPECT_EQ(f.cs->drawcount, 1922); // the full paint behind the panel, then cleared
-    const picture &board = s.picScroll->canvas();
+    const picture &board = qvtest::ui(s).picScroll->canvas();
     for (int y = 0; y < board.height(); y += 97)
         for (int x = 0; x < board.width(); x += 89) ASSERT_EQ(board.pixel(x, y), rgbblack);
     EXPECT_FALSE(f.gs.newmap.hasvalue());
@@ -78,8 +78,8 @@ TEST(GameScreenStartUp, DemonstrationAndPuzzleSetUps)
     demo.gs.gamemode = 16;
     demo.gs.mapsize = 28;
     frmMain &d = demo.open();
-    EXPECT_TRUE(d.side.Frame6->isHidden());
-    EXPECT_EQ(d.demo.Frame20->pos(), QPoint(623, 0));
+    EXPECT_TRUE(qvtest::ui(d).side.Frame6->isHidden());
+    EXPECT_EQ(qvtest::ui(d).demo.Frame20->pos(), QPoint(623, 0));
     EXPECT_TRUE(demo.running(frmmaintimer::Timer13));
     EXPECT_EQ(demo.cs->tool, 10);
     EXPECT_EQ(demo.cs->gold, 1000);
@@ -89,8 +89,8 @@ TEST(GameScreenStartUp, DemonstrationAndPuzzleSetUps)
     puzzle.gs.mapsize = 8;
     frmMain &p = puzzle.open();
     EXPECT_TRUE(puzzle.running(frmmaintimer::Timer14));
-    EXPECT_EQ(p.puzzle.label18->text(), "Goal: 1600 golds in one year");
-    EXPECT_EQ(p.top.para1->text(), "Gold:300");
+    EXPECT_EQ(qvtest::ui(p).puzzle.label18->text(), "Goal: 1600 golds in one year");
+    EXPECT_EQ(qvtest::ui(p).top.para1->text(), "Gold:300");
 }
 
 TEST(GameScreenStartUp, CampaignMissionOnANewMapDrawsItsScenery)
@@ -103,8 +103,8 @@ TEST(GameScreenStartUp, CampaignMissionOnANewMapDrawsItsScenery)
     f.pics->picMask[pics::hills] = picture(1800, 500, 0x0000AA);
     frmMain &s = f.open();
     EXPECT_EQ(f.cs->drawcount, 2 * 1922 + 1); // the hills count too
-    EXPECT_EQ(s.picScroll->canvas().pixel(80, 40), 0x0000AAu);
-    EXPECT_EQ(s.top.para1->text(), "Gold:600");
+    EXPECT_EQ(qvtest::ui(s).picScroll->canvas().pixel(80, 40), 0x0000AAu);
+    EXPECT_EQ(qvtest::ui(s).top.para1->text(), "Gold:600");
     EXPECT_EQ(f.cs->gold, 400);
-    EXPECT_GE(s.picScroll->presentcount(), 1);
+    EXPECT_GE(qvtest::ui(s).picScroll->presentcount(), 1);
 }

@@ -1,10 +1,10 @@
 // The game screen's handlers of saved games and the campaign continuation.
-#include "flow/gamestatefile.h"
+#include "screen/frmmain.h"
+
 #include "model/clock.h"
 #include "model/newgame.h"
-#include "model/terrain.h"
-#include "placement/roads.h"
-#include "view/frmmain.h"
+#include "rules/gamestatefile.h"
+#include "rules/loadedgame.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -237,10 +237,7 @@ void frmMain::loadfailed(const std::string &message)
 
 void frmMain::afterload()
 {
-    cs.reserved15 = 0;
-    cs.footprint = 1;
-    cs.roadremoved = 0;
-    cs.tally = 0;
+    freshstateforload(cs, gs, rnd);
     if (cs.spriteson == 1) {
         timers[frmmaintimer::Timer7].start();
         timers[frmmaintimer::Timer6].stop();
@@ -248,11 +245,8 @@ void frmMain::afterload()
         timers[frmmaintimer::Timer7].stop();
         timers[frmmaintimer::Timer6].stop();
     }
-    // The town stands on freshly drawn grass.
-    readmap(cs, gs, rnd);
-    cs.viewmode = 0;
     render.DrawTiles(64, 64, 16, 31);
-    roadrepiece();
+    settleloadedtown(cs);
     map.showview();
     settopbar(goldcaption(cs.gold), datecaption(cs.month, gs.year));
     build.tileinfo->show();
@@ -263,9 +257,7 @@ void frmMain::afterload()
     side.Frame2->show();
     load.Frametoload->hide();
     top.Frame14->show();
-    clearwalkers(cs);
     build.tileinfo->move(642, 347);
-    cs.tool = tools::info;
     build.Label4->setText(QStringLiteral("INFO MODE"));
     build.buildcurrent->setText(QString());
     build.buildprice->setText(QString());
@@ -277,15 +269,6 @@ void frmMain::afterload()
     for (const unlockinfo &u : unlocks) build.command1[u.button]->hide();
     for (const unlockinfo &u : unlocks)
         if (cs.unlocked(u.slot) == 1) showbuildbutton(u.button);
-}
-
-void frmMain::roadrepiece()
-{
-    for (int y = 0; y <= 30; ++y)
-        for (int x = 0; x <= 30; ++x) {
-            if (cs.kind(x, y) == kinds::road) cs.tilepic(x, y) = roadpiece(cs, x, y);
-            cs.redraw(x, y) = 1;
-        }
 }
 
 // --- The campaign continuation ------------------------------------------------------------

@@ -18,7 +18,7 @@
 // interrupted save never leaves a half-written game behind.
 #pragma once
 
-#include "flow/safewrite.h"
+#include "rules/safewrite.h"
 #include "model/citystate.h"
 
 #include <cstddef>

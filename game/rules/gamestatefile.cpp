@@ -1,4 +1,4 @@
-#include "flow/gamestatefile.h"
+#include "rules/gamestatefile.h"
 
 #include <algorithm>
 #include <array>

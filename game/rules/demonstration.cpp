@@ -1,4 +1,4 @@
-#include "flow/demonstration.h"
+#include "rules/demonstration.h"
 
 namespace qv {
 

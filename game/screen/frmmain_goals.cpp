@@ -1,10 +1,9 @@
 // The game screen's handlers of goals, the demonstration script and the
 // returns after a mission or a puzzle.
-#include "flow/demonstration.h"
-#include "flow/gamestatefile.h"
-#include "flow/goals.h"
-#include "placement/placementhand.h"
-#include "view/frmmain.h"
+#include "rules/demonstration.h"
+#include "rules/gamestatefile.h"
+#include "rules/goals.h"
+#include "screen/frmmain.h"
 
 namespace qv {
 
@@ -12,25 +11,11 @@ namespace {
 
 QString qs(const std::string &s) { return QString::fromStdString(s); }
 
-// The demonstration's view of the game screen.
-class demoonscreen final : public demoscreen {
-public:
-    explicit demoonscreen(frmMain &f) : f_(f) {}
-    bool messageshown() const override { return !f_.messages.bilgi->isHidden(); }
-    void hidemessage() override { f_.messages.bilgi->hide(); }
-    void demobuild() override { f_.hand->rules.demobuild(); }
-    void shownews(const char *text) override { f_.shownews(text); }
-    void returntomenu() override { f_.returntomenu(); }
-
-private:
-    frmMain &f_;
-};
-
 // The next mission's town, in the game-state file's layout. Returns the
 // problem for the player, or "".
-std::string writecampaignfile(frmMain &f, const std::string &path)
+std::string writecampaignfile(const citystate &cs, const gamesetup &gs, const std::string &path)
 {
-    const fileoutcome written = writegamestate(path, f.cs, f.gs);
+    const fileoutcome written = writegamestate(path, cs, gs);
     return written.ok ? std::string() : written.message;
 }
 
@@ -46,25 +31,24 @@ void frmMain::wiregoals()
 // A file problem of a result goes to the message box, and the return waits
 // until the player has closed it. The box opens just below the result frame,
 // so that the player reads the result first and then the problem.
-static void filenotice(frmMain &f, const std::string &problem)
+void frmMain::filenotice(const std::string &problem)
 {
     if (problem.empty()) return;
-    const QRect result = f.result.mscompfrm->geometry();
-    f.messages.showmessage(problem, QPoint(result.center().x() - f.messages.bilgi->width() / 2,
-                                           result.bottom() + 9));
-    f.result.noticepending = true;
+    const QRect shown = result.mscompfrm->geometry();
+    messages.showmessage(problem, QPoint(shown.center().x() - messages.bilgi->width() / 2, shown.bottom() + 9));
+    result.noticepending = true;
 }
 
-static bool waitingfornotice(frmMain &f)
+bool frmMain::waitingfornotice()
 {
-    if (f.result.noticepending && !f.messages.bilgi->isHidden()) return true;
-    f.result.noticepending = false;
+    if (result.noticepending && !messages.bilgi->isHidden()) return true;
+    result.noticepending = false;
     return false;
 }
 
-static void showpopulation(frmMain &f)
+void frmMain::showpopulation()
 {
-    f.top.pop1->setText(QStringLiteral("Population:") + qs(numbertext(f.cs.population)));
+    top.pop1->setText(QStringLiteral("Population:") + qs(numbertext(cs.population)));
 }
 
 void frmMain::checkmission()
@@ -90,12 +74,12 @@ void frmMain::checkmission()
     const missionrecord record = recordmission(cs, gs, pf.folder.file(progressfilename), [this] {
         // The finished campaign has no next town.
         if (gs.gamemode >= modes::campaignfinished) return std::string();
-        return writecampaignfile(*this, pf.folder.file(campaignfilename(whole(gs.gamemode))));
+        return writecampaignfile(cs, gs, pf.folder.file(campaignfilename(whole(gs.gamemode))));
     });
-    showpopulation(*this);
+    showpopulation();
     result.showresult(results::completed);
     timers[frmmaintimer::Timer9].start();
-    filenotice(*this, record.problem);
+    filenotice(record.problem);
 }
 
 void frmMain::Timer14_Timer()
@@ -130,15 +114,15 @@ void frmMain::Timer14_Timer()
         result.showresult(results::failed);
     }
     gs.puzzleover = 1;
-    showpopulation(*this);
+    showpopulation();
     timers[frmmaintimer::Timer15].start();
-    filenotice(*this, problem);
+    filenotice(problem);
 }
 
 void frmMain::Timer9_Timer()
 {
-    if (waitingfornotice(*this)) return;
-    showpopulation(*this);
+    if (waitingfornotice()) return;
+    showpopulation();
     timers[frmmaintimer::Timer9].stop();
     gs.missiondone = 1;
     returntomenu();
@@ -152,8 +136,8 @@ void frmMain::Timer11_Timer()
 
 void frmMain::Timer15_Timer()
 {
-    if (waitingfornotice(*this)) return;
-    showpopulation(*this);
+    if (waitingfornotice()) return;
+    showpopulation();
     timers[frmmaintimer::Timer15].stop();
     returntomenu();
 }
@@ -173,6 +157,19 @@ void frmMain::Label3_Click()
 
 void frmMain::Timer13_Timer()
 {
+    // The demonstration's view of the game screen.
+    class demoonscreen final : public demoscreen {
+    public:
+        explicit demoonscreen(frmMain &f) : f_(f) {}
+        bool messageshown() const override { return !f_.messages.bilgi->isHidden(); }
+        void hidemessage() override { f_.messages.bilgi->hide(); }
+        void demobuild() override { f_.hand->rules.demobuild(); }
+        void shownews(const char *text) override { f_.shownews(text); }
+        void returntomenu() override { f_.returntomenu(); }
+
+    private:
+        frmMain &f_;
+    };
     demoonscreen screen(*this);
     demotick(cs, gs, screen);
 }

@@ -1,7 +1,12 @@
 // The game screen `frmMain`: a borderless 800 by 600 window over the board
-// picture, composed of the panels of the subsystems that share it. Its
-// controls are public so that each subsystem wires its own panel in; its
-// handlers carry the names of the controls and events they serve.
+// picture, composed of the panels of the subsystems that share it. The
+// screen owns its controls and answers each subsystem's port: the settlement
+// model's (screenport, newgamescreen), the map view's (mapviewport) and
+// building placement's (placementport). Its handlers carry the names of the
+// controls and events they serve. Each subsystem's wiring lives in a file of
+// its own: frmmain_model.cpp, frmmain_view.cpp, frmmain_placement.cpp,
+// frmmain_flow.cpp (saved games) and frmmain_goals.cpp (goals, results and
+// the demonstration).
 #pragma once
 
 #include "flow/loadframe.h"
@@ -14,6 +19,8 @@
 #include "placement/buildpanel.h"
 #include "placement/placementhand.h"
 #include "platform/platform.h"
+#include "rules/placementport.h"
+#include "screen/frmmaintimers.h"
 #include "view/boardpicture.h"
 #include "view/gamemenu.h"
 #include "view/mapview.h"
@@ -45,7 +52,15 @@ struct gamecontext {
     const picturestore &pictures;
 };
 
-class frmMain : public QWidget, public screenport, public newgamescreen {
+// The tests reach the controls as the player sees them through this class,
+// which only they define.
+class frmmainprobe;
+
+class frmMain : public QWidget,
+                public screenport,
+                public newgamescreen,
+                public mapviewport,
+                public placementport {
 public:
     // Creates every control with its laid-out properties and the timers
     // (Timer1, Timer2, Timer5 and Timer7 running). `openmenu` is the second
@@ -61,17 +76,19 @@ public:
     // running handler has ended).
     void returntomenu();
     bool closed() const { return closed_; }
+    // Closes the music (the program is ending).
+    void closemusic() { music.close(); }
 
     // --- screenport ---------------------------------------------------------
     void shownews(const std::string &text) override;
     void showmessage(const std::string &text) override;
-    void DrawTiles32(int w, int h, int o, int s) override { render.DrawTiles32(w, h, o, s); }
-    void DrawTiles2(int w, int h, int o, int s) override { render.DrawTiles2(w, h, o, s); }
+    void DrawTiles32(int w, int h, int o, int s) override;
+    void DrawTiles2(int w, int h, int o, int s) override;
     void DrawTiles3(int w, int h, int o, int s) override { render.DrawTiles3(w, h, o, s); }
     void showbuildbutton(int index) override;
     void checkmission() override;
     void playeffect(const std::string &file) override;
-    // Captions, the status report and the earthquake (view/frmmain_clock.cpp).
+    // Captions, the status report and the earthquake (frmmain_model.cpp).
     void setcaption(caption which, const std::string &text) override;
     std::string captiontext(caption which) const override;
     bool statusvisible() const override;
@@ -85,6 +102,23 @@ public:
     void resetboardcontrols() override;
     void DrawTiles(int w, int h, int o, int s) override { render.DrawTiles(w, h, o, s); }
     void startdemonstration() override;
+
+    // --- mapviewport (frmmain_view.cpp) ----------------------------------------
+    void houselevels() override;
+    const picture &firstpiece(int index) const override;
+    const picture &secondpiece(int index) const override;
+    timer &walkclock() override;
+    timer &spawner() override;
+
+    // --- placementport (frmmain_placement.cpp) ------------------------------------
+    void serviceareas() override;
+    void serviceaccess(bool newresidence) override;
+    void housescores() override;
+    void removewalkers() override;
+    int outlinecolour() const override;
+    void hideoutline() override;
+    void startremoval() override;
+    void stopremoval() override;
 
     void drawscenery() { render.drawscenery(); }
     // The click sound of the game screen, while sound effects are on.
@@ -144,7 +178,6 @@ public:
     void cmdcancel_Click();
     void showloadframe();
     void afterload();
-    void roadrepiece();
     // A modal message box with one OK button (text, title); tests put their
     // own in its place.
     std::function<void(const std::string &, const std::string &)> modalbox;
@@ -155,13 +188,17 @@ public:
     platform &pf;
     randomsource &rnd;
     const picturestore &pictures;
-    frmmaintimers timers;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
 
 private:
+    friend class frmmainprobe;
+
+    frmmaintimers timers;
     int addtimers();
     int timersmade_ = addtimers(); // before the panels, which hold on to their timers
 
-public:
     // --- controls, back to front ------------------------------------------------
     boardpicture *picScroll;
     renderer render;
@@ -176,22 +213,26 @@ public:
     preferencesframe prefs;   // showpref
     loadframe load;           // frameload, Frametoload
     saveframe save{this, QString::fromStdString(pf.folder.dir())}; // framesave
-    statusframe *status = nullptr; // statusframe, the STATUS REPORT (made by wireclock)
+    statusframe *status = nullptr; // statusframe, the STATUS REPORT (made by wiremodel)
     messagebox messages;      // bilgi
     musicschedule music;
     mapview map;              // view modes, walkers, edge scrolling, outline, hover
-    std::unique_ptr<placementhand> hand; // placement rules and their port
+    std::unique_ptr<placementhand> hand; // placement rules on the board and the build panel
 
-protected:
-    void closeEvent(QCloseEvent *e) override;
-
-private:
     void wirehandlers();
     // Each subsystem connects its own controls of the screen, in its own file.
-    void wireclock();     // settlement model: view/frmmain_clock.cpp
-    void wireplacement(); // building placement: placement/frmmain_placement.cpp
-    void wireflow();      // saved games: flow/frmmain_flow.cpp
-    void wiregoals();     // goals and demonstration: flow/frmmain_goals.cpp
+    void wiremodel();     // settlement model: frmmain_model.cpp
+    void wireview();      // map view and preferences: frmmain_view.cpp
+    void wireplacement(); // building placement: frmmain_placement.cpp
+    void wireflow();      // saved games: frmmain_flow.cpp
+    void wiregoals();     // goals and demonstration: frmmain_goals.cpp
+    // The label of a caption the model writes, or nullptr.
+    QLabel *captionlabel(caption which) const;
+    // Results: the population line, a file problem shown below the result,
+    // and whether the return still waits for the player to read it.
+    void showpopulation();
+    void filenotice(const std::string &problem);
+    bool waitingfornotice();
     // Lets pending events run in the middle of a theme start.
     void letpendingevents();
     // The end of every return to the menu: the menu opens, then the screen closes.

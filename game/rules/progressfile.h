@@ -7,7 +7,7 @@
 // reader never trusts it blindly and a writer never leaves it half written.
 #pragma once
 
-#include "flow/safewrite.h"
+#include "rules/safewrite.h"
 #include "model/citystate.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "flow/progressfile.h"
+#include "rules/progressfile.h"
 
 #include <cerrno>
 #include <charconv>

@@ -3,7 +3,7 @@
 // C++ over the state records; the game screen shows the results.
 #pragma once
 
-#include "flow/progressfile.h"
+#include "rules/progressfile.h"
 #include "model/citystate.h"
 
 #include <functional>

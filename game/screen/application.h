@@ -7,6 +7,7 @@
 #include "model/citystate.h"
 #include "model/random.h"
 #include "platform/platform.h"
+#include "flow/firstmenu.h"
 #include "view/pictures.h"
 
 #include <QPointer>
@@ -18,7 +19,6 @@
 namespace qv {
 
 class frmMain;
-class firstmenu;
 
 class application {
 public:
@@ -58,6 +58,21 @@ public:
     std::function<void(const QString &title, const QString &text)> alert;
 
 private:
+    // The run as the menus see it.
+    class menuside final : public menuhost {
+    public:
+        explicit menuside(application &a) : a_(a) {}
+        void opengamescreen() override { a_.opengamescreen(); }
+        void endprogram() override { a_.endprogram(); }
+        void alert(const QString &title, const QString &text) override
+        {
+            if (a_.alert) a_.alert(title, text);
+        }
+
+    private:
+        application &a_;
+    };
+
     platform &pf_;
     randomsource &rnd_;
     std::unique_ptr<citystate> cs_;
@@ -68,6 +83,7 @@ private:
     bool ended_ = false;
     QPointer<frmMain> screen_;
     QPointer<firstmenu> menu_;
+    menuside menuhost_{*this};
 };
 
 } // namespace qv

@@ -1,4 +1,4 @@
-#include "placement/geometry.h"
+#include "rules/geometry.h"
 
 namespace qv {
 

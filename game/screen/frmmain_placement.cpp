@@ -1,13 +1,13 @@
-// The game screen's handlers of building placement: the board's mouse
-// events, the build panel and the removal of buildings cut off from roads.
-#include "placement/placementhand.h"
-#include "view/frmmain.h"
+// The game screen's wiring of building placement: the board's pointer events,
+// the build panel, the removal of buildings cut off from roads, and what the
+// placement rules ask of the screen's other parts.
+#include "screen/frmmain.h"
 
 namespace qv {
 
 void frmMain::wireplacement()
 {
-    hand = std::make_unique<placementhand>(*this);
+    hand = std::make_unique<placementhand>(cs, gs, *this, *this, build, pf.pointer);
     build.setpictures(QString::fromStdString(pf.folder.file("pictures")));
     picScroll->onmousedown = [this](int button, int shift, int x, int y) { picScroll_MouseDown(button, shift, x, y); };
     picScroll->onmousemove = [this](int button, int shift, int x, int y) { picScroll_MouseMove(button, shift, x, y); };
@@ -25,5 +25,23 @@ void frmMain::inform_Click() { hand->inform_Click(); }
 void frmMain::Command1_Click(int Index) { hand->Command1_Click(Index); }
 
 void frmMain::Timer8_Timer() { hand->Timer8_Timer(); }
+
+// --- what the placement rules ask of the screen ------------------------------------------
+
+void frmMain::removewalkers() { map.removewalkers(); }
+
+int frmMain::outlinecolour() const
+{
+    // Line1(1) speaks for all eight; colours are compared as &H00BBGGRR&.
+    const QRgb c = picScroll->Line1[1].colour;
+    return qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16);
+}
+
+void frmMain::hideoutline() { picScroll->hideoutline(); }
+
+// Enabling the running timer keeps its count, so a second warning keeps the
+// first deadline.
+void frmMain::startremoval() { timers[frmmaintimer::Timer8].start(); }
+void frmMain::stopremoval() { timers[frmmaintimer::Timer8].stop(); }
 
 } // namespace qv

@@ -1,6 +1,6 @@
-#include "placement/roads.h"
+#include "rules/roads.h"
 
-#include "placement/buildings.h"
+#include "rules/buildings.h"
 
 namespace qv {
 

@@ -1,7 +1,6 @@
-#include "view/application.h"
+#include "screen/application.h"
 
-#include "flow/firstmenu.h"
-#include "view/frmmain.h"
+#include "screen/frmmain.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -30,11 +29,7 @@ void application::start() { openmenu(); }
 
 firstmenu *application::openmenu()
 {
-    auto *m = new firstmenu(menucontext{gs_, pf_, displayswitched_, progressreported_, [this] { opengamescreen(); },
-                                        [this] { endprogram(); },
-                                        [this](const QString &t, const QString &s) {
-                                            if (alert) alert(t, s);
-                                        }});
+    auto *m = new firstmenu(menucontext{gs_, pf_, displayswitched_, progressreported_, menuhost_});
     menu_ = m;
     m->Form_Load();
     if (!m->closed()) m->show();
@@ -68,7 +63,7 @@ void application::endprogram()
 void application::endonrequest()
 {
     if (ended_) return;
-    if (frmMain *screen = gamescreen(); screen && !screen->closed()) screen->music.close();
+    if (frmMain *screen = gamescreen(); screen && !screen->closed()) screen->closemusic();
     ended_ = true;
     restoredisplay();
     // exit() rather than quit(): a game screen refuses to be closed, and a

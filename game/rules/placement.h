@@ -7,8 +7,8 @@
 
 #include "model/citystate.h"
 #include "model/screenport.h"
-#include "placement/placementport.h"
-#include "placement/tileinfotext.h"
+#include "rules/placementport.h"
+#include "rules/tileinfotext.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "flow/goals.h"
+#include "rules/goals.h"
 
 #include "model/newgame.h"
 

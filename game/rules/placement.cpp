@@ -1,9 +1,9 @@
-#include "placement/placement.h"
+#include "rules/placement.h"
 
 #include "model/boardrefresh.h"
-#include "placement/buildings.h"
-#include "placement/geometry.h"
-#include "placement/roads.h"
+#include "rules/buildings.h"
+#include "rules/geometry.h"
+#include "rules/roads.h"
 
 #include <string>
 

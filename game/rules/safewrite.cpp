@@ -1,4 +1,4 @@
-#include "flow/safewrite.h"
+#include "rules/safewrite.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,14 +1,16 @@
 // The game screen's handlers that drive the settlement model: the clock, the
 // top bar, the earthquake, the game speed and the status report. The rules
 // live in the model; these handlers only hand it the screen.
-#include "view/frmmain.h"
+#include "screen/frmmain.h"
 
 #include "model/clock.h"
 #include "model/earthquake.h"
+#include "model/housing.h"
+#include "model/services.h"
 
 namespace qv {
 
-void frmMain::wireclock()
+void frmMain::wiremodel()
 {
     // The report waits out of sight; the access views' legend steps aside
     // while it is open.
@@ -40,31 +42,27 @@ void frmMain::Statusreport_Click() { status->Statusreport_Click(); }
 
 // --- what the model asks of the screen ---------------------------------------------
 
-namespace {
-
-QLabel *captionlabel(const frmMain &f, caption which)
+QLabel *frmMain::captionlabel(caption which) const
 {
     switch (which) {
-    case caption::pop1: return f.top.pop1;
-    case caption::para1: return f.top.para1;
-    case caption::FoodS: return f.top.FoodS;
-    case caption::tarih: return f.top.tarih;
-    case caption::gamespeed: return f.prefs.gamespeed;
-    case caption::showtaxrate: return f.status ? f.status->showtaxrate : nullptr;
+    case caption::pop1: return top.pop1;
+    case caption::para1: return top.para1;
+    case caption::FoodS: return top.FoodS;
+    case caption::tarih: return top.tarih;
+    case caption::gamespeed: return prefs.gamespeed;
+    case caption::showtaxrate: return status ? status->showtaxrate : nullptr;
     }
     return nullptr;
 }
 
-} // namespace
-
 void frmMain::setcaption(caption which, const std::string &text)
 {
-    if (QLabel *l = captionlabel(*this, which)) l->setText(QString::fromStdString(text));
+    if (QLabel *l = captionlabel(which)) l->setText(QString::fromStdString(text));
 }
 
 std::string frmMain::captiontext(caption which) const
 {
-    const QLabel *l = captionlabel(*this, which);
+    const QLabel *l = captionlabel(which);
     return l ? l->text().toStdString() : std::string();
 }
 
@@ -74,6 +72,18 @@ void frmMain::showstatus()
 {
     if (status) status->showstatus();
 }
+
+void frmMain::DrawTiles32(int w, int h, int o, int s) { render.DrawTiles32(w, h, o, s); }
+void frmMain::DrawTiles2(int w, int h, int o, int s) { render.DrawTiles2(w, h, o, s); }
+
+// The development chain, step by step, as placement and the map view run it.
+void frmMain::serviceareas() { qv::serviceareas(cs); }
+void frmMain::serviceaccess(bool newresidence)
+{
+    qv::serviceaccess(cs, newresidence ? accessform::newresidence : accessform::fullpass);
+}
+void frmMain::housescores() { qv::housescores(cs); }
+void frmMain::houselevels() { qv::houselevels(cs); }
 
 // Enabling the running timer leaves its beat alone.
 void frmMain::setquaketimer(bool enabled) { timers[frmmaintimer::Timer12].setenabled(enabled); }

@@ -1,0 +1,129 @@
+// The game screen's wiring of the map view and its own preferences: the view
+// modes, walkers, edge scrolling and hover through the map view's port, the
+// PREFERENCES frame and the music box.
+#include "screen/frmmain.h"
+
+#include "model/boardrefresh.h"
+#include "model/clock.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int fieldpic = 13, fieldgrowingpic = 54, fieldripepic = 55;
+
+} // namespace
+
+void frmMain::wireview()
+{
+    prefs.Command7->onclick = [this] { Command7_Click(); };
+    prefs.scrollspeedminus->onclick = [this] { scrollspeedminus_Click(); };
+    prefs.zoomminus->onclick = [this] { zoomminus_Click(); };
+    prefs.gamespeedminus->onclick = [this] { gamespeedminus_Click(); };
+    prefs.gamespeedplus->onclick = [this] { gamespeedplus_Click(); };
+    prefs.spriteonoff->onclick = [this] { spriteonoff_Click(); };
+    QObject::connect(prefs.Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+
+    // The map view fills the view-mode box, lays the legend and lights the
+    // side panel's labels under the pointer (by their hover numbers).
+    map.createcontrols(this, side.Frame17, picScroll);
+    map.setbanner(puzzle.Frame21);
+    map.setspritebutton(prefs.spriteonoff);
+    const std::pair<int, ui::clicklabel *> hover[] = {
+        {7, side.Statusreport},   {8, side.Command5},       {9, build.inform},        {10, build.building},
+        {11, side.gmmenu},        {21, side.Label3},        {12, build.command1[7]},  {13, build.command1[0]},
+        {14, build.command1[8]},  {15, build.command1[1]},  {16, build.command1[4]},  {17, build.command1[2]},
+        {18, build.command1[5]},  {19, build.command1[3]},  {20, build.command1[6]}};
+    for (const auto &[number, label] : hover) map.sethoverlabel(number, label);
+}
+
+// --- what the map view asks of the screen ------------------------------------------------
+
+const picture &frmMain::firstpiece(int index) const { return pictures.picTile[index]; }
+const picture &frmMain::secondpiece(int index) const { return pictures.picMask[index]; }
+timer &frmMain::walkclock() { return timers[frmmaintimer::Timer6]; }
+timer &frmMain::spawner() { return timers[frmmaintimer::Timer7]; }
+
+// --- music and preferences -----------------------------------------------------------------
+
+void frmMain::Timer100_Timer()
+{
+    music.Timer100_Timer();
+    // A close served inside the theme start left the deletion to this point,
+    // the end of the handler that let the events run.
+    if (deletepending_ && nested_ == 0) {
+        deletepending_ = false;
+        deleteLater();
+    }
+}
+
+void frmMain::Combo1_Click() { music.choose(prefs.Combo1->currentText().toStdString()); }
+
+void frmMain::setmusicchoice(const std::string &choice)
+{
+    prefs.Combo1->setCurrentText(QString::fromStdString(choice));
+    Combo1_Click();
+}
+
+void frmMain::Command5_Click()
+{
+    clicksound();
+    prefs.showpref->move(200, 200);
+    prefs.showpref->show();
+    prefs.showpref->raise();
+    if (cs.speed != speeds::fast && cs.speed != speeds::normal && cs.speed != speeds::slow)
+        cs.speed = speeds::normal;
+    prefs.gamespeed->setText(QString::fromStdString(speedcaption(cs.speed)));
+    auto onoff = [](double flag, QPushButton *b) {
+        if (flag == 1) b->setText(QStringLiteral("On"));
+        else if (flag == 0) b->setText(QStringLiteral("Off"));
+    };
+    onoff(gs.soundon, prefs.scrollspeedminus);
+    onoff(cs.farmanimation, prefs.zoomminus);
+    onoff(cs.spriteson, prefs.spriteonoff);
+}
+
+void frmMain::Command7_Click() { prefs.showpref->hide(); }
+
+void frmMain::scrollspeedminus_Click()
+{
+    if (gs.soundon == 1) {
+        gs.soundon = 0;
+        prefs.scrollspeedminus->setText(QStringLiteral("Off"));
+    } else if (gs.soundon == 0) {
+        gs.soundon = 1;
+        prefs.scrollspeedminus->setText(QStringLiteral("On"));
+    }
+}
+
+void frmMain::zoomminus_Click()
+{
+    if (cs.farmanimation == 0) {
+        cs.farmanimation = 1;
+        prefs.zoomminus->setText(QStringLiteral("On"));
+        return;
+    }
+    if (cs.farmanimation == 1) {
+        cs.farmanimation = 0;
+        prefs.zoomminus->setText(QStringLiteral("Off"));
+    }
+    // Growing and ripe fields go back to bare ones at once, in whatever view.
+    for (int y = 0; y <= 30; ++y)
+        for (int x = 0; x <= 30; ++x) {
+            const double pic = cs.tilepic(x, y);
+            if (pic == fieldgrowingpic || pic == fieldripepic) {
+                cs.tilepic(x, y) = fieldpic;
+                cs.redraw(x, y) = 1;
+            }
+        }
+    repaintboard(cs, render, {.tall = tallpass::DrawTiles2, .clearafter = markrange::withedge});
+}
+
+// --- handlers of the map view ----------------------------------------------------------------
+
+void frmMain::Timer5_Timer() { map.Timer5_Timer(); }
+void frmMain::Timer6_Timer() { map.Timer6_Timer(); }
+void frmMain::Timer7_Timer() { map.Timer7_Timer(); }
+void frmMain::spriteonoff_Click() { map.spriteonoff_Click(); }
+
+} // namespace qv

@@ -1,0 +1,3 @@
+// A header of a Qt-free folder that asks for a widget.
+#pragma once
+#include <QWidget>
