@@ -110,9 +110,9 @@ void BM_ViewChangeDenseTown(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         access = access % 5 + 1;
-        seer_Click(*s, g, screen, toaccess ? 0 : access);
+        chooseview(*s, g, screen, toaccess ? 0 : access);
         state.ResumeTiming();
-        seer_Click(*s, g, screen, toaccess ? access : 0);
+        chooseview(*s, g, screen, toaccess ? access : 0);
         benchmark::DoNotOptimize(screen.board().row(0));
     }
 }
@@ -158,7 +158,7 @@ void BM_WalkerTickTenWalkers(benchmark::State &state)
     place();
     int ticks = 0;
     for (auto _ : state) {
-        Timer6_Timer(*s, canvas);
+        walkstep(*s, canvas);
         if (++ticks % 8 == 0) {
             state.PauseTiming();
             place();

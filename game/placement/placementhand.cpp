@@ -15,7 +15,7 @@ placementhand::placementhand(citystate &cs, gamesetup &gs, screenport &screen, p
 void placementhand::picScroll_MouseDown(double X, double Y)
 {
     const bool inspecting = cs_.tool == tools::info;
-    rules.picScroll_MouseDown(X, Y);
+    rules.press(X, Y);
     if (inspecting) showlabels();
 }
 
@@ -27,7 +27,7 @@ void placementhand::picScroll_MouseMove(double X, double Y)
     cs_.cursorok = pointer_.GetCursorPos(px, py);
     cs_.cursorx = px;
     cs_.cursory = py;
-    rules.picScroll_MouseMove(X, Y);
+    rules.followpointer(X, Y);
 }
 
 // --- the build panel -----------------------------------------------------------------

@@ -25,7 +25,7 @@ public:
     void building_Click();
     void inform_Click();
     void Command1_Click(int index);
-    void Timer8_Timer() { rules.Timer8_Timer(); }
+    void Timer8_Timer() { rules.removecutoff(); }
 
     // Copies the texts the rules keep into the info panel and the name line.
     void showlabels();

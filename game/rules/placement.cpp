@@ -85,7 +85,7 @@ std::string wholepart(double v) { return std::to_string(static_cast<long long>(I
 
 // --- Pointer ---------------------------------------------------------------
 
-void placement::picScroll_MouseMove(double X, double Y)
+void placement::followpointer(double X, double Y)
 {
     if (cs_.tool == tools::info) return;
     hittest(cs_, X, Y);
@@ -110,7 +110,7 @@ void placement::picScroll_MouseMove(double X, double Y)
     if (!occupied && colour != outlinecolours::green) cs_.outlinegreen = 1;
 }
 
-void placement::picScroll_MouseDown(double X, double Y)
+void placement::press(double X, double Y)
 {
     hittest(cs_, X, Y);
     clampcell(cs_, setup_);
@@ -375,7 +375,7 @@ void placement::checkroadaccess()
     port_.startremoval();
 }
 
-void placement::Timer8_Timer()
+void placement::removecutoff()
 {
     // The board is judged as it stands now: a road rebuilt in time saves a building.
     for (int x = 0; x <= 30; ++x)

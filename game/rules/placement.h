@@ -19,9 +19,10 @@ public:
     {
     }
 
-    // The board picture's pointer events, in its own pixels. Any button counts.
-    void picScroll_MouseMove(double X, double Y);
-    void picScroll_MouseDown(double X, double Y);
+    // The pointer over the board picture, in its own pixels: the outline
+    // follows it; a press (any button) places, demolishes or inspects.
+    void followpointer(double X, double Y);
+    void press(double X, double Y);
 
     // The current tool at the target cell, for the player (with the view and
     // money guards) and for the demonstration (demotool, no guards).
@@ -34,7 +35,7 @@ public:
     // After a road was removed: warns and starts the removal when a building
     // lost its last road. The removal itself is the timer's tick.
     void checkroadaccess();
-    void Timer8_Timer();
+    void removecutoff();
 
     // The texts of the info panel and the build panel's name line, as the last
     // inspection and the panel handlers left them.

@@ -33,7 +33,7 @@ public:
     virtual void hideoutline() = 0;
 
     // Timer8, the 7.5 s one-shot removal. Starting it while it runs keeps the
-    // running count; its tick calls placement::Timer8_Timer.
+    // running count; its tick calls placement::removecutoff.
     virtual void startremoval() = 0;
     virtual void stopremoval() = 0;
 };

@@ -83,7 +83,7 @@ void mapview::sethoverlabel(int number, ui::clicklabel *label)
     if (pointer_) pointer_->setlabel(number, label);
 }
 
-void mapview::seer_Click(int index) { qv::seer_Click(s_, g_, *screen_, index); }
+void mapview::seer_Click(int index) { qv::chooseview(s_, g_, *screen_, index); }
 void mapview::showview() { qv::showview(s_, *screen_); }
 
 void mapview::removewalkers()
@@ -93,19 +93,19 @@ void mapview::removewalkers()
 
 void mapview::spriteonoff_Click()
 {
-    if (canvas_) qv::spriteonoff_Click(s_, *canvas_, *controls_);
+    if (canvas_) qv::togglewalkers(s_, *canvas_, *controls_);
 }
 
 void mapview::Timer5_Timer()
 {
-    if (pointer_) qv::Timer5_Timer(s_, g_, services_.pointer, *pointer_);
+    if (pointer_) qv::pointertick(s_, g_, services_.pointer, *pointer_);
 }
 
 void mapview::Timer6_Timer()
 {
-    if (canvas_) qv::Timer6_Timer(s_, *canvas_);
+    if (canvas_) qv::walkstep(s_, *canvas_);
 }
 
-void mapview::Timer7_Timer() { qv::Timer7_Timer(s_, rnd_, *controls_); }
+void mapview::Timer7_Timer() { qv::spawnwalker(s_, rnd_, *controls_); }
 
 } // namespace qv

@@ -156,7 +156,7 @@ void outlinecolor(citystate &s, pointerscreen &screen)
     for (int i = 0; i < outlinelines; ++i) screen.setlinecolor(i, colour);
 }
 
-void Timer5_Timer(citystate &s, const gamesetup &g, pointerquery &pointer, pointerscreen &screen)
+void pointertick(citystate &s, const gamesetup &g, pointerquery &pointer, pointerscreen &screen)
 {
     // 1. The pointer.
     std::int32_t px = 0, py = 0;

@@ -65,6 +65,6 @@ void pickanchor(citystate &s);
 void panelhover(citystate &s, pointerscreen &screen);
 void outlinecolor(citystate &s, pointerscreen &screen);
 // The 25 ms tick; the pointer comes from the platform in screen pixels.
-void Timer5_Timer(citystate &s, const gamesetup &g, pointerquery &pointer, pointerscreen &screen);
+void pointertick(citystate &s, const gamesetup &g, pointerquery &pointer, pointerscreen &screen);
 
 } // namespace qv

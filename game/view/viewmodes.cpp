@@ -171,7 +171,7 @@ void showview(citystate &s, viewscreen &screen)
     s.redraw.fill(0, 31, 0, 31, 0);
 }
 
-void seer_Click(citystate &s, const gamesetup &g, viewscreen &screen, int index)
+void chooseview(citystate &s, const gamesetup &g, viewscreen &screen, int index)
 {
     if (index < views::normal || index > views::doctor) return;
     if (g.soundon == 1) screen.playeffect("sound1.wav");

@@ -64,6 +64,6 @@ void rebuildpictures(citystate &s);
 void showview(citystate &s, viewscreen &screen);
 
 // A view button: index 0 normal, 1..5 the access views.
-void seer_Click(citystate &s, const gamesetup &g, viewscreen &screen, int index);
+void chooseview(citystate &s, const gamesetup &g, viewscreen &screen, int index);
 
 } // namespace qv

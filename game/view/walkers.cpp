@@ -187,7 +187,7 @@ blockclip roadclip(const citystate &s, int left, int top)
     return clip;
 }
 
-void Timer7_Timer(citystate &s, randomsource &rnd, walkercontrols &controls)
+void spawnwalker(citystate &s, randomsource &rnd, walkercontrols &controls)
 {
     if (s.population < minpopulation || s.drawcount > maxdrawcount) return;
     int active = 0;
@@ -208,7 +208,7 @@ void Timer7_Timer(citystate &s, randomsource &rnd, walkercontrols &controls)
     spawn(s, rnd, controls, roadwe, s.roadcount2);
 }
 
-void Timer6_Timer(citystate &s, walkercanvas &canvas)
+void walkstep(citystate &s, walkercanvas &canvas)
 {
     for (int k = 1; k <= slotcount; ++k) {
         if (s.walkeron(k) != 1) continue;
@@ -271,7 +271,7 @@ void removewalkers(citystate &s, walkercanvas &canvas)
                whole(s.boardsize));
 }
 
-void spriteonoff_Click(citystate &s, walkercanvas &canvas, walkercontrols &controls)
+void togglewalkers(citystate &s, walkercanvas &canvas, walkercontrols &controls)
 {
     if (s.spriteson == 1) {
         s.spriteson = 0;

@@ -74,9 +74,9 @@ int walkertop(const citystate &s, int k);
 blockclip roadclip(const citystate &s, int left, int top);
 
 // Timer7: places up to two new walkers on straight road cells.
-void Timer7_Timer(citystate &s, randomsource &rnd, walkercontrols &controls);
+void spawnwalker(citystate &s, randomsource &rnd, walkercontrols &controls);
 // Timer6: moves every walker, draws them, ends finished walks.
-void Timer6_Timer(citystate &s, walkercanvas &canvas);
+void walkstep(citystate &s, walkercanvas &canvas);
 // The walker drawing of one tick with the tall-pass parameters.
 void DrawTiles4(citystate &s, walkercanvas &canvas, int tilewidth, int tileheight, int offsety,
                 int boardsize);
@@ -84,6 +84,6 @@ void DrawTiles4(citystate &s, walkercanvas &canvas, int tilewidth, int tileheigh
 // board picture is left unrefreshed. Demolition calls it before it clears cells.
 void removewalkers(citystate &s, walkercanvas &canvas);
 // The Sprites switch in the preferences.
-void spriteonoff_Click(citystate &s, walkercanvas &canvas, walkercontrols &controls);
+void togglewalkers(citystate &s, walkercanvas &canvas, walkercontrols &controls);
 
 } // namespace qv

@@ -89,7 +89,7 @@ struct fakeport : qv::placementport {
     void advance(int ms)
     {
         now += ms;
-        if (removalrunning && now >= deadline && hand) hand->Timer8_Timer();
+        if (removalrunning && now >= deadline && hand) hand->removecutoff();
     }
 };
 

@@ -79,7 +79,7 @@ TEST(PointerMove, InfoModeReadsAndWritesNothing)
     t.cs.tool = tools::info;
     t.cs.cellx = 3;
     t.cs.outlineoff = 1;
-    t.hand.picScroll_MouseMove(centrex(10, 10), centrey(10, 10));
+    t.hand.followpointer(centrex(10, 10), centrey(10, 10));
     EXPECT_EQ(t.cs.cellx, 3);
     EXPECT_EQ(t.cs.outlineoff, 1);
 }
@@ -110,7 +110,7 @@ TEST(PointerMove, RequestsAColourOnlyWhenTheOutlineMustChange)
         t.cs.footprint = c.footprint;
         t.port.colour = c.colour;
         t.cs.outlineoff = 1 - c.off;
-        t.hand.picScroll_MouseMove(centrex(c.target.first, c.target.second),
+        t.hand.followpointer(centrex(c.target.first, c.target.second),
                                    centrey(c.target.first, c.target.second));
         EXPECT_EQ(t.cs.outlineoff, c.off) << c.tool << " at " << c.target.first;
         EXPECT_EQ(t.cs.outlinered, c.red) << c.tool << " at " << c.target.first;
@@ -122,7 +122,7 @@ TEST(PointerMove, CellsPastTheBoardHideTheOutline)
 {
     town t;
     t.port.colour = outlinecolours::red;
-    t.hand.picScroll_MouseMove(0, 525 + 32 * 31 + 1); // cellx 31
+    t.hand.followpointer(0, 525 + 32 * 31 + 1); // cellx 31
     EXPECT_EQ(t.cs.outlineoff, 1);
     EXPECT_EQ(t.cs.outlinegreen, 0);
 }
@@ -135,7 +135,7 @@ TEST(PointerDown, AClickOverTheMarginActsOnTheLastCellClamped)
     t.cs.footprint = 1;
     t.cs.cellx = 20;
     t.cs.celly = 14;
-    t.hand.picScroll_MouseDown(0, 0);
+    t.hand.press(0, 0);
     EXPECT_EQ(t.cs.cellx, 17);
     EXPECT_EQ(t.cs.celly, 14);
     EXPECT_EQ(t.cs.kind(17, 14), kinds::road);
@@ -148,7 +148,7 @@ TEST(PointerDown, InfoModeInspectsTheClampedCellAndBuildsNothing)
     t.build(tools::road, 29, 29);
     t.cs.tool = tools::info;
     t.cs.footprint = 1;
-    t.hand.picScroll_MouseDown(centrex(30, 30), centrey(30, 30));
+    t.hand.press(centrex(30, 30), centrey(30, 30));
     EXPECT_EQ(t.cs.cellx, 29);
     EXPECT_EQ(t.hand.labels().namlbl, "ROAD");
     EXPECT_TRUE(t.port.calls.empty());

@@ -9,17 +9,17 @@ using namespace qvtest;
 
 namespace {
 
-struct pointertick {
+struct boardpointer {
     std::unique_ptr<citystate> s = newstate();
     gamesetup g;
     fakepointerscreen screen;
     fakepointer pointer;
 
-    pointertick() { s->tool = tools::road; g.gamemode = modes::openplay; }
+    boardpointer() { s->tool = tools::road; g.gamemode = modes::openplay; }
     void at(int x, int y, int ticks = 1)
     {
         pointer.moveto(x, y);
-        for (int i = 0; i < ticks; ++i) Timer5_Timer(*s, g, pointer, screen);
+        for (int i = 0; i < ticks; ++i) qv::pointertick(*s, g, pointer, screen);
     }
     int shown() const
     {
@@ -52,7 +52,7 @@ TEST(EdgeScrolling, TheBoardStopsAtItsLimitsFromTheStart)
         {"a corner scrolls both ways in one tick", 3, 3, 1, -528, -196, -64, -32},
     };
     for (const edgecase &c : cases) {
-        pointertick t;
+        boardpointer t;
         t.at(c.x, c.y, c.ticks);
         EXPECT_EQ(t.screen.left, c.left) << c.name;
         EXPECT_EQ(t.screen.top, c.top) << c.name;
@@ -66,7 +66,7 @@ TEST(EdgeScrolling, TheBoardStopsAtItsLimitsFromTheStart)
 
 TEST(EdgeScrolling, ScrollingGoesOnOverTheSidePanelWithTheOutlineHidden)
 {
-    pointertick t;
+    boardpointer t;
     t.at(400, 300);
     ASSERT_EQ(t.shown(), 4);
     t.at(797, 300);
@@ -77,7 +77,7 @@ TEST(EdgeScrolling, ScrollingGoesOnOverTheSidePanelWithTheOutlineHidden)
 TEST(EdgeScrolling, InfoToolAndDemonstrationScrollButLeaveTheOutlineAlone)
 {
     for (bool demo : {false, true}) {
-        pointertick t;
+        boardpointer t;
         t.at(400, 300);
         if (demo) t.g.gamemode = modes::demonstration;
         else t.s->tool = tools::info;
@@ -105,7 +105,7 @@ TEST(FootprintOutline, LinesFrameTheFootprintAtTheHoveredCell)
              {60, 60, -30, 15}, {30, 15, -60, 60}, {30, 75, -60, 30}}},
     };
     for (const shapecase &c : cases) {
-        pointertick t;
+        boardpointer t;
         t.s->footprint = c.footprint;
         t.at(400, 300);
         EXPECT_EQ(t.s->pickx, 385);
@@ -164,7 +164,7 @@ TEST(FootprintOutline, ThePickPointChoosesTheDiamondThatHoldsIt)
 
 TEST(FootprintOutline, ColourRequestsAreServedRedFirstThenGreen)
 {
-    pointertick t;
+    boardpointer t;
     t.s->outlinered = 1;
     t.at(400, 300);
     for (const auto &l : t.screen.lines) EXPECT_EQ(l.colour, colours::red);
@@ -179,7 +179,7 @@ TEST(FootprintOutline, ColourRequestsAreServedRedFirstThenGreen)
 
 TEST(FootprintOutline, ARestingPointerOrAnUnchangedAnchorMovesNoLine)
 {
-    pointertick t;
+    boardpointer t;
     t.at(400, 300);
     t.s->footprint = 3;
     t.at(400, 300);
@@ -199,7 +199,7 @@ TEST(FootprintOutline, AnotherToolShowsItsOutlineAsSoonAsThePointerIsBackOnTheSa
                               {"the top strip", 400, 20}};
     for (const awaycase &c : cases) {
         for (bool samepixel : {false, true}) {
-            pointertick t;
+            boardpointer t;
             t.at(400, 300);
             ASSERT_EQ(t.shown(), 4);
             t.at(c.x, c.y);
@@ -222,21 +222,21 @@ TEST(FootprintOutline, LinesHideWhereTheFootprintCannotGo)
         {"footprint off the playable square", 300, 300, true},
     };
     for (const hidecase &c : cases) {
-        pointertick t;
+        boardpointer t;
         t.at(400, 300);
         ASSERT_EQ(t.shown(), 4);
         t.s->outlineoff = c.off;
         t.at(c.x, c.y);
         EXPECT_EQ(t.shown(), 0) << c.name;
     }
-    pointertick t;
+    boardpointer t;
     t.at(622, 50);
     EXPECT_EQ(t.shown(), 4) << "the last pixels of the board area still show it";
 }
 
 TEST(FootprintOutline, ScrollingShiftsTheOutlineWithTheBoard)
 {
-    pointertick t;
+    boardpointer t;
     t.s->scrollx = -128, t.s->scrolly = 64;
     t.at(400, 300);
     EXPECT_EQ(t.screen.lines[0].x1, 992 - 128);
@@ -247,7 +247,7 @@ TEST(PanelHover, EachLabelLightsUnderThePointerAndOnlyThere)
 {
     for (const hoverbox &b : hoverboxes())
         for (auto [x, y] : {std::pair{b.x1, b.y1}, {b.x2, b.y2}, {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}}) {
-            pointertick t;
+            boardpointer t;
             t.at(x, y);
             EXPECT_EQ(t.s->hoverid, b.number) << x << "," << y;
             for (int n = 1; n <= 21; ++n)
@@ -258,7 +258,7 @@ TEST(PanelHover, EachLabelLightsUnderThePointerAndOnlyThere)
 
 TEST(PanelHover, NoLabelLeftOfTheBoxes)
 {
-    pointertick t;
+    boardpointer t;
     t.at(645, 145);
     EXPECT_EQ(t.s->hoverid, 1);
     t.at(644, 145);
@@ -270,7 +270,7 @@ TEST(PanelHover, BoxBoundsAreInclusiveAndGapsLightNothing)
 {
     struct gap { int x, y; };
     for (gap g : {gap{664, 145}, gap{782, 145}, gap{700, 155}, gap{712, 260}, gap{780, 300}}) {
-        pointertick t;
+        boardpointer t;
         t.at(g.x, g.y);
         EXPECT_EQ(t.s->hoverid, 0) << g.x << "," << g.y;
     }

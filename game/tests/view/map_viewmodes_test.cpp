@@ -132,7 +132,7 @@ TEST(ViewModes, NoRepaintMarkSurvivesAViewChange)
     gamesetup g;
     s->redraw.fill(0, 31, 0, 31, 1);
     for (int view : {0, 1, 2, 3, 4, 5, 5, 0, 2}) {
-        seer_Click(*s, g, screen, view);
+        chooseview(*s, g, screen, view);
         for (int y = 0; y <= 31; ++y)
             for (int x = 0; x <= 31; ++x) ASSERT_EQ(s->redraw(x, y), 0) << view << ": " << x << "," << y;
         EXPECT_EQ(s->viewmode, view);
@@ -246,7 +246,7 @@ TEST(ViewModes, LegendAndPuzzleBannerFollowTheChosenView)
         screen.statusopen = c.statusopen;
         screen.bannershown = c.bannerbefore;
         screen.legendshown = c.view == 0;
-        seer_Click(*s, g, screen, c.view);
+        chooseview(*s, g, screen, c.view);
         EXPECT_EQ(screen.legendshown, c.legend) << c.name;
         EXPECT_EQ(screen.bannershown, c.banner) << c.name;
         if (c.legend) {
@@ -262,7 +262,7 @@ TEST(ViewModes, AViewButtonIsSilentWithSoundOff)
     fakeviewscreen screen;
     gamesetup g;
     g.soundon = 0;
-    seer_Click(*s, g, screen, 4);
+    chooseview(*s, g, screen, 4);
     EXPECT_TRUE(screen.effects.empty());
     EXPECT_EQ(screen.caption, "Church access");
 }

@@ -111,7 +111,7 @@ TEST(WalkerDrawing, AWalkLeavesNothingOfTheWalkerOrItsPatchOffTheRoad)
         picturewalkercanvas canvas(
             board, [&](int i) -> const picture & { return pics.a(i); },
             [&](int i) -> const picture & { return pics.b(i); }, nullptr);
-        for (int tick = 0; tick < 100 && s->walkeron(1) == 1; ++tick) Timer6_Timer(*s, canvas);
+        for (int tick = 0; tick < 100 && s->walkeron(1) == 1; ++tick) walkstep(*s, canvas);
         ASSERT_EQ(s->walkeron(1), 0) << w.name;
         int offroad = 0, patched = 0;
         for (int py = 300; py < 500; ++py)

@@ -56,7 +56,7 @@ TEST(Walkers, ANorthboundWalkerStepsThroughItsFramesAndEndsAtTheRoadsEnd)
     const int startleft = 32 * (12 - 10) + 980, starttop = 16 * (12 + 10) + 38;
     const int expectedframes[] = {23, 22, 24, 22};
     for (int tick = 1; tick <= 16; ++tick) {
-        Timer6_Timer(*s, canvas);
+        walkstep(*s, canvas);
         ASSERT_EQ(s->walkeron(1), 1) << tick;
         EXPECT_EQ(canvas.bufferframes.back(), expectedframes[(tick - 1) % 4]) << tick;
         EXPECT_EQ(canvas.blits.back(), (blit{21, startleft + 2 * tick, starttop - tick, 12, 17})) << tick;
@@ -65,7 +65,7 @@ TEST(Walkers, ANorthboundWalkerStepsThroughItsFramesAndEndsAtTheRoadsEnd)
     EXPECT_EQ(s->walkeroffy(1), -16);
     EXPECT_EQ(s->walkerstepy(1), -1) << "reached (12, 9)";
     canvas.blits.clear();
-    Timer6_Timer(*s, canvas);
+    walkstep(*s, canvas);
     ASSERT_EQ(canvas.blits.size(), 2u);
     EXPECT_EQ(canvas.blits[0], (blit{21, startleft + 34, starttop - 17, 12, 17}));
     EXPECT_EQ(canvas.blits[1], (blit{walkers::patchns, startleft + 34, starttop - 17, 12, 17}));
@@ -91,7 +91,7 @@ TEST(Walkers, EachDirectionEndsOneMoveBeyondItsLastStraightCell)
         int ticks = 0;
         while (s->walkeron(1) == 1 && ticks < 100) {
             canvas.blits.clear();
-            Timer6_Timer(*s, canvas);
+            walkstep(*s, canvas);
             ++ticks;
         }
         EXPECT_EQ(ticks, 17) << c.name;
@@ -107,14 +107,14 @@ TEST(Walkers, AJunctionBuiltAheadEndsTheWalkBeforeIt)
     fakecanvas canvas;
     roadns(*s, 12, 2, 20);
     placewalker(*s, 1, 12, 18, walkers::north);
-    for (int tick = 0; tick < 20; ++tick) Timer6_Timer(*s, canvas);
+    for (int tick = 0; tick < 20; ++tick) walkstep(*s, canvas);
     ASSERT_EQ(s->walkeron(1), 1);
     ASSERT_EQ(s->walkerstepy(1), -1); // on (12, 17), four ticks into it
     s->tilepic(12, 15) = 37;          // a side road turns (12, 15) into a junction
     s->tilepic(12, 18) = 37;          // behind the walker: no effect
     int ticks = 0;
     while (s->walkeron(1) == 1 && ticks < 100) {
-        Timer6_Timer(*s, canvas);
+        walkstep(*s, canvas);
         ++ticks;
     }
     // The rest of the way to (12, 16), the last straight cell, and one move past it.
@@ -131,7 +131,7 @@ TEST(Walkers, TallPiecesInFrontAreDrawnAgainOverAWalker)
     s->talltile(13, 11) = 1, s->tilepic(13, 11) = 8; // a test cell
     s->talltile(20, 25) = 1, s->tilepic(20, 25) = 25; // in the region further front
     s->talltile(5, 5) = 1, s->tilepic(5, 5) = 12;     // behind: never drawn again
-    Timer6_Timer(*s, canvas);
+    walkstep(*s, canvas);
     const std::vector<blit> expected = {
         {21, 32 * 1 + 980 + 2, 16 * 23 + 38 - 1, 12, 17},
         {8, 32 * 2 + 960, 16 * 24, 64, 64},
@@ -147,7 +147,7 @@ TEST(Walkers, WalkerBlitsDoNotCountAsBoardDrawing)
     fakecanvas canvas;
     roadns(*s, 12, 5, 15);
     placewalker(*s, 1, 12, 10, walkers::north);
-    Timer6_Timer(*s, canvas);
+    walkstep(*s, canvas);
     EXPECT_EQ(s->drawcount, 0);
     EXPECT_EQ(canvas.blits.size(), 1u);
 }
@@ -163,7 +163,7 @@ TEST(Walkers, SpawnerNeedsTwentyPeopleAndAQuietBoard)
         roadns(*s, 12, 9, 11);
         s->population = g.population;
         s->drawcount = g.drawcount;
-        Timer7_Timer(*s, rnd, controls);
+        spawnwalker(*s, rnd, controls);
         EXPECT_EQ(activewalkers(*s), g.starts ? 1 : 0) << g.population << " " << g.drawcount;
         EXPECT_EQ(controls.walkclock, g.starts);
     }
@@ -175,7 +175,7 @@ TEST(Walkers, ThreeCellRoadHasOneCandidateTakenEveryTick)
     fakecontrols controls;
     scriptedrandom rnd({0.9, 0.7}); // candidate draw (any value), direction draw 2
     roadns(*s, 12, 9, 11);
-    Timer7_Timer(*s, rnd, controls);
+    spawnwalker(*s, rnd, controls);
     EXPECT_EQ(s->roadcount1, 1);
     EXPECT_EQ(s->roadcount2, 0);
     EXPECT_EQ(s->walkerx(1), 12);
@@ -194,7 +194,7 @@ TEST(Walkers, NineWalkersHoldTheSpawnerAndEightCanBecomeTen)
         roadns(*s, 3, 9, 11);
         roadwe(*s, 20, 9, 11);
         for (int k = 1; k <= already; ++k) placewalker(*s, k, 3, 10, walkers::north);
-        Timer7_Timer(*s, rnd, controls);
+        spawnwalker(*s, rnd, controls);
         EXPECT_EQ(s->walkercount, already);
         EXPECT_EQ(activewalkers(*s), already == 9 ? 9 : 10);
     }
@@ -210,7 +210,7 @@ TEST(Walkers, CandidatesDrawInScanOrderAndTheFirstOneWins)
     // North-south: the first candidate draws 3, the second draws 1; direction
     // draw 1. West-east: its only candidate, direction draw 2.
     scriptedrandom rnd({0.9, 0.1, 0.2, 0.99, 0.6});
-    Timer7_Timer(*s, rnd, controls);
+    spawnwalker(*s, rnd, controls);
     EXPECT_EQ(s->roadcount1, 3);
     EXPECT_EQ(s->roadcount2, 1);
     EXPECT_EQ(s->walkerx(1), 12);
@@ -228,7 +228,7 @@ TEST(Walkers, NoCandidateDrawingOneStartsNoWalker)
     fakecontrols controls;
     roadns(*s, 12, 8, 12);
     scriptedrandom rnd({}, 0.99); // every draw is 3
-    Timer7_Timer(*s, rnd, controls);
+    spawnwalker(*s, rnd, controls);
     EXPECT_EQ(activewalkers(*s), 0);
     EXPECT_EQ(s->spawnx, 0);
     EXPECT_FALSE(controls.walkclock);
@@ -243,7 +243,7 @@ TEST(Walkers, ShortStretchesBendsAndJunctionsGiveNoCandidates)
     s->tilepic(5, 7) = 37;
     roadwe(*s, 15, 4, 5);
     s->tilepic(6, 15) = 51;
-    Timer7_Timer(*s, rnd, controls);
+    spawnwalker(*s, rnd, controls);
     EXPECT_EQ(s->roadcount1 + s->roadcount2, 0);
     EXPECT_EQ(activewalkers(*s), 0);
 }
@@ -281,7 +281,7 @@ TEST(Walkers, SpritesSwitchTurnsWalkersOffAndOn)
     s->spriteson = 1;
     roadns(*s, 12, 5, 15);
     placewalker(*s, 1, 12, 10, walkers::south);
-    spriteonoff_Click(*s, canvas, controls);
+    togglewalkers(*s, canvas, controls);
     EXPECT_EQ(s->spriteson, 0);
     EXPECT_EQ(controls.caption, "Off");
     EXPECT_FALSE(controls.walkclock);
@@ -290,14 +290,14 @@ TEST(Walkers, SpritesSwitchTurnsWalkersOffAndOn)
     EXPECT_EQ(canvas.blits.at(0).index, walkers::patchns);
     EXPECT_EQ(canvas.refreshes, 1);
 
-    spriteonoff_Click(*s, canvas, controls);
+    togglewalkers(*s, canvas, controls);
     EXPECT_EQ(s->spriteson, 1);
     EXPECT_EQ(controls.caption, "On");
     EXPECT_TRUE(controls.walkclock);
     EXPECT_TRUE(controls.spawner);
 
     s->spriteson = 2;
-    spriteonoff_Click(*s, canvas, controls);
+    togglewalkers(*s, canvas, controls);
     EXPECT_EQ(s->spriteson, 2);
     EXPECT_EQ(controls.caption, "On");
 }
@@ -309,6 +309,6 @@ TEST(Walkers, AWalkerAtTheBoardsEdgeReadsNothingOutsideThePictureGrid)
     roadns(*s, 12, 0, 3);
     placewalker(*s, 1, 12, 1, walkers::north);
     s->walkerstepy(1) = -1; // standing on row 0, the road running off the board
-    Timer6_Timer(*s, canvas);
+    walkstep(*s, canvas);
     EXPECT_TRUE(slotfree(*s, 1));
 }
