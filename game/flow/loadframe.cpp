@@ -15,13 +15,6 @@ void listsavedgames(QListWidget *list, const QString &folder)
     list->scrollToTop();
 }
 
-QWidget *makelavenderface(QWidget *parent, QRect place)
-{
-    QWidget *face = ui::makebuttonface(parent, place);
-    ui::fill(face, ui::colours::menu);
-    return face;
-}
-
 QString selectedname(const QListWidget *list)
 {
     const QListWidgetItem *item = list->currentItem();
@@ -48,12 +41,8 @@ ui::flatbutton *makeframebutton(QWidget *frame, const char *name, const QString 
 loadframe::loadframe(QWidget *window, const QString &savefolder) : folder_(savefolder)
 {
     using ui::colours::menu;
-    frameload = ui::makecaptionframe(window, QStringLiteral("LOAD GAME"), QRect(279, 127, 241, 345), menu,
-                                     ui::gamefont(ui::pt::p1425));
-    frameload->setObjectName(QStringLiteral("frameload"));
-    // Decorations first, so that they lie behind the controls.
-    ui::makefield(frameload, QRect(8, 32, 225, 305), ui::colours::backdrop);
-    makelavenderface(frameload, QRect(16, 40, 209, 289));
+    frameload = ui::makemenuframe(window, QStringLiteral("LOAD GAME"), "frameload", QRect(279, 127, 241, 345),
+                                  ui::frameface::lavender);
     Label9 = ui::makelabel(frameload, QStringLiteral("Select a game from the list"), QRect(32, 56, 185, 25),
                            ui::gamefont(ui::pt::p975));
     Label9->setObjectName(QStringLiteral("Label9"));
@@ -65,9 +54,9 @@ loadframe::loadframe(QWidget *window, const QString &savefolder) : folder_(savef
     Frametoload = ui::makeplainframe(window, QRect(275, 263, 249, 73), menu);
     Frametoload->setObjectName(QStringLiteral("Frametoload"));
     // The notice wears the frames' lavender, like the load and save frames.
-    makelavenderface(Frametoload, QRect(0, 0, 249, 73));
+    ui::makelavenderface(Frametoload, QRect(0, 0, 249, 73));
     ui::makefield(Frametoload, QRect(8, 8, 233, 57), ui::colours::backdrop);
-    makelavenderface(Frametoload, QRect(16, 16, 217, 41));
+    ui::makelavenderface(Frametoload, QRect(16, 16, 217, 41));
     Label1 = ui::makelabel(Frametoload, QStringLiteral("Loading game.."), QRect(24, 24, 201, 25),
                            ui::gamefont(ui::pt::p1125));
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -15,8 +15,6 @@ namespace qv {
 
 // The "*.sav" files of a folder, by name, into a list box; the selection goes.
 void listsavedgames(QListWidget *list, const QString &folder);
-// The disabled flat button behind a frame's controls, in the frames' lavender.
-QWidget *makelavenderface(QWidget *parent, QRect place);
 // The name selected in a list box, empty when none is.
 QString selectedname(const QListWidget *list);
 // The saved-game list box of the load and save frames.

@@ -22,13 +22,8 @@ QLineEdit *textbox(QWidget *parent, const char *name, const QString &text, QRect
 
 saveframe::saveframe(QWidget *window, const QString &savefolder) : folder_(savefolder)
 {
-    using ui::colours::menu;
-    framesave = ui::makecaptionframe(window, QStringLiteral("SAVE GAME"), QRect(229, 165, 241, 369), menu,
-                                     ui::gamefont(ui::pt::p1425));
-    framesave->setObjectName(QStringLiteral("framesave"));
-    // Decorations first, so that they lie behind the controls.
-    ui::makefield(framesave, QRect(8, 32, 225, 329), ui::colours::backdrop);
-    makelavenderface(framesave, QRect(16, 40, 209, 313));
+    framesave = ui::makemenuframe(window, QStringLiteral("SAVE GAME"), "framesave", QRect(229, 165, 241, 369),
+                                  ui::frameface::lavender);
 
     const QFont labels = ui::gamefont(ui::pt::p975);
     Label6 = ui::makelabel(framesave, QStringLiteral("Or select an old one:"), QRect(32, 104, 161, 17), labels,

@@ -130,6 +130,26 @@ QWidget *makefield(QWidget *parent, QRect place, QRgb colour)
     return makeedgedpanel(parent, place, QFrame::Sunken, colour);
 }
 
+QWidget *makelavenderface(QWidget *parent, QRect place)
+{
+    QWidget *face = makebuttonface(parent, place);
+    fill(face, colours::menu);
+    return face;
+}
+
+QFrame *makemenuframe(QWidget *window, const QString &caption, const char *name, QRect place, frameface face)
+{
+    QFrame *frame = makecaptionframe(window, caption, place, colours::menu, gamefont(pt::p1425));
+    frame->setObjectName(QString::fromLatin1(name));
+    makefield(frame, QRect(8, 32, place.width() - 16, place.height() - 40), colours::backdrop);
+    const QRect inner(16, 40, place.width() - 32, place.height() - 56);
+    if (face == frameface::lavender)
+        makelavenderface(frame, inner);
+    else
+        makebuttonface(frame, inner);
+    return frame;
+}
+
 void showcentred(QWidget *panel, int areawidth, int areaheight)
 {
     panel->move((areawidth - panel->width()) / 2, (areaheight - panel->height()) / 2);

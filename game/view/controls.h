@@ -80,6 +80,16 @@ QFrame *makeplainframe(QWidget *parent, QRect place, QRgb back);
 // Decoration only: a disabled button face and a disabled bordered field.
 QWidget *makebuttonface(QWidget *parent, QRect place);
 QWidget *makefield(QWidget *parent, QRect place, QRgb colour);
+// A button face in the menu colour, as the saved-game frames have it.
+QWidget *makelavenderface(QWidget *parent, QRect place);
+
+// The face inside a menu frame's field.
+enum class frameface { button, lavender };
+// A frame of the game screen's menus, named `name`: its caption on the top
+// edge in the title font on the menu colour, a backdrop field 8 pixels in
+// (below the caption) and a face 8 pixels inside the field. Made first, they
+// lie behind the controls added later.
+QFrame *makemenuframe(QWidget *window, const QString &caption, const char *name, QRect place, frameface face);
 
 // Moves the panel to the middle of an area of `areawidth` by `areaheight`
 // that starts at its parent's corner, then shows it above its siblings.

@@ -4,11 +4,8 @@ namespace qv {
 
 gamemenuframe::gamemenuframe(QWidget *window)
 {
-    gamemenu = ui::makecaptionframe(window, QStringLiteral("GAME MENU"), QRect(250, 210, 217, 185),
-                                    ui::colours::menu, ui::gamefont(ui::pt::p1425));
-    gamemenu->setObjectName(QStringLiteral("gamemenu"));
-    ui::makefield(gamemenu, QRect(8, 32, 201, 145), ui::colours::backdrop);
-    ui::makebuttonface(gamemenu, QRect(16, 40, 185, 129));
+    gamemenu = ui::makemenuframe(window, QStringLiteral("GAME MENU"), "gamemenu", QRect(250, 210, 217, 185),
+                                 ui::frameface::button);
     const QFont font = ui::gamefont(ui::pt::p1125);
     struct entry {
         ui::flatbutton **slot;

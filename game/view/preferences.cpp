@@ -33,11 +33,8 @@ ui::flatbutton *rowbutton(QWidget *parent, const char *name, const char *text, Q
 
 preferencesframe::preferencesframe(QWidget *window)
 {
-    showpref = ui::makecaptionframe(window, QStringLiteral("PREFERENCES"), QRect(200, 200, 265, 241),
-                                    ui::colours::menu, ui::gamefont(ui::pt::p1425));
-    showpref->setObjectName(QStringLiteral("showpref"));
-    ui::makefield(showpref, QRect(8, 32, 249, 201), ui::colours::backdrop);
-    ui::makebuttonface(showpref, QRect(16, 40, 233, 185));
+    showpref = ui::makemenuframe(window, QStringLiteral("PREFERENCES"), "showpref", QRect(200, 200, 265, 241),
+                                 ui::frameface::button);
     Command7 = rowbutton(showpref, "Command7", "X", QRect(245, 0, 20, 21));
 
     Frame5 = ui::makeplainframe(showpref, QRect(24, 48, 217, 169), ui::colours::menu);
