@@ -3,8 +3,8 @@
 // development chain in both forms of serviceaccess, and one clock tick.
 #include "model/clock.h"
 #include "model/housing.h"
-#include "model/screenport.h"
 #include "model/services.h"
+#include "nullscreen.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -13,22 +13,7 @@ using namespace qv;
 
 namespace {
 
-struct nullscreen : screenport {
-    void shownews(const std::string &) override {}
-    void showmessage(const std::string &) override {}
-    void DrawTiles32(int, int, int, int) override {}
-    void DrawTiles2(int, int, int, int) override {}
-    void DrawTiles3(int, int, int, int) override {}
-    void showbuildbutton(int) override {}
-    void checkmission() override {}
-    void playeffect(const std::string &) override {}
-    void setcaption(caption, const std::string &) override {}
-    std::string captiontext(caption) const override { return {}; }
-    bool statusvisible() const override { return false; }
-    void showstatus() override {}
-    void setquaketimer(bool) override {}
-    void shiftboard(int) override {}
-};
+using qvbench::nullscreen;
 
 void block(citystate &s, int x, int y, int base)
 {

@@ -8,6 +8,7 @@
 #include "rules/placement.h"
 #include "platform/picture.h"
 #include "densetown.h"
+#include "nullscreen.h"
 
 #include <benchmark/benchmark.h>
 #include <array>
@@ -44,7 +45,7 @@ struct piecestore {
 
 // The screen: the flat pass over marked cells and the tall pass over every
 // tall piece, onto a board picture, as the game draws them; or nothing.
-class benchscreen final : public screenport {
+class benchscreen final : public qvbench::nullscreen {
 public:
     benchscreen(const citystate &cs, const piecestore *pieces) : cs_(cs), pieces_(pieces), board(1984, 1056) {}
     void shownews(const std::string &t) override { lastnews = t; }
@@ -74,15 +75,6 @@ public:
             }
     }
     void DrawTiles3(int w, int h, int o, int b) override { DrawTiles2(w, h, o, b); }
-    void showbuildbutton(int) override {}
-    void checkmission() override {}
-    void playeffect(const std::string &) override {}
-    void setcaption(caption, const std::string &) override {}
-    std::string captiontext(caption) const override { return {}; }
-    bool statusvisible() const override { return false; }
-    void showstatus() override {}
-    void setquaketimer(bool) override {}
-    void shiftboard(int) override {}
 
 private:
     const citystate &cs_;
@@ -174,7 +166,7 @@ void residencepress(benchmark::State &state, bool chain, bool draw)
     t.cs.tool = tools::residence;
     t.cs.footprint = 2;
     for (auto _ : state) {
-        hand.picScroll_MouseDown(centrex(slotx, sloty), centrey(slotx, sloty));
+        hand.press(centrex(slotx, sloty), centrey(slotx, sloty));
         if (t.cs.kind(slotx, sloty) != 11) {
             state.SkipWithError(("the residence was refused: " + screen.lastnews).c_str());
             break;
@@ -230,7 +222,7 @@ void roadpress(benchmark::State &state, bool chain, bool draw)
     t.cs.footprint = 1;
     const int x = 22, y = 28; // west of the road along the south edge
     for (auto _ : state) {
-        hand.picScroll_MouseDown(centrex(x, y), centrey(x, y));
+        hand.press(centrex(x, y), centrey(x, y));
         if (t.cs.kind(x, y) != 7) {
             state.SkipWithError(("the road was refused: " + screen.lastnews).c_str());
             break;
