@@ -11,7 +11,7 @@
 #include "rules/gamestatefile.h"
 #include "rules/loadedgame.h"
 #include "rules/roads.h"
-#include "tests/model/fakescreen.h"
+#include "tests/fakescreen.h"
 #include "tests/model/town.h"
 
 #include <cstdio>
@@ -71,7 +71,7 @@ inline game livedintown()
         for (int x = 0; x <= 30; ++x)
             if (s.kind(x, y) == qv::kinds::road) s.tilepic(x, y) = qv::roadpiece(s, x, y);
     qv::developmentchain(s, qv::accessform::fullpass);
-    modeltest::fakescreen screen;
+    qvtest::fakescreen screen;
     for (int t = 0; t < 60; ++t) qv::clocktick(s, g.gs, screen);
     return g;
 }

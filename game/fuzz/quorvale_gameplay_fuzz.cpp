@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     qv::seededrandom rnd(seed);
     qvfuzz::loadsteps(*g.cs, g.gs, rnd);
-    modeltest::fakescreen screen;
+    qvtest::fakescreen screen;
     for (int t = 0; t < ticks; ++t) {
         qv::clocktick(*g.cs, g.gs, screen);
         qv::topbartick(*g.cs, screen);

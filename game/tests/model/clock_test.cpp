@@ -1,13 +1,14 @@
 #include "model/clock.h"
 #include "model/housing.h"
 
-#include "fakescreen.h"
+#include "tests/fakescreen.h"
 #include "town.h"
 
 #include <gtest/gtest.h>
 
 using namespace qv;
 using namespace modeltest;
+using qvtest::fakescreen;
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include "model/housing.h"
 
-#include "fakescreen.h"
+#include "tests/fakescreen.h"
 #include "town.h"
 
 #include <gtest/gtest.h>
 
 using namespace qv;
 using namespace modeltest;
+using qvtest::fakescreen;
 
 namespace {
 

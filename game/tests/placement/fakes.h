@@ -1,60 +1,18 @@
-// Recording stand-ins for the game screen and the neighbours placement calls,
-// and small builders for towns.
+// Recording stand-ins for the neighbours placement calls, a fresh game board
+// with the recording screen, and small builders for towns.
 #pragma once
 
 #include "model/citystate.h"
-#include "model/screenport.h"
 #include "rules/buildings.h"
 #include "rules/placement.h"
 #include "rules/placementport.h"
+#include "tests/fakescreen.h"
 
 #include <memory>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace qvtest {
-
-using cell = std::pair<int, int>;
-
-// The screen: records every call in order, and the flat cells marked for the
-// flat pass at the moment it runs.
-struct fakescreen : qv::screenport {
-    explicit fakescreen(const qv::citystate &cs) : cs(cs) {}
-    const qv::citystate &cs;
-    std::vector<std::string> calls;
-    std::vector<std::string> news;
-    std::vector<std::string> effects;
-    std::set<cell> marked; // cells 0..30 with redraw 1 when DrawTiles32 last ran
-
-    void shownews(const std::string &t) override { news.push_back(t); calls.push_back("news"); }
-    void showmessage(const std::string &) override { calls.push_back("message"); }
-    void DrawTiles32(int w, int h, int o, int b) override
-    {
-        calls.push_back("DrawTiles32(" + args(w, h, o, b) + ")");
-        marked.clear();
-        for (int x = 0; x <= 30; ++x)
-            for (int y = 0; y <= 30; ++y)
-                if (cs.redraw(x, y) == 1) marked.insert({x, y});
-    }
-    void DrawTiles2(int w, int h, int o, int b) override { calls.push_back("DrawTiles2(" + args(w, h, o, b) + ")"); }
-    void DrawTiles3(int w, int h, int o, int b) override { calls.push_back("DrawTiles3(" + args(w, h, o, b) + ")"); }
-    void showbuildbutton(int) override {}
-    void checkmission() override {}
-    void playeffect(const std::string &f) override { effects.push_back(f); calls.push_back("effect"); }
-    void setcaption(qv::caption, const std::string &) override {}
-    std::string captiontext(qv::caption) const override { return {}; }
-    bool statusvisible() const override { return false; }
-    void showstatus() override {}
-    void setquaketimer(bool) override {}
-    void shiftboard(int) override {}
-
-    static std::string args(int w, int h, int o, int b)
-    {
-        return std::to_string(w) + "," + std::to_string(h) + "," + std::to_string(o) + "," + std::to_string(b);
-    }
-};
 
 // The neighbours: the chain steps are recorded; the removal timer runs on a
 // manual clock with the toolkit's rule that starting a running timer keeps
@@ -140,10 +98,7 @@ struct town {
     }
     void forget()
     {
-        screen.calls.clear();
-        screen.news.clear();
-        screen.effects.clear();
-        screen.marked.clear();
+        screen = fakescreen(cs);
         port.calls.clear();
     }
 };
