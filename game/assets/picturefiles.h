@@ -15,10 +15,10 @@
 namespace qv::assets {
 
 // Sub-folder of the program folder that holds every picture.
-inline constexpr const char *pictureFolder = "pictures";
+inline constexpr const char *picturesubfolder = "pictures";
 
 // What a board picture is for; decides its background and how it is checked.
-enum class PictureRole {
+enum class picturerole {
     flat,      // 64 x 32 piece filling its cell's diamond
     tall,      // 64 x 64 piece: lower half covers its own diamond
     side,      // apartment sides: 63 x 33, drawn as flat pieces
@@ -29,133 +29,133 @@ enum class PictureRole {
     scenery,   // ORed over the board: black wherever it meets the playable square
 };
 
-struct BoardPicture {
+struct boardpiecefile {
     int index;
     const char *name;         // the picture's name in the game
     const char *first;        // file of the first picture, or nullptr
     const char *second;       // file of the second picture, or nullptr
     int width, height;        // size of the first picture (of the second if there is no first)
-    int secondWidth, secondHeight;  // size of the second picture
-    const char *secondName;   // name of the second picture where it is a different picture
-    PictureRole role;         // role of the first picture (of the second if there is no first)
+    int secondwidth, secondheight;  // size of the second picture
+    const char *secondname;   // name of the second picture where it is a different picture
+    picturerole role;         // role of the first picture (of the second if there is no first)
 };
 
 // clang-format off
-inline constexpr std::array boardPictures = {
-    BoardPicture{ 0, "grass",       "0a.png",  "0b.png",  64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{ 1, "roadns",      "1a.png",  "1b.png",  64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{ 2, "roadwe",      "2a.png",  "2b.png",  64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{ 3, "apartment1",  "3a.png",  "3b.png",  64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{ 4, "tent",        "4a.png",  "4b.png",  64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{ 5, "apartment2",  "5a.png",  "5b.png",  63, 33, 63, 33, nullptr, PictureRole::side},
-    BoardPicture{ 6, "apartment3",  "6a.png",  "6b.png",  63, 33, 63, 33, nullptr, PictureRole::side},
-    BoardPicture{ 7, "apartment4",  "7a.png",  "7b.png",  64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{ 8, "market1",     "8a.png",  "8b.png",  64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{ 9, "market2",     "9a.png",  "9b.png",  64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{10, "market3",     "10a.png", "10b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{11, "market4",     "11a.png", "11b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{12, "doctorpic",   "12a.png", "12b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{13, "field",       "13a.png", "13b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{14, "church1",     "14a.png", "14b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{15, "church4",     "15a.png", "15b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{16, "overlayblue", "16a.png", "16b.png", 64, 32, 64, 32, nullptr, PictureRole::overlay},
-    BoardPicture{17, "overlayred",  "17a.png", "17b.png", 64, 32, 64, 32, nullptr, PictureRole::overlay},
-    BoardPicture{18, "church3",     "18a.png", "18b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{19, "house1",      "19a.png", "19b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{20, "offmap",      "20a.png", "20b.png", 64, 32, 64, 32, nullptr, PictureRole::offmap},
+inline constexpr std::array boardpieces = {
+    boardpiecefile{ 0, "grass",       "0a.png",  "0b.png",  64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{ 1, "roadns",      "1a.png",  "1b.png",  64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{ 2, "roadwe",      "2a.png",  "2b.png",  64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{ 3, "apartment1",  "3a.png",  "3b.png",  64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{ 4, "tent",        "4a.png",  "4b.png",  64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{ 5, "apartment2",  "5a.png",  "5b.png",  63, 33, 63, 33, nullptr, picturerole::side},
+    boardpiecefile{ 6, "apartment3",  "6a.png",  "6b.png",  63, 33, 63, 33, nullptr, picturerole::side},
+    boardpiecefile{ 7, "apartment4",  "7a.png",  "7b.png",  64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{ 8, "market1",     "8a.png",  "8b.png",  64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{ 9, "market2",     "9a.png",  "9b.png",  64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{10, "market3",     "10a.png", "10b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{11, "market4",     "11a.png", "11b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{12, "doctorpic",   "12a.png", "12b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{13, "field",       "13a.png", "13b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{14, "church1",     "14a.png", "14b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{15, "church4",     "15a.png", "15b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{16, "overlayblue", "16a.png", "16b.png", 64, 32, 64, 32, nullptr, picturerole::overlay},
+    boardpiecefile{17, "overlayred",  "17a.png", "17b.png", 64, 32, 64, 32, nullptr, picturerole::overlay},
+    boardpiecefile{18, "church3",     "18a.png", "18b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{19, "house1",      "19a.png", "19b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{20, "offmap",      "20a.png", "20b.png", 64, 32, 64, 32, nullptr, picturerole::offmap},
     // 21 `walkerbuffer` is filled at run time from the frame being drawn: no file.
-    BoardPicture{22, "walkn1",      "22a.png", "22b.png", 12, 17, 288, 144, "pier", PictureRole::walker},
-    BoardPicture{23, "walkn2",      "23a.png", nullptr,   12, 17, 0, 0, nullptr, PictureRole::walker},
-    BoardPicture{24, "walkn3",      "24a.png", nullptr,   12, 17, 0, 0, nullptr, PictureRole::walker},
-    BoardPicture{25, "school1",     "25a.png", "25b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{26, "school3",     "26a.png", "26b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
+    boardpiecefile{22, "walkn1",      "22a.png", "22b.png", 12, 17, 288, 144, "pier", picturerole::walker},
+    boardpiecefile{23, "walkn2",      "23a.png", nullptr,   12, 17, 0, 0, nullptr, picturerole::walker},
+    boardpiecefile{24, "walkn3",      "24a.png", nullptr,   12, 17, 0, 0, nullptr, picturerole::walker},
+    boardpiecefile{25, "school1",     "25a.png", "25b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{26, "school3",     "26a.png", "26b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
     // 27 is not used.
-    BoardPicture{28, "grass2",      "28a.png", "28b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{29, "grass3",      "29a.png", "29b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{30, "school4",     "30a.png", "30b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{31, "school2",     "31a.png", "31b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{32, "church2",     "32a.png", "32b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{33, "house3",      "33a.png", "33b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{34, "house4",      "34a.png", "34b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{35, "house2",      "35a.png", "35b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{36, "walke3",      "36a.png", nullptr,   12, 17, 0, 0, nullptr, PictureRole::walker},
-    BoardPicture{37, "roadcross",   "37a.png", "37b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{38, "walks2",      "38a.png", nullptr,   12, 17, 0, 0, nullptr, PictureRole::walker},
-    BoardPicture{39, "walks1",      "39a.png", nullptr,   12, 17, 0, 0, nullptr, PictureRole::walker},
-    BoardPicture{40, "walke1",      "40a.png", nullptr,   12, 17, 0, 0, nullptr, PictureRole::walker},
-    BoardPicture{41, "walke2",      "41a.png", nullptr,   12, 17, 0, 0, nullptr, PictureRole::walker},
-    BoardPicture{42, "walkw2",      "42a.png", nullptr,   12, 17, 0, 0, nullptr, PictureRole::walker},
-    BoardPicture{43, "walkw1",      "43a.png", nullptr,   12, 17, 0, 0, nullptr, PictureRole::walker},
-    BoardPicture{44, "tavern1",     "44a.png", "44b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{45, "tavern3",     "45a.png", "45b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{46, "tavern2",     "46a.png", "46b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{47, "tavern4",     "47a.png", "47b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{48, "riverhills",  "48a.png", "48b.png", 1000, 460, 1800, 500, "hills", PictureRole::scenery},
-    BoardPicture{49, "roadnw",      "49a.png", "49b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{50, "roadne",      "50a.png", "50b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{51, "roadsw",      "51a.png", "51b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{52, "roadse",      "52a.png", "52b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{53, "rivermouth",  "53a.png", "53b.png", 288, 144, 288, 144, "sea", PictureRole::scenery},
-    BoardPicture{54, "fieldgrowing","54a.png", "54b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{55, "fieldripe",   "55a.png", "55b.png", 64, 32, 64, 32, nullptr, PictureRole::flat},
-    BoardPicture{56, "roadpatchns", "56a.png", "56b.png", 12, 17, 12, 17, nullptr, PictureRole::patch},
-    BoardPicture{57, "roadpatchwe", "57a.png", "57b.png", 12, 17, 12, 17, nullptr, PictureRole::patch},
-    BoardPicture{58, "overlaygrey", "58a.png", "58b.png", 64, 32, 64, 32, nullptr, PictureRole::overlay},
-    BoardPicture{59, "wallx",       "59a.png", "59b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{60, "wally",       "60a.png", "60b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{61, "walltower",   "61a.png", "61b.png", 64, 64, 64, 64, nullptr, PictureRole::tall},
-    BoardPicture{62, "citywall",    "62a.png", nullptr,   965, 293, 0, 0, nullptr, PictureRole::scenery},
+    boardpiecefile{28, "grass2",      "28a.png", "28b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{29, "grass3",      "29a.png", "29b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{30, "school4",     "30a.png", "30b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{31, "school2",     "31a.png", "31b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{32, "church2",     "32a.png", "32b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{33, "house3",      "33a.png", "33b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{34, "house4",      "34a.png", "34b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{35, "house2",      "35a.png", "35b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{36, "walke3",      "36a.png", nullptr,   12, 17, 0, 0, nullptr, picturerole::walker},
+    boardpiecefile{37, "roadcross",   "37a.png", "37b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{38, "walks2",      "38a.png", nullptr,   12, 17, 0, 0, nullptr, picturerole::walker},
+    boardpiecefile{39, "walks1",      "39a.png", nullptr,   12, 17, 0, 0, nullptr, picturerole::walker},
+    boardpiecefile{40, "walke1",      "40a.png", nullptr,   12, 17, 0, 0, nullptr, picturerole::walker},
+    boardpiecefile{41, "walke2",      "41a.png", nullptr,   12, 17, 0, 0, nullptr, picturerole::walker},
+    boardpiecefile{42, "walkw2",      "42a.png", nullptr,   12, 17, 0, 0, nullptr, picturerole::walker},
+    boardpiecefile{43, "walkw1",      "43a.png", nullptr,   12, 17, 0, 0, nullptr, picturerole::walker},
+    boardpiecefile{44, "tavern1",     "44a.png", "44b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{45, "tavern3",     "45a.png", "45b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{46, "tavern2",     "46a.png", "46b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{47, "tavern4",     "47a.png", "47b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{48, "riverhills",  "48a.png", "48b.png", 1000, 460, 1800, 500, "hills", picturerole::scenery},
+    boardpiecefile{49, "roadnw",      "49a.png", "49b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{50, "roadne",      "50a.png", "50b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{51, "roadsw",      "51a.png", "51b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{52, "roadse",      "52a.png", "52b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{53, "rivermouth",  "53a.png", "53b.png", 288, 144, 288, 144, "sea", picturerole::scenery},
+    boardpiecefile{54, "fieldgrowing","54a.png", "54b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{55, "fieldripe",   "55a.png", "55b.png", 64, 32, 64, 32, nullptr, picturerole::flat},
+    boardpiecefile{56, "roadpatchns", "56a.png", "56b.png", 12, 17, 12, 17, nullptr, picturerole::patch},
+    boardpiecefile{57, "roadpatchwe", "57a.png", "57b.png", 12, 17, 12, 17, nullptr, picturerole::patch},
+    boardpiecefile{58, "overlaygrey", "58a.png", "58b.png", 64, 32, 64, 32, nullptr, picturerole::overlay},
+    boardpiecefile{59, "wallx",       "59a.png", "59b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{60, "wally",       "60a.png", "60b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{61, "walltower",   "61a.png", "61b.png", 64, 64, 64, 64, nullptr, picturerole::tall},
+    boardpiecefile{62, "citywall",    "62a.png", nullptr,   965, 293, 0, 0, nullptr, picturerole::scenery},
 };
 // clang-format on
 
 // Pictures of the game screen's panels and of the main menu, named after the
 // form and the control that shows them.
-struct PanelPicture {
+struct panelpicturefile {
     const char *file;
     int width, height;
-    const char *shownBy;
+    const char *shownby;
 };
 
-inline constexpr std::array panelPictures = {
-    PanelPicture{"frmMain-Frame14.png", 623, 37, "top bar: Population, Gold, Food, Date"},
-    PanelPicture{"frmMain-Frame16.png", 145, 55, "logo box of the side panel"},
-    PanelPicture{"frmMain-Image11.png", 145, 80, "VIEW MODE box of the side panel"},
-    PanelPicture{"frmMain-Image5.png", 145, 34, "STATUS box of the side panel"},
-    PanelPicture{"frmMain-Frame2.png", 145, 34, "PREFERENCES box of the side panel"},
-    PanelPicture{"frmMain-Image6.png", 145, 258, "build panel (INFO and BUILD)"},
-    PanelPicture{"frmMain-Frame9.png", 145, 34, "GAME MENU box of the side panel"},
-    PanelPicture{"frmMain-Image7.png", 145, 34, "GOALS box of the side panel"},
-    PanelPicture{"frmMain-Image2.png", 141, 157, "info panel tileinfo"},
-    PanelPicture{"frmMain-Image8.png", 178, 37, "demonstration banner"},
-    PanelPicture{"firstmenu-background.png", 800, 600, "main menu window background"},
-    PanelPicture{"firstmenu-menubutton.png", 155, 33, "every menu button of the main and new-game panels"},
-    PanelPicture{"firstmenu-Picture22.png", 279, 24, "picture strip under the menu panels"},
-    PanelPicture{"firstmenu-Picture20.png", 12, 10, "solved mark of the puzzle list"},
-    PanelPicture{"firstmenu-Picture21.png", 7, 7, "unsolved mark of the puzzle list"},
+inline constexpr std::array panelpictures = {
+    panelpicturefile{"frmMain-Frame14.png", 623, 37, "top bar: Population, Gold, Food, Date"},
+    panelpicturefile{"frmMain-Frame16.png", 145, 55, "logo box of the side panel"},
+    panelpicturefile{"frmMain-Image11.png", 145, 80, "VIEW MODE box of the side panel"},
+    panelpicturefile{"frmMain-Image5.png", 145, 34, "STATUS box of the side panel"},
+    panelpicturefile{"frmMain-Frame2.png", 145, 34, "PREFERENCES box of the side panel"},
+    panelpicturefile{"frmMain-Image6.png", 145, 258, "build panel (INFO and BUILD)"},
+    panelpicturefile{"frmMain-Frame9.png", 145, 34, "GAME MENU box of the side panel"},
+    panelpicturefile{"frmMain-Image7.png", 145, 34, "GOALS box of the side panel"},
+    panelpicturefile{"frmMain-Image2.png", 141, 157, "info panel tileinfo"},
+    panelpicturefile{"frmMain-Image8.png", 178, 37, "demonstration banner"},
+    panelpicturefile{"firstmenu-background.png", 800, 600, "main menu window background"},
+    panelpicturefile{"firstmenu-menubutton.png", 155, 33, "every menu button of the main and new-game panels"},
+    panelpicturefile{"firstmenu-Picture22.png", 279, 24, "picture strip under the menu panels"},
+    panelpicturefile{"firstmenu-Picture20.png", 12, 10, "solved mark of the puzzle list"},
+    panelpicturefile{"firstmenu-Picture21.png", 7, 7, "unsolved mark of the puzzle list"},
 };
 
 // Sound effects: click, soft choice (hover, building chosen), building placed, demolition.
-inline constexpr std::array soundFiles = {"sound1.wav", "sound2.wav", "sound3.wav", "sound4.wav"};
+inline constexpr std::array soundfiles = {"sound1.wav", "sound2.wav", "sound3.wav", "sound4.wav"};
 
 // The five themes, and the second by which each must have ended: the music
 // schedule opens the next theme (or the same again) at that mark.
-inline constexpr std::array themeFiles = {"theme1.Mid", "theme2.Mid", "theme3.Mid", "theme4.Mid",
+inline constexpr std::array themefiles = {"theme1.Mid", "theme2.Mid", "theme3.Mid", "theme4.Mid",
                                           "theme5.Mid"};
-inline constexpr std::array themeEndSeconds = {82, 125, 163, 154, 130};
+inline constexpr std::array themeendseconds = {82, 125, 163, 154, 130};
 
 // The shipped progress file: a player who has won nothing.
-inline constexpr const char *configFile = "config.dat";
-inline constexpr const char *configContent = "1,0,0,0,0,0,0,0,0,0,0,0\r\n";
+inline constexpr const char *configfile = "config.dat";
+inline constexpr const char *configcontent = "1,0,0,0,0,0,0,0,0,0,0,0\r\n";
 
 // The road surface where walkers walk (RGB). The straight road pieces show it
 // over the whole width a walker's 12 x 17 frame sweeps, and every walker
 // frame and road patch uses it as its ground, so a walker leaves road behind.
-inline constexpr unsigned laneColour = 0xC4A878;
+inline constexpr unsigned lanecolour = 0xC4A878;
 
 // Board geometry of a cell's flat 64 x 32 piece: pixel (px, py) lies inside
 // the cell's diamond (corners (0,16), (32,0), (64,16), (32,32)), sampled at
 // pixel centres, so that neighbouring diamonds tile the board exactly.
-constexpr bool insideDiamond(int px, int py)
+constexpr bool insidediamond(int px, int py)
 {
     const int s = px + 2 * py;  // across the north-south roads
     const int t = px - 2 * py;  // across the west-east roads

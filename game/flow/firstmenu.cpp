@@ -16,7 +16,7 @@ namespace {
 
 QString picturefolder(const platform &pf)
 {
-    return QString::fromStdString(pf.folder.file(assets::pictureFolder));
+    return QString::fromStdString(pf.folder.file(assets::picturesubfolder));
 }
 
 // The two marks of the puzzle list; drawn here when their files are missing.

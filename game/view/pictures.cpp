@@ -11,9 +11,9 @@ namespace qv {
 
 namespace {
 
-const assets::BoardPicture *entry(int i)
+const assets::boardpiecefile *entry(int i)
 {
-    for (const auto &b : assets::boardPictures)
+    for (const auto &b : assets::boardpieces)
         if (b.index == i) return &b;
     return nullptr;
 }
@@ -28,7 +28,7 @@ pictureshape firstshape(int i)
     if (!b || !b->first) return {0, 0, rgbwhite};
     // A missing first picture must leave the board alone when ANDed on it,
     // a missing scenery picture when ORed on it.
-    return {b->width, b->height, b->role == assets::PictureRole::scenery ? rgbblack : rgbwhite};
+    return {b->width, b->height, b->role == assets::picturerole::scenery ? rgbblack : rgbwhite};
 }
 
 pictureshape secondshape(int i)
@@ -36,19 +36,19 @@ pictureshape secondshape(int i)
     if (i == pics::walkerbuffer) return {12, 17, rgbblack};
     const auto *b = entry(i);
     if (!b || !b->second) return {0, 0, rgbblack};
-    return {b->secondWidth, b->secondHeight, rgbblack};
+    return {b->secondwidth, b->secondheight, rgbblack};
 }
 
 std::string firstfile(int i)
 {
     const auto *b = entry(i);
-    return b && b->first ? std::string(assets::pictureFolder) + "/" + b->first : std::string();
+    return b && b->first ? std::string(assets::picturesubfolder) + "/" + b->first : std::string();
 }
 
 std::string secondfile(int i)
 {
     const auto *b = entry(i);
-    return b && b->second ? std::string(assets::pictureFolder) + "/" + b->second : std::string();
+    return b && b->second ? std::string(assets::picturesubfolder) + "/" + b->second : std::string();
 }
 
 picturestore::picturestore()
@@ -117,7 +117,7 @@ int readall(std::vector<readjob> &jobs, unsigned threadcount)
     return int(std::count_if(jobs.begin(), jobs.end(), [](const readjob &j) { return !j.ok; }));
 }
 
-bool isscenery(const assets::BoardPicture *b) { return b && b->role == assets::PictureRole::scenery; }
+bool isscenery(const assets::boardpiecefile *b) { return b && b->role == assets::picturerole::scenery; }
 
 } // namespace
 

@@ -14,7 +14,7 @@ namespace qv::gen {
 
 using namespace palette;
 
-QRgb lane() { return 0xff000000 | assets::laneColour; }
+QRgb lane() { return 0xff000000 | assets::lanecolour; }
 
 namespace {
 
@@ -48,7 +48,7 @@ void scatterdetails(QImage &img, int seed, int grid, double chance, const std::v
 {
     const isoview iso{{32, 0}};
     auto put = [&](int x, int y, QRgb c, double strength) {
-        if (x >= 0 && y >= 0 && x < img.width() && y < img.height() && assets::insideDiamond(x, y))
+        if (x >= 0 && y >= 0 && x < img.width() && y < img.height() && assets::insidediamond(x, y))
             img.setPixel(x, y, mix(img.pixel(x, y), c, strength));
     };
     for (int j = 0; j < grid; ++j)
@@ -263,7 +263,7 @@ int lotowner(int x, int y, bool sidestall)
 {
     const int tl[4][2] = {{32, 32}, {64, 48}, {0, 48}, {32, 64}};
     for (int c = 0; c < 4; ++c)
-        if (assets::insideDiamond(x - tl[c][0], y - tl[c][1]))
+        if (assets::insidediamond(x - tl[c][0], y - tl[c][1]))
             return c;
     if (x >= 32 && x < 96 && y >= 0 && y < 64)
         return 0;
@@ -283,7 +283,7 @@ void keepoffcellsinfront(QImage &tall)
 {
     for (int y = 48; y < tall.height(); ++y)
         for (int x = 0; x < tall.width(); ++x)
-            if (!assets::insideDiamond(x, y - 32))
+            if (!assets::insidediamond(x, y - 32))
                 tall.setPixel(x, y, 0);
 }
 

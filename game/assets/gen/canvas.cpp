@@ -257,7 +257,7 @@ void filldiamond(QImage &img, int ox, int oy,
 {
     for (int py = 0; py < 32; ++py)
         for (int px = 0; px < 64; ++px) {
-            if (!assets::insideDiamond(px, py))
+            if (!assets::insidediamond(px, py))
                 continue;
             const int x = ox + px, y = oy + py;
             if (x < 0 || y < 0 || x >= img.width() || y >= img.height())
@@ -311,7 +311,7 @@ void cliptodiamond(QImage &piece, int oy)
 {
     for (int y = 0; y < piece.height(); ++y)
         for (int x = 0; x < piece.width(); ++x)
-            if (!assets::insideDiamond(x, y - oy))
+            if (!assets::insidediamond(x, y - oy))
                 piece.setPixel(x, y, 0);
 }
 

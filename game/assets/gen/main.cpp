@@ -25,7 +25,7 @@ bool fail(const QString &what)
 
 bool writepictures(const QString &dir)
 {
-    const QString pics = dir + "/" + assets::pictureFolder;
+    const QString pics = dir + "/" + assets::picturesubfolder;
     if (!QDir().mkpath(pics))
         return fail("cannot create " + pics);
     auto path = [&](const char *file) { return file ? pics + "/" + file : QString(); };
@@ -34,32 +34,32 @@ bool writepictures(const QString &dir)
     const std::map<int, QImage> walkers = gen::paintwalkers();
     const gen::scenerypictures scenery = gen::paintscenery(pieces);
     bool ok = true;
-    for (const assets::BoardPicture &bp : assets::boardPictures) {
+    for (const assets::boardpiecefile &bp : assets::boardpieces) {
         switch (bp.role) {
-        case assets::PictureRole::flat:
-        case assets::PictureRole::tall:
-        case assets::PictureRole::side:
-        case assets::PictureRole::overlay:
+        case assets::picturerole::flat:
+        case assets::picturerole::tall:
+        case assets::picturerole::side:
+        case assets::picturerole::overlay:
             ok = gen::writepair(pieces.at(bp.index), path(bp.first), path(bp.second)) && ok;
             break;
-        case assets::PictureRole::offmap: {
+        case assets::picturerole::offmap: {
             // first: a black diamond on white; second: all black
             QImage a(64, 32, QImage::Format_RGB32), b(64, 32, QImage::Format_RGB32);
             b.fill(Qt::black);
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 64; ++x)
-                    a.setPixel(x, y, assets::insideDiamond(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+                    a.setPixel(x, y, assets::insidediamond(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
             ok = a.save(path(bp.first), "PNG") && b.save(path(bp.second), "PNG") && ok;
             break;
         }
-        case assets::PictureRole::walker:
+        case assets::picturerole::walker:
             ok = gen::writeopaque(walkers.at(bp.index), path(bp.first)) && ok;
             break;
-        case assets::PictureRole::patch:
+        case assets::picturerole::patch:
             ok = gen::writeopaque(walkers.at(bp.index), path(bp.first)) && ok;
             ok = gen::writeopaque(walkers.at(bp.index), path(bp.second)) && ok;
             break;
-        case assets::PictureRole::scenery:
+        case assets::picturerole::scenery:
             break;
         }
     }
@@ -77,17 +77,17 @@ bool writepictures(const QString &dir)
         return img.convertToFormat(QImage::Format_RGB32);
     };
     const std::map<QString, QImage> panels = gen::paintpanels(fromfiles);
-    for (const assets::PanelPicture &pp : assets::panelPictures)
+    for (const assets::panelpicturefile &pp : assets::panelpictures)
         ok = gen::writeopaque(panels.at(pp.file), pics + "/" + pp.file) && ok;
     return ok ? true : fail("cannot write the pictures into " + pics);
 }
 
 bool writeconfig(const QString &dir)
 {
-    QFile f(dir + "/" + assets::configFile);
+    QFile f(dir + "/" + assets::configfile);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return fail("cannot write " + f.fileName());
-    const QByteArray content(assets::configContent);
+    const QByteArray content(assets::configcontent);
     return f.write(content) == content.size();
 }
 

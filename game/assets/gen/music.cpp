@@ -823,16 +823,16 @@ themescore composetheme(int number)
 bool writethemes(const QString &dir)
 {
     bool ok = true;
-    for (size_t i = 0; i < assets::themeFiles.size(); ++i) {
+    for (size_t i = 0; i < assets::themefiles.size(); ++i) {
         const midiscore score = compose(int(i) + 1);
         if (score.folded)
             std::fprintf(stderr, "asset generator: theme %zu: %d notes moved into their instrument's range\n", i + 1, score.folded);
         // A theme must be over before the schedule starts it again.
-        if (score.seconds() > assets::themeEndSeconds[i] - 3) {
+        if (score.seconds() > assets::themeendseconds[i] - 3) {
             std::fprintf(stderr, "asset generator: theme %zu lasts %.1f s\n", i + 1, score.seconds());
             ok = false;
         }
-        QFile f(dir + "/" + assets::themeFiles[i]);
+        QFile f(dir + "/" + assets::themefiles[i]);
         const QByteArray data = smf(score);
         ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size() && ok;
     }

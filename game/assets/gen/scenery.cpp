@@ -48,7 +48,7 @@ bool onsquare(int X, int Y, int size)
         for (int i = cx - 1; i <= cx + 1; ++i) {
             if (i < m || i > e || j < m || j > e)
                 continue;
-            if (assets::insideDiamond(X - (32 * (i - j) + 960), Y - (16 * (i + j) + 32)))
+            if (assets::insidediamond(X - (32 * (i - j) + 960), Y - (16 * (i + j) + 32)))
                 return true;
         }
     return false;

@@ -180,8 +180,8 @@ effect synthesiseeffect(int number)
 bool writesounds(const QString &dir)
 {
     bool ok = true;
-    for (size_t i = 0; i < assets::soundFiles.size(); ++i)
-        ok = writewave(dir + "/" + assets::soundFiles[i], synthesiseeffect(int(i) + 1).samples) && ok;
+    for (size_t i = 0; i < assets::soundfiles.size(); ++i)
+        ok = writewave(dir + "/" + assets::soundfiles[i], synthesiseeffect(int(i) + 1).samples) && ok;
     return ok;
 }
 

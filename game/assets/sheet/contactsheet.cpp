@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
-    const QString dir = QString::fromLocal8Bit(argv[1]) + "/" + assets::pictureFolder + "/";
+    const QString dir = QString::fromLocal8Bit(argv[1]) + "/" + assets::picturesubfolder + "/";
 
     std::map<std::pair<int, bool>, QImage> cache;
     bool missing = false;
@@ -87,15 +87,15 @@ int main(int argc, char **argv)
         x += w + 10;
         rowh = std::max(rowh, h);
     };
-    for (const assets::BoardPicture &bp : assets::boardPictures) {
-        if (bp.role == assets::PictureRole::scenery)
+    for (const assets::boardpiecefile &bp : assets::boardpieces) {
+        if (bp.role == assets::picturerole::scenery)
             continue;
         if (bp.first)
             place(pics(bp.index, false), QString("%1a %2").arg(bp.index).arg(bp.name));
-        if (bp.second && !bp.secondName)
+        if (bp.second && !bp.secondname)
             place(pics(bp.index, true), QString("%1b").arg(bp.index));
     }
-    for (const assets::PanelPicture &pp : assets::panelPictures) {
+    for (const assets::panelpicturefile &pp : assets::panelpictures) {
         if (pp.width >= 800)
             continue;
         QImage img(dir + pp.file);

@@ -23,7 +23,7 @@ using namespace qv::assets;
 namespace {
 
 QString assetPath(const char *file) { return QString(QV_ASSET_DIR) + "/" + file; }
-QString picturePath(const char *file) { return QString(QV_ASSET_DIR) + "/" + pictureFolder + "/" + file; }
+QString picturePath(const char *file) { return QString(QV_ASSET_DIR) + "/" + picturesubfolder + "/" + file; }
 
 QImage load(const char *file)
 {
@@ -62,7 +62,7 @@ int holesInDiamond(const QImage &a, int top)
     int holes = 0;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x)
-            if (insideDiamond(x, y) && x < a.width() && rgb(a.pixel(x, y + top)) == white)
+            if (insidediamond(x, y) && x < a.width() && rgb(a.pixel(x, y + top)) == white)
                 ++holes;
     return holes;
 }
@@ -72,26 +72,26 @@ int holesInDiamond(const QImage &a, int top)
 // tall piece may rise over the cells behind it, but below its diamond's side
 // corners only on its own diamond: the flat cells beside and in front of it
 // are drawn before the tall pass and never again after it.
-bool mayCover(PictureRole role, int x, int y)
+bool mayCover(picturerole role, int x, int y)
 {
     switch (role) {
-    case PictureRole::flat:
-    case PictureRole::overlay:
-    case PictureRole::side:
-    case PictureRole::offmap:
-        return insideDiamond(x, y);
-    case PictureRole::tall:
-        return y < 48 || insideDiamond(x, y - 32);
-    case PictureRole::walker:
-    case PictureRole::patch:
-    case PictureRole::scenery:
+    case picturerole::flat:
+    case picturerole::overlay:
+    case picturerole::side:
+    case picturerole::offmap:
+        return insidediamond(x, y);
+    case picturerole::tall:
+        return y < 48 || insidediamond(x, y - 32);
+    case picturerole::walker:
+    case picturerole::patch:
+    case picturerole::scenery:
         return true;
     }
     return false;
 }
 
 // Painted pixels of a picture (not `background`) where its role may not draw.
-int paintedOutsideItsArea(const QImage &img, PictureRole role, QRgb background)
+int paintedOutsideItsArea(const QImage &img, picturerole role, QRgb background)
 {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -105,7 +105,7 @@ int paintedOutsideItsArea(const QImage &img, PictureRole role, QRgb background)
 
 TEST(Assets, EveryBoardPictureHasItsSizeBackgroundAndSilhouette)
 {
-    for (const BoardPicture &bp : boardPictures) {
+    for (const boardpiecefile &bp : boardpieces) {
         SCOPED_TRACE(std::string(bp.name) + " (" + std::to_string(bp.index) + ")");
         QImage a, b;
         if (bp.first) {
@@ -116,19 +116,19 @@ TEST(Assets, EveryBoardPictureHasItsSizeBackgroundAndSilhouette)
         if (bp.second) {
             b = load(bp.second);
             ASSERT_FALSE(b.isNull()) << bp.second;
-            EXPECT_EQ(b.size(), QSize(bp.secondWidth, bp.secondHeight));
+            EXPECT_EQ(b.size(), QSize(bp.secondwidth, bp.secondheight));
         }
         switch (bp.role) {
-        case PictureRole::flat:
-        case PictureRole::overlay:
-        case PictureRole::side: {
+        case picturerole::flat:
+        case picturerole::overlay:
+        case picturerole::side: {
             const PairCheck c = comparePair(a, b);
             EXPECT_EQ(c.silhouetteMismatch, 0);
             EXPECT_EQ(c.colourMismatch, 0);
             EXPECT_EQ(holesInDiamond(a, 0), 0) << "a flat piece fills its diamond";
             break;
         }
-        case PictureRole::tall: {
+        case picturerole::tall: {
             const PairCheck c = comparePair(a, b);
             EXPECT_EQ(c.silhouetteMismatch, 0);
             EXPECT_EQ(c.colourMismatch, 0);
@@ -136,34 +136,34 @@ TEST(Assets, EveryBoardPictureHasItsSizeBackgroundAndSilhouette)
             EXPECT_GT(c.inside, 1024) << "a tall piece rises above its diamond";
             break;
         }
-        case PictureRole::offmap:
+        case picturerole::offmap:
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 64; ++x) {
-                    ASSERT_EQ(rgb(a.pixel(x, y)), insideDiamond(x, y) ? black : white) << x << "," << y;
+                    ASSERT_EQ(rgb(a.pixel(x, y)), insidediamond(x, y) ? black : white) << x << "," << y;
                     ASSERT_EQ(rgb(b.pixel(x, y)), black) << x << "," << y;
                 }
             break;
-        case PictureRole::walker:
-        case PictureRole::patch: {
+        case picturerole::walker:
+        case picturerole::patch: {
             // What a moving walker leaves behind (its two outer columns and
             // its outer rows) is plain lane.
             for (int y = 0; y < 17; ++y)
                 for (int x = 0; x < 12; ++x)
-                    if (x < 2 || x > 9 || y == 0 || y == 16 || bp.role == PictureRole::patch) {
-                        ASSERT_EQ(rgb(a.pixel(x, y)), rgb(laneColour)) << x << "," << y;
+                    if (x < 2 || x > 9 || y == 0 || y == 16 || bp.role == picturerole::patch) {
+                        ASSERT_EQ(rgb(a.pixel(x, y)), rgb(lanecolour)) << x << "," << y;
                     }
-            if (bp.role == PictureRole::patch) {
+            if (bp.role == picturerole::patch) {
                 EXPECT_EQ(a, b);
             } else {
                 int figure = 0;
                 for (int y = 0; y < 17; ++y)
                     for (int x = 0; x < 12; ++x)
-                        figure += rgb(a.pixel(x, y)) != rgb(laneColour);
+                        figure += rgb(a.pixel(x, y)) != rgb(lanecolour);
                 EXPECT_GT(figure, 25) << "a walker shows a figure";
             }
             break;
         }
-        case PictureRole::scenery:
+        case picturerole::scenery:
             break;  // checked against the board below
         }
     }
@@ -171,15 +171,15 @@ TEST(Assets, EveryBoardPictureHasItsSizeBackgroundAndSilhouette)
 
 TEST(Assets, EveryBoardPieceStaysInsideTheAreaItMayCover)
 {
-    for (const BoardPicture &bp : boardPictures) {
-        if (bp.role == PictureRole::walker || bp.role == PictureRole::patch || bp.role == PictureRole::scenery)
+    for (const boardpiecefile &bp : boardpieces) {
+        if (bp.role == picturerole::walker || bp.role == picturerole::patch || bp.role == picturerole::scenery)
             continue;  // opaque frames and patches fill their blocks; scenery is checked against the square
         SCOPED_TRACE(std::string(bp.name) + " (" + std::to_string(bp.index) + ")");
         const QImage a = load(bp.first), b = load(bp.second);
         ASSERT_FALSE(a.isNull());
         ASSERT_FALSE(b.isNull());
         EXPECT_EQ(paintedOutsideItsArea(a, bp.role, white), 0) << bp.first;
-        if (bp.role != PictureRole::offmap) {  // the off-map second picture is black throughout
+        if (bp.role != picturerole::offmap) {  // the off-map second picture is black throughout
             EXPECT_EQ(paintedOutsideItsArea(b, bp.role, black), 0) << bp.second;
         }
     }
@@ -202,7 +202,7 @@ TEST(Assets, GrassPiecesAreEvenAcrossTheCellSoAFieldShowsNoLattice)
         int n = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 64; ++x)
-                if (insideDiamond(x, y)) {
+                if (insidediamond(x, y)) {
                     const double l = luma(a.pixel(x, y));
                     const int q = (x < 32 ? 0 : 1) + (y < 16 ? 0 : 2);
                     sum += l, ++n, quarter[q] += l, ++count[q];
@@ -213,7 +213,7 @@ TEST(Assets, GrassPiecesAreEvenAcrossTheCellSoAFieldShowsNoLattice)
         int standOut = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 64; ++x)
-                standOut += insideDiamond(x, y) && std::abs(luma(a.pixel(x, y)) - mean) > 30;
+                standOut += insidediamond(x, y) && std::abs(luma(a.pixel(x, y)) - mean) > 30;
         EXPECT_LT(standOut, n / 50) << "pixels that stand out of " << n;
         means[k++] = mean;
     }
@@ -239,9 +239,9 @@ TEST(Assets, WalkersOnAStraightRoadOnlyEverCoverLane)
             for (int y = 0; y < 17; ++y)
                 for (int x = 0; x < 12; ++x) {
                     const int px = l.x0 + 2 * t + x, py = l.y0 + l.dy * t + y;
-                    if (px < 0 || py < 0 || px >= 64 || py >= 32 || !insideDiamond(px, py))
+                    if (px < 0 || py < 0 || px >= 64 || py >= 32 || !insidediamond(px, py))
                         continue;
-                    ASSERT_EQ(rgb(road.pixel(px, py)), rgb(laneColour)) << px << "," << py;
+                    ASSERT_EQ(rgb(road.pixel(px, py)), rgb(lanecolour)) << px << "," << py;
                     ++covered;
                 }
         EXPECT_GT(covered, 300);
@@ -270,7 +270,7 @@ bool onSquare(int X, int Y, int size)
     const int m = (30 - size) / 2, e = m + size;
     for (int cy = m; cy <= e; ++cy)
         for (int cx = m; cx <= e; ++cx)
-            if (insideDiamond(X - (32 * (cx - cy) + 960), Y - (16 * (cx + cy) + 32)))
+            if (insidediamond(X - (32 * (cx - cy) + 960), Y - (16 * (cx + cy) + 32)))
                 return true;
     return false;
 }
@@ -363,7 +363,7 @@ TEST(Assets, SceneryIsBlackOverThePlayableSquareOfItsMap)
                 for (int y = 0; y < 32; ++y)
                     for (int x = 0; x < 64; ++x) {
                         const int ix = left + x - p.left, iy = top + y - p.top;
-                        if (!insideDiamond(x, y) || ix < 0 || iy < 0 || ix >= img.width() || iy >= img.height())
+                        if (!insidediamond(x, y) || ix < 0 || iy < 0 || ix >= img.width() || iy >= img.height())
                             continue;
                         ++onSquare;
                         if (rgb(img.pixel(ix, iy)) != black)
@@ -381,7 +381,7 @@ TEST(Assets, SceneryIsBlackOverThePlayableSquareOfItsMap)
 
 TEST(Assets, PanelPicturesHaveTheirSizes)
 {
-    for (const PanelPicture &pp : panelPictures) {
+    for (const panelpicturefile &pp : panelpictures) {
         SCOPED_TRACE(pp.file);
         const QImage img = load(pp.file);
         ASSERT_FALSE(img.isNull());
@@ -411,7 +411,7 @@ QByteArray readAll(const QString &path)
 
 TEST(Assets, SoundEffectsAreShortCleanSixteenBitWaves)
 {
-    for (const char *file : soundFiles) {
+    for (const char *file : soundfiles) {
         SCOPED_TRACE(file);
         const QByteArray d = readAll(assetPath(file));
         ASSERT_GE(d.size(), 44);
@@ -540,12 +540,12 @@ MidiSummary readMidi(const QByteArray &d)
 
 TEST(Assets, ThemesAreMidiFilesThatEndBeforeTheScheduleRestartsThem)
 {
-    for (size_t i = 0; i < themeFiles.size(); ++i) {
-        SCOPED_TRACE(themeFiles[i]);
-        const MidiSummary m = readMidi(readAll(assetPath(themeFiles[i])));
+    for (size_t i = 0; i < themefiles.size(); ++i) {
+        SCOPED_TRACE(themefiles[i]);
+        const MidiSummary m = readMidi(readAll(assetPath(themefiles[i])));
         ASSERT_TRUE(m.ok);
-        EXPECT_LT(m.seconds, themeEndSeconds[i]);
-        EXPECT_GT(m.seconds, themeEndSeconds[i] * 0.6) << "a full piece, not a fragment";
+        EXPECT_LT(m.seconds, themeendseconds[i]);
+        EXPECT_GT(m.seconds, themeendseconds[i] * 0.6) << "a full piece, not a fragment";
         EXPECT_GE(m.notesPerChannel.size(), 3u) << "melody, harmony and bass";
         EXPECT_GT(m.notes, 300);
     }
@@ -553,5 +553,5 @@ TEST(Assets, ThemesAreMidiFilesThatEndBeforeTheScheduleRestartsThem)
 
 TEST(Assets, TheShippedProgressFileIsAPlayerWhoHasWonNothing)
 {
-    EXPECT_EQ(readAll(assetPath(configFile)), QByteArray("1,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+    EXPECT_EQ(readAll(assetPath(configfile)), QByteArray("1,0,0,0,0,0,0,0,0,0,0,0\r\n"));
 }
