@@ -3,7 +3,7 @@
 #include "model/clock.h"
 #include "model/housing.h"
 
-#include "../model/fakescreen.h"
+#include "tests/fakescreen.h"
 #include "../model/town.h"
 
 #include <QFrame>
@@ -16,6 +16,7 @@
 
 using namespace qv;
 using namespace modeltest;
+using qvtest::fakescreen;
 
 namespace {
 
