@@ -1,7 +1,7 @@
 // The demonstration on the game screen, driven through Timer13's handler:
 // the town it builds with the real placement rules, the farewell and the
 // return to the menu.
-#include "flowscreen_fixture.h"
+#include "tests/gamescreen.h"
 
 #include "rules/demonstration.h"
 
@@ -10,13 +10,11 @@
 #include <algorithm>
 
 using namespace qv;
-using qvtest::flowscreen;
 
 namespace {
 
-struct demofixture : flowscreen {
-    frmMain &s;
-    demofixture() : s(launch()) {}
+struct demofixture : qvtest::gamescreen {
+    frmMain &s = launch();
 
     frmMain &launch()
     {
@@ -76,7 +74,7 @@ TEST(DemoScreen, AMessageBoxGoesAndTheSpeedComesBackAtTheNextTick)
     f.s.showmessage("Theft!");
     f.cs->speed = speeds::fast;
     f.ticks(1);
-    EXPECT_TRUE(qvtest::ui(f.s).messages.bilgi->isHidden());
+    EXPECT_TRUE(f.ui().messages.bilgi->isHidden());
     EXPECT_EQ(f.cs->speed, speeds::normal);
 }
 
@@ -84,7 +82,7 @@ TEST(DemoScreen, StepOneHundredFifteenSaysGoodbyeAndStep135ReturnsToTheMenu)
 {
     demofixture f;
     f.ticks(115);
-    EXPECT_EQ(qvtest::ui(f.s).news.haber->text(), "End of demonstration");
+    EXPECT_EQ(f.ui().news.haber->text(), "End of demonstration");
     EXPECT_TRUE(f.running(frmmaintimer::Timer4));
     f.ticks(19);
     EXPECT_EQ(f.menuopened, 0);
@@ -101,7 +99,7 @@ TEST(DemoScreen, TheBannerEndsTheScriptWhereItStands)
 {
     demofixture f;
     f.ticks(60);
-    qvtest::ui(f.s).demo.Label16->onclick();
+    f.ui().demo.Label16->onclick();
     EXPECT_FALSE(f.running(frmmaintimer::Timer13));
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_EQ(f.cs->demostep, 60);

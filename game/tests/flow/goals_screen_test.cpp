@@ -1,7 +1,7 @@
 // The goals on the game screen: the campaign goal test as the clock calls it,
 // the puzzle goal test's ticks, the result frame, the returns to the menu and
 // the GOALS box.
-#include "flowscreen_fixture.h"
+#include "tests/gamescreen.h"
 
 #include "rules/gamestatefile.h"
 #include "rules/goals.h"
@@ -12,7 +12,8 @@
 #include <algorithm>
 
 using namespace qv;
-using qvtest::flowscreen;
+using qvtest::freshfolder;
+using qvtest::gamescreen;
 
 namespace {
 
@@ -37,7 +38,7 @@ void puttents(citystate &cs, int x, int y)
         }
 }
 
-bool sent(const flowscreen &f, const std::string &command)
+bool sent(const gamescreen &f, const std::string &command)
 {
     const auto &c = f.fake.music.commands;
     return std::find(c.begin(), c.end(), command) != c.end();
@@ -51,7 +52,7 @@ TEST(CheckMission, EveryMissionWonAtItsBoundsRaisesTheProgressAndStopsTheClock)
 {
     for (const auto &goal : missiongoals) {
         SCOPED_TRACE(goal.mission);
-        flowscreen f(std::to_string(goal.mission) + ",3,0,0,0,0,0,0,0,0,0,1\r\n");
+        gamescreen f(freshfolder(std::to_string(goal.mission) + ",3,0,0,0,0,0,0,0,0,0,1\r\n"));
         frmMain &s = f.open(goal.mission, goal.deadline);
         meet(*f.cs, goal);
         s.checkmission();
@@ -62,13 +63,13 @@ TEST(CheckMission, EveryMissionWonAtItsBoundsRaisesTheProgressAndStopsTheClock)
         EXPECT_TRUE(f.running(frmmaintimer::Timer9));
         EXPECT_FALSE(f.running(frmmaintimer::Timer11));
         EXPECT_TRUE(f.exists(campaignfilename(goal.mission + 1)));
-        EXPECT_TRUE(qvtest::ui(s).messages.bilgi->isHidden()); // nothing to report
+        EXPECT_TRUE(f.ui().messages.bilgi->isHidden()); // nothing to report
     }
 }
 
 TEST(CheckMission, TheNextMissionStartsFromTheTownJustWon)
 {
-    flowscreen f;
+    gamescreen f;
     frmMain &s = f.open(1, 1717);
     f.cs->month = 1;
     f.cs->food = 1600;
@@ -89,7 +90,7 @@ TEST(CheckMission, TheNextMissionStartsFromTheTownJustWon)
 
 TEST(CheckMission, AReplayStillReplacesTheNextMissionsTown)
 {
-    flowscreen f("6,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    gamescreen f(freshfolder("6,0,0,0,0,0,0,0,0,0,0,0\r\n"));
     f.put("mission3.dat", "an older town");
     frmMain &s = f.open(2, 1719);
     meet(*f.cs, *missiondue(2, 1719));
@@ -102,24 +103,25 @@ TEST(CheckMission, AReplayStillReplacesTheNextMissionsTown)
 
 TEST(CheckMission, ANextTownThatCannotBeWrittenLeavesTheProgressAndIsReadBesideTheResult)
 {
-    flowscreen f("4,0,0,0,0,0,0,0,0,0,0,0\r\n");
-    QDir(f.dir.path()).mkpath(QStringLiteral("mission5.dat/inside")); // in the way of the rename
+    gamescreen f(freshfolder("4,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+    QDir(f.dir->path()).mkpath(QStringLiteral("mission5.dat/inside")); // in the way of the rename
     frmMain &s = f.open(4, 1721);
+    const screenui u = f.ui();
     f.cs->population = 1000;
     s.checkmission();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     // Mission 5 is not opened without the town it starts from.
     EXPECT_EQ(f.text("config.dat"), "4,0,0,0,0,0,0,0,0,0,0,0\r\n");
-    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->isHidden());
-    EXPECT_TRUE(qvtest::ui(s).messages.bilgilabel->text().contains(QStringLiteral("mission5.dat")));
-    EXPECT_TRUE(qvtest::ui(s).messages.bilgilabel->text().contains(QStringLiteral("progress was not saved")));
+    EXPECT_FALSE(u.messages.bilgi->isHidden());
+    EXPECT_TRUE(u.messages.bilgilabel->text().contains(QStringLiteral("mission5.dat")));
+    EXPECT_TRUE(u.messages.bilgilabel->text().contains(QStringLiteral("progress was not saved")));
     // Both the result and the problem can be read.
-    EXPECT_FALSE(qvtest::ui(s).result.mscompfrm->isHidden());
-    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->geometry().intersects(qvtest::ui(s).result.mscompfrm->geometry()));
-    EXPECT_TRUE(s.rect().contains(qvtest::ui(s).messages.bilgi->geometry()));
+    EXPECT_FALSE(u.result.mscompfrm->isHidden());
+    EXPECT_FALSE(u.messages.bilgi->geometry().intersects(u.result.mscompfrm->geometry()));
+    EXPECT_TRUE(s.rect().contains(u.messages.bilgi->geometry()));
     s.Timer9_Timer();
     EXPECT_EQ(f.menuopened, 0);
-    qvtest::ui(s).messages.Command21->click();
+    u.messages.Command21->click();
     s.Timer9_Timer();
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_EQ(f.gs.missiondone, 1);
@@ -127,34 +129,36 @@ TEST(CheckMission, ANextTownThatCannotBeWrittenLeavesTheProgressAndIsReadBesideT
 
 TEST(CheckMission, MissionOneFailsOnePersonShortAndTheClockKeepsRunning)
 {
-    flowscreen f;
+    gamescreen f;
     frmMain &s = f.open(1, 1717);
+    const screenui u = f.ui();
     f.cs->food = 1500;
     f.cs->population = 499;
-    qvtest::ui(s).top.pop1->setText(QStringLiteral("Population:1"));
+    u.top.pop1->setText(QStringLiteral("Population:1"));
     s.checkmission();
     EXPECT_TRUE(f.resultshown());
     EXPECT_EQ(f.result(), "MISSION FAILED");
-    EXPECT_EQ(qvtest::ui(s).result.mscompfrm->geometry(), QRect(200, 200, 257, 121));
+    EXPECT_EQ(u.result.mscompfrm->geometry(), QRect(200, 200, 257, 121));
     EXPECT_TRUE(f.running(frmmaintimer::Timer11));
     EXPECT_FALSE(f.running(frmmaintimer::Timer9));
     EXPECT_TRUE(f.running(frmmaintimer::Timer2));
     EXPECT_EQ(f.gs.gamemode, 1);
     EXPECT_EQ(f.text("config.dat"), "1,0,0,0,0,0,0,0,0,0,0,0\r\n");
-    EXPECT_EQ(qvtest::ui(s).top.pop1->text(), "Population:1"); // a failure leaves the top bar to the clock
+    EXPECT_EQ(u.top.pop1->text(), "Population:1"); // a failure leaves the top bar to the clock
 }
 
 TEST(CheckMission, AWinShowsTheResultFrameAndThePopulation)
 {
-    flowscreen f;
+    gamescreen f;
     frmMain &s = f.open(1, 1717);
+    const screenui u = f.ui();
     f.cs->food = 1500;
     f.cs->population = 500;
     s.checkmission();
-    EXPECT_EQ(qvtest::ui(s).result.mscompfrm->geometry(), QRect(200, 200, 257, 121));
-    EXPECT_EQ(qvtest::ui(s).result.Command4->geometry(), QRect(0, 0, 257, 121));
+    EXPECT_EQ(u.result.mscompfrm->geometry(), QRect(200, 200, 257, 121));
+    EXPECT_EQ(u.result.Command4->geometry(), QRect(0, 0, 257, 121));
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
-    EXPECT_EQ(qvtest::ui(s).top.pop1->text(), "Population:500");
+    EXPECT_EQ(u.top.pop1->text(), "Population:500");
     EXPECT_EQ(f.gs.gamemode, 2);
 }
 
@@ -165,7 +169,7 @@ TEST(CheckMission, MonthEndsOutsideTheDeadlineYearAndOtherModesDoNothing)
     } rows[] = {{2, 1718}, {1, 1715}, {1, 1716}, {9, 1729}, {10, 1730}, {16, 1717}, {22, 1717}};
     for (const auto &r : rows) {
         SCOPED_TRACE(testing::Message() << r.mode << " " << r.year);
-        flowscreen f;
+        gamescreen f;
         frmMain &s = f.open(r.mode, r.year);
         s.checkmission();
         EXPECT_FALSE(f.resultshown());
@@ -177,7 +181,7 @@ TEST(CheckMission, MonthEndsOutsideTheDeadlineYearAndOtherModesDoNothing)
 
 TEST(CheckMission, TheFinishedCampaignIsRecordedWithoutACampaignFile)
 {
-    flowscreen f("10,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    gamescreen f(freshfolder("10,0,0,0,0,0,0,0,0,0,0,0\r\n"));
     frmMain &s = f.open(11, 1733); // the clock has just moved mission 10 on
     f.cs->population = 1250;
     s.checkmission();
@@ -191,7 +195,7 @@ TEST(CheckMission, TheFinishedCampaignIsRecordedWithoutACampaignFile)
 
 TEST(CheckMission, AnAccessViewAtTheDeadlineDoesNotTurnTentsIntoApartments)
 {
-    flowscreen f("7,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    gamescreen f(freshfolder("7,0,0,0,0,0,0,0,0,0,0,0\r\n"));
     frmMain &s = f.open(7, 1727);
     meet(*f.cs, *missiondue(7, 1727));
     puttents(*f.cs, 5, 5);
@@ -205,7 +209,7 @@ TEST(CheckMission, AnAccessViewAtTheDeadlineDoesNotTurnTentsIntoApartments)
 
 TEST(CheckMission, AShownResultIsNotDecidedAgain)
 {
-    flowscreen f;
+    gamescreen f;
     frmMain &s = f.open(1, 1717);
     s.checkmission(); // lost: nobody lives here
     f.cs->food = 1500;
@@ -219,7 +223,7 @@ TEST(CheckMission, AShownResultIsNotDecidedAgain)
 
 TEST(CheckMission, AReplayedWinIsRememberedAndLeavesTheProgressAlone)
 {
-    flowscreen f("6,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    gamescreen f(freshfolder("6,0,0,0,0,0,0,0,0,0,0,0\r\n"));
     frmMain &s = f.open(2, 1719);
     meet(*f.cs, *missiondue(2, 1719));
     s.checkmission();
@@ -233,51 +237,54 @@ TEST(CheckMission, AReplayedWinIsRememberedAndLeavesTheProgressAlone)
 
 TEST(PuzzleTest, OutsideAPuzzleTheBannerGoesAndTheTestStops)
 {
-    flowscreen f;
+    gamescreen f;
     frmMain &s = f.open(15);
-    qvtest::ui(s).puzzle.Frame21->show();
-    qvtest::ui(s).timers[frmmaintimer::Timer14].start();
+    const screenui u = f.ui();
+    u.puzzle.Frame21->show();
+    u.timers[frmmaintimer::Timer14].start();
     s.Timer14_Timer();
-    EXPECT_TRUE(qvtest::ui(s).puzzle.Frame21->isHidden());
+    EXPECT_TRUE(u.puzzle.Frame21->isHidden());
     EXPECT_FALSE(f.running(frmmaintimer::Timer14));
 }
 
 TEST(PuzzleTest, TheResidenceBannerCountsTentsInTheNormalViewWhileNoRemovalIsPending)
 {
-    flowscreen f;
+    gamescreen f;
     frmMain &s = f.open(21);
+    const screenui u = f.ui();
     for (int i = 0; i < 5; ++i) puttents(*f.cs, 2 + 2 * i, 2);
-    qvtest::ui(s).puzzle.Frame21->move(0, 0);
+    u.puzzle.Frame21->move(0, 0);
     s.Timer14_Timer();
-    EXPECT_EQ(qvtest::ui(s).puzzle.Frame21->geometry(), QRect(100, 560, 409, 25));
-    EXPECT_FALSE(qvtest::ui(s).puzzle.Frame21->isHidden());
-    EXPECT_EQ(qvtest::ui(s).puzzle.label18->text(), "Goal: Place 22 residences on the map (current:5)");
+    EXPECT_EQ(u.puzzle.Frame21->geometry(), QRect(100, 560, 409, 25));
+    EXPECT_FALSE(u.puzzle.Frame21->isHidden());
+    EXPECT_EQ(u.puzzle.label18->text(), "Goal: Place 22 residences on the map (current:5)");
     EXPECT_EQ(f.cs->tally, 20);
 
     // While cut-off buildings wait for removal the banner keeps its text.
     puttents(*f.cs, 20, 20);
-    qvtest::ui(s).timers[frmmaintimer::Timer8].start();
+    u.timers[frmmaintimer::Timer8].start();
     s.Timer14_Timer();
-    EXPECT_EQ(qvtest::ui(s).puzzle.label18->text(), "Goal: Place 22 residences on the map (current:5)");
+    EXPECT_EQ(u.puzzle.label18->text(), "Goal: Place 22 residences on the map (current:5)");
 
     // An access view leaves the banner where and as it is.
-    qvtest::ui(s).timers[frmmaintimer::Timer8].stop();
-    qvtest::ui(s).puzzle.Frame21->hide();
+    u.timers[frmmaintimer::Timer8].stop();
+    u.puzzle.Frame21->hide();
     f.cs->viewmode = 1;
     s.Timer14_Timer();
-    EXPECT_TRUE(qvtest::ui(s).puzzle.Frame21->isHidden());
+    EXPECT_TRUE(u.puzzle.Frame21->isHidden());
     EXPECT_FALSE(f.resultshown());
 }
 
 TEST(PuzzleTest, TheLastResidenceWinsOnlyOnceTheRemovalHasEnded)
 {
-    flowscreen f;
+    gamescreen f;
     frmMain &s = f.open(21);
+    const screenui u = f.ui();
     for (int i = 0; i < 22; ++i) puttents(*f.cs, 1 + 2 * (i % 11), 1 + 2 * (i / 11));
-    qvtest::ui(s).timers[frmmaintimer::Timer8].start();
+    u.timers[frmmaintimer::Timer8].start();
     s.Timer14_Timer();
     EXPECT_FALSE(f.resultshown());
-    qvtest::ui(s).timers[frmmaintimer::Timer8].stop();
+    u.timers[frmmaintimer::Timer8].stop();
     s.Timer14_Timer();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     EXPECT_EQ(f.text("config.dat"), "1,0,0,1,0,0,0,0,0,0,0,0\r\n");
@@ -285,7 +292,7 @@ TEST(PuzzleTest, TheLastResidenceWinsOnlyOnceTheRemovalHasEnded)
 
 TEST(PuzzleTest, AGoldPuzzleIsDecidedAtTheFirstTickOf1716AndStaysDecided)
 {
-    flowscreen f("4,8,1,0,0,0,0,0,0,0,0,0\r\n");
+    gamescreen f(freshfolder("4,8,1,0,0,0,0,0,0,0,0,0\r\n"));
     frmMain &s = f.open(22, 1715);
     for (int k = 1; k <= 10; ++k) f.gs.puzzlesolved(k) = k == 1 ? 1 : 0;
     f.cs->gold = 1700;
@@ -299,7 +306,7 @@ TEST(PuzzleTest, AGoldPuzzleIsDecidedAtTheFirstTickOf1716AndStaysDecided)
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     EXPECT_EQ(f.gs.puzzlesolved(3), 1);
     EXPECT_EQ(f.gs.puzzleover, 1);
-    EXPECT_EQ(qvtest::ui(s).top.pop1->text(), "Population:42");
+    EXPECT_EQ(f.ui().top.pop1->text(), "Population:42");
     EXPECT_EQ(f.text("config.dat"), "4,8,1,0,1,0,0,0,0,0,0,0\r\n");
     EXPECT_TRUE(f.running(frmmaintimer::Timer15));
     EXPECT_TRUE(f.running(frmmaintimer::Timer14));
@@ -313,7 +320,7 @@ TEST(PuzzleTest, AGoldPuzzleIsDecidedAtTheFirstTickOf1716AndStaysDecided)
 
 TEST(PuzzleTest, AGoldPuzzleShortByAFractionFailsAndRecordsNothing)
 {
-    flowscreen f("2,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    gamescreen f(freshfolder("2,0,0,0,0,0,0,0,0,0,0,0\r\n"));
     frmMain &s = f.open(29, 1716);
     f.cs->gold = 1999.5;
     s.Timer14_Timer();
@@ -339,10 +346,11 @@ TEST(ResultReturns, EachTimerClosesTheMusicOpensTheMenuAndClosesTheScreen)
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(timername(r.timer));
-        flowscreen f;
+        gamescreen f;
         frmMain &s = f.open(3, 1720);
+        const screenui u = f.ui();
         f.cs->population = 77;
-        qvtest::ui(s).timers[r.timer].start();
+        u.timers[r.timer].start();
         f.fake.music.commands.clear();
         (s.*r.tick)();
         EXPECT_TRUE(sent(f, "close canyon"));
@@ -353,27 +361,28 @@ TEST(ResultReturns, EachTimerClosesTheMusicOpensTheMenuAndClosesTheScreen)
         EXPECT_FALSE(f.running(r.timer));
         EXPECT_EQ(f.gs.missiondone == 1, r.setsmissiondone);
         if (r.tick != &frmMain::Timer11_Timer) {
-            EXPECT_EQ(qvtest::ui(s).top.pop1->text(), "Population:77");
+            EXPECT_EQ(u.top.pop1->text(), "Population:77");
         }
     }
 }
 
 TEST(ResultReturns, AFileProblemIsShownAndTheReturnWaitsUntilItIsRead)
 {
-    flowscreen f("");
-    QDir(f.dir.path()).mkdir(QStringLiteral("config.dat")); // a folder where the file should be
+    gamescreen f(freshfolder(""));
+    QDir(f.dir->path()).mkdir(QStringLiteral("config.dat")); // a folder where the file should be
     frmMain &s = f.open(20);
+    const screenui u = f.ui();
     f.cs->population = 60;
     s.Timer14_Timer();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
-    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->isHidden());
-    EXPECT_TRUE(qvtest::ui(s).messages.bilgilabel->text().contains(QStringLiteral("config.dat cannot be read")));
-    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->geometry().intersects(qvtest::ui(s).result.mscompfrm->geometry()));
+    EXPECT_FALSE(u.messages.bilgi->isHidden());
+    EXPECT_TRUE(u.messages.bilgilabel->text().contains(QStringLiteral("config.dat cannot be read")));
+    EXPECT_FALSE(u.messages.bilgi->geometry().intersects(u.result.mscompfrm->geometry()));
 
     s.Timer15_Timer();
     EXPECT_EQ(f.menuopened, 0);
     EXPECT_TRUE(f.running(frmmaintimer::Timer15));
-    qvtest::ui(s).messages.Command21->click();
+    u.messages.Command21->click();
     s.Timer15_Timer();
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_TRUE(s.closed());
@@ -383,31 +392,33 @@ TEST(ResultReturns, AFileProblemIsShownAndTheReturnWaitsUntilItIsRead)
 
 TEST(GoalsBox, ShowsTheGoalOfTheModeWithTheClickSoundOnlyWhileSoundIsOn)
 {
-    flowscreen f;
+    gamescreen f;
     frmMain &s = f.open(10);
-    EXPECT_EQ(qvtest::ui(s).side.Label3->geometry(), QRect(8, 6, 129, 21));
-    EXPECT_EQ(qvtest::ui(s).side.Label3->text(), "GOALS");
-    qvtest::ui(s).messages.bilgi->move(0, 0);
+    const screenui u = f.ui();
+    EXPECT_EQ(u.side.Label3->geometry(), QRect(8, 6, 129, 21));
+    EXPECT_EQ(u.side.Label3->text(), "GOALS");
+    u.messages.bilgi->move(0, 0);
     f.fake.sound.calls.clear();
     s.Label3_Click();
-    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->isHidden());
-    EXPECT_EQ(qvtest::ui(s).messages.bilgi->pos(), QPoint(200, 200));
-    EXPECT_EQ(qvtest::ui(s).messages.bilgilabel->text(), " Mission 10 : 1250 people");
+    EXPECT_FALSE(u.messages.bilgi->isHidden());
+    EXPECT_EQ(u.messages.bilgi->pos(), QPoint(200, 200));
+    EXPECT_EQ(u.messages.bilgilabel->text(), " Mission 10 : 1250 people");
     EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
 
-    qvtest::ui(s).messages.Command21->click();
+    u.messages.Command21->click();
     f.gs.soundon = 0;
     f.gs.gamemode = 16; // no text of its own: the box shows what it had
     s.Label3_Click();
-    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->isHidden());
-    EXPECT_EQ(qvtest::ui(s).messages.bilgilabel->text(), " Mission 10 : 1250 people");
+    EXPECT_FALSE(u.messages.bilgi->isHidden());
+    EXPECT_EQ(u.messages.bilgilabel->text(), " Mission 10 : 1250 people");
     EXPECT_EQ(f.fake.sound.played().size(), 1u);
 }
 
 TEST(GoalsBox, TheLabelOpensTheBoxWhenClicked)
 {
-    flowscreen f;
-    frmMain &s = f.open(15);
-    qvtest::ui(s).side.Label3->onclick();
-    EXPECT_EQ(qvtest::ui(s).messages.bilgilabel->text(), " Open play : There are no goals in open play mode");
+    gamescreen f;
+    f.open(15);
+    const screenui u = f.ui();
+    u.side.Label3->onclick();
+    EXPECT_EQ(u.messages.bilgilabel->text(), " Open play : There are no goals in open play mode");
 }

@@ -1,7 +1,7 @@
 // Saving and loading on the game screen, through its handlers: the SAVE GAME
 // and LOAD GAME frames, the load timer, the screen opened for loading, the
 // campaign continuation, and the refusals that leave the game as it was.
-#include "flowscreen_fixture.h"
+#include "tests/gamescreen.h"
 
 #include "rules/gamestatefile.h"
 
@@ -27,14 +27,13 @@ namespace {
 
 // A game screen in a folder of its own without config.dat, so that the
 // folder holds only what saving writes.
-struct savedgamesscreen : qvtest::flowscreen {
-    savedgamesscreen() : flowscreen("") {}
+struct savedgamesscreen : qvtest::gamescreen {
+    savedgamesscreen() : gamescreen(qvtest::freshfolder("")) {}
 
-    frmMain &open() { return openwithsetup(); }
     std::vector<std::string> files() const
     {
         std::vector<std::string> names;
-        for (const QString &n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        for (const QString &n : QDir(dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
             names.push_back(n.toStdString());
         return names;
     }
@@ -98,29 +97,31 @@ TEST(SaveGame, TheFrameOpensWithTheSavedGamesOfTheFolder)
     savedgamesscreen f;
     for (const char *n : {"b.sav", "a.sav", "notes.txt"}) std::ofstream(f.path(n)) << "x";
     frmMain &s = f.open();
-    qvtest::ui(s).menu.open();
+    const screenui u = f.ui();
+    u.menu.open();
     s.savegame_Click();
-    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
-    EXPECT_FALSE(qvtest::ui(s).save.framesave->isHidden());
-    EXPECT_EQ(qvtest::ui(s).save.framesave->geometry(), QRect(229, 165, 241, 369));
-    ASSERT_EQ(qvtest::ui(s).save.File2->count(), 2);
-    EXPECT_EQ(qvtest::ui(s).save.File2->item(0)->text(), "a.sav");
-    EXPECT_EQ(qvtest::ui(s).save.File2->item(1)->text(), "b.sav");
+    EXPECT_TRUE(u.menu.gamemenu->isHidden());
+    EXPECT_FALSE(u.save.framesave->isHidden());
+    EXPECT_EQ(u.save.framesave->geometry(), QRect(229, 165, 241, 369));
+    ASSERT_EQ(u.save.File2->count(), 2);
+    EXPECT_EQ(u.save.File2->item(0)->text(), "a.sav");
+    EXPECT_EQ(u.save.File2->item(1)->text(), "b.sav");
     EXPECT_EQ(f.fake.sound.played().back(), "sound1.wav");
-    EXPECT_EQ(qvtest::ui(s).save.Text7->text(), ".SAV");
-    EXPECT_FALSE(qvtest::ui(s).save.Text7->isEnabled());
+    EXPECT_EQ(u.save.Text7->text(), ".SAV");
+    EXPECT_FALSE(u.save.Text7->isEnabled());
 }
 
 TEST(SavedGameLists, AListFilledAgainStartsAtItsLeftEdge)
 {
     savedgamesscreen f;
     const std::string longest(251, 'w'); // 255 characters with the extension
-    for (const std::string name : {longest + ".sav", std::string("a.sav")}) f.put(name, "");
+    for (const std::string &name : {longest + ".sav", std::string("a.sav")}) f.put(name, "");
     frmMain &s = f.open();
+    const screenui u = f.ui();
     s.show();
-    for (QListWidget *list : {qvtest::ui(s).load.File1, qvtest::ui(s).save.File2}) {
+    for (QListWidget *list : {u.load.File1, u.save.File2}) {
         SCOPED_TRACE(list->objectName().toStdString());
-        const auto refresh = [&] { list == qvtest::ui(s).load.File1 ? qvtest::ui(s).load.refresh() : qvtest::ui(s).save.refresh(); };
+        const auto refresh = [&] { list == u.load.File1 ? u.load.refresh() : u.save.refresh(); };
         s.ldgame_Click();
         s.savegame_Click();
         refresh();
@@ -142,10 +143,11 @@ TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
     savedgamesscreen f;
     std::ofstream(f.path("old.sav")) << "an old game";
     frmMain &s = f.open();
+    const screenui u = f.ui();
     maketown(*f.cs, f.gs);
     s.savegame_Click();
-    choose(qvtest::ui(s).save.File2, "old.sav");
-    qvtest::ui(s).save.txtsavename->setText(QStringLiteral("town.sav"));
+    choose(u.save.File2, "old.sav");
+    u.save.txtsavename->setText(QStringLiteral("town.sav"));
     s.cmdsave_Click();
     const std::string saved = slurp(f.path("town.sav.sav"));
     EXPECT_EQ(saved, f.state());
@@ -156,16 +158,16 @@ TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
     for (int i = 0; i < 8; ++i) line9 = saved.find("\r\n", line9) + 2;
     EXPECT_EQ(saved.substr(line9, 2), ",,");
     EXPECT_EQ(slurp(f.path("old.sav")), "an old game");
-    EXPECT_TRUE(qvtest::ui(s).save.framesave->isHidden());
-    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
-    EXPECT_EQ(qvtest::ui(s).news.haber->text(), "Game saved");
+    EXPECT_TRUE(u.save.framesave->isHidden());
+    EXPECT_TRUE(u.menu.gamemenu->isHidden());
+    EXPECT_EQ(u.news.haber->text(), "Game saved");
     EXPECT_TRUE(f.running(frmmaintimer::Timer4));
     EXPECT_TRUE(f.boxes.empty());
     // The name stays in the box; with the box emptied the chosen game is replaced.
     s.savegame_Click();
-    EXPECT_EQ(qvtest::ui(s).save.txtsavename->text(), "town.sav");
-    choose(qvtest::ui(s).save.File2, "old.sav");
-    qvtest::ui(s).save.txtsavename->clear();
+    EXPECT_EQ(u.save.txtsavename->text(), "town.sav");
+    choose(u.save.File2, "old.sav");
+    u.save.txtsavename->clear();
     s.cmdsave_Click();
     EXPECT_EQ(slurp(f.path("old.sav")), f.state());
     EXPECT_EQ(f.files(), (std::vector<std::string>{"old.sav", "town.sav.sav"}));
@@ -185,16 +187,17 @@ TEST(SaveGame, NothingChosenOrAnUnsafeNameWritesNothing)
     for (const auto &c : cases) {
         savedgamesscreen f;
         frmMain &s = f.open();
+        const screenui u = f.ui();
         s.savegame_Click();
-        qvtest::ui(s).save.txtsavename->setText(QString::fromLatin1(c.typed));
+        u.save.txtsavename->setText(QString::fromLatin1(c.typed));
         s.cmdsave_Click();
         ASSERT_EQ(f.boxes.size(), 1u) << c.typed;
         EXPECT_EQ(f.boxes[0].first, c.message);
         EXPECT_EQ(f.boxes[0].second, "Save Error");
-        EXPECT_FALSE(qvtest::ui(s).save.framesave->isHidden());
+        EXPECT_FALSE(u.save.framesave->isHidden());
         EXPECT_TRUE(f.files().empty()) << c.typed;
-        EXPECT_FALSE(QFileInfo::exists(QFileInfo(f.dir.path()).dir().filePath(QStringLiteral("escape.sav"))));
-        EXPECT_NE(qvtest::ui(s).news.haber->text(), "Game saved");
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(f.dir->path()).dir().filePath(QStringLiteral("escape.sav"))));
+        EXPECT_NE(u.news.haber->text(), "Game saved");
     }
 }
 
@@ -202,26 +205,28 @@ TEST(SaveGame, AFolderThatCannotBeWrittenIsReportedAndTheFrameStays)
 {
     savedgamesscreen f;
     frmMain &s = f.open();
+    const screenui u = f.ui();
     s.savegame_Click();
-    ASSERT_TRUE(f.dir.remove());
-    qvtest::ui(s).save.txtsavename->setText(QStringLiteral("town"));
+    ASSERT_TRUE(f.dir->remove());
+    u.save.txtsavename->setText(QStringLiteral("town"));
     s.cmdsave_Click();
     ASSERT_EQ(f.boxes.size(), 1u);
     EXPECT_EQ(f.boxes[0].first, "The game could not be saved as \"town.sav\": No such file or directory.");
     EXPECT_EQ(f.boxes[0].second, "Save Error");
-    EXPECT_FALSE(qvtest::ui(s).save.framesave->isHidden());
-    EXPECT_NE(qvtest::ui(s).news.haber->text(), "Game saved");
+    EXPECT_FALSE(u.save.framesave->isHidden());
+    EXPECT_NE(u.news.haber->text(), "Game saved");
 }
 
 TEST(SaveGame, CancelGoesBackToTheGameMenu)
 {
     savedgamesscreen f;
     frmMain &s = f.open();
+    const screenui u = f.ui();
     s.savegame_Click();
     s.Cancelsave_Click();
-    EXPECT_TRUE(qvtest::ui(s).save.framesave->isHidden());
-    EXPECT_FALSE(qvtest::ui(s).menu.gamemenu->isHidden());
-    EXPECT_EQ(qvtest::ui(s).menu.gamemenu->pos(), QPoint(250, 210));
+    EXPECT_TRUE(u.save.framesave->isHidden());
+    EXPECT_FALSE(u.menu.gamemenu->isHidden());
+    EXPECT_EQ(u.menu.gamemenu->pos(), QPoint(250, 210));
     EXPECT_TRUE(f.files().empty());
 }
 
@@ -232,6 +237,7 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     savedgamesscreen f;
     savedgame(f, "town.sav", maketown);
     frmMain &s = f.open();
+    const screenui u = f.ui();
     // The game in progress differs from the saved one in every way that shows.
     citystate &cs = *f.cs;
     cs.gold = 1;
@@ -240,28 +246,28 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     cs.footprint = 3;
     cs.walkeron(1) = 1;
     cs.walkerx(1) = 6;
-    qvtest::ui(s).timers[frmmaintimer::Timer6].start();
+    u.timers[frmmaintimer::Timer6].start();
 
-    qvtest::ui(s).menu.open();
+    u.menu.open();
     s.ldgame_Click();
-    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
-    EXPECT_EQ(qvtest::ui(s).load.frameload->geometry(), QRect(229, 177, 241, 345));
-    ASSERT_EQ(qvtest::ui(s).load.File1->count(), 1);
-    choose(qvtest::ui(s).load.File1, "town.sav");
+    EXPECT_TRUE(u.menu.gamemenu->isHidden());
+    EXPECT_EQ(u.load.frameload->geometry(), QRect(229, 177, 241, 345));
+    ASSERT_EQ(u.load.File1->count(), 1);
+    choose(u.load.File1, "town.sav");
     s.cmdload_Click();
     EXPECT_TRUE(f.boxes.empty());
     EXPECT_TRUE(f.running(frmmaintimer::Timer3));
-    for (QWidget *w : {static_cast<QWidget *>(qvtest::ui(s).top.Frame14), static_cast<QWidget *>(qvtest::ui(s).side.Frame6),
-                       static_cast<QWidget *>(qvtest::ui(s).build.tileinfo), static_cast<QWidget *>(qvtest::ui(s).side.Frame2),
-                       static_cast<QWidget *>(qvtest::ui(s).load.frameload)})
+    for (QWidget *w : {static_cast<QWidget *>(u.top.Frame14), static_cast<QWidget *>(u.side.Frame6),
+                       static_cast<QWidget *>(u.build.tileinfo), static_cast<QWidget *>(u.side.Frame2),
+                       static_cast<QWidget *>(u.load.frameload)})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_EQ(qvtest::ui(s).load.Frametoload->geometry(), QRect(275, 263, 249, 73));
-    EXPECT_FALSE(qvtest::ui(s).load.Frametoload->isHidden());
-    EXPECT_EQ(qvtest::ui(s).load.Label1->text(), "Loading game..");
+    EXPECT_EQ(u.load.Frametoload->geometry(), QRect(275, 263, 249, 73));
+    EXPECT_FALSE(u.load.Frametoload->isHidden());
+    EXPECT_EQ(u.load.Label1->text(), "Loading game..");
     EXPECT_FALSE(f.running(frmmaintimer::Timer5));
     EXPECT_FALSE(f.running(frmmaintimer::Timer6));
     EXPECT_TRUE(f.running(frmmaintimer::Timer2)); // the clock goes on until the read
-    EXPECT_EQ(qvtest::ui(s).picScroll->pos(), QPoint(-592, -228));
+    EXPECT_EQ(u.picScroll->pos(), QPoint(-592, -228));
     EXPECT_EQ(cs.gold, 1); // nothing read before the tick
 
     s.Timer3_Timer();
@@ -284,19 +290,19 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     EXPECT_EQ(cs.tilepic(9, 5).get(), 11);
     for (int x = 0; x <= 30; ++x)
         for (int y = 0; y <= 30; ++y) ASSERT_EQ(cs.redraw(x, y), 0);
-    EXPECT_EQ(qvtest::ui(s).top.para1->text(), "Gold:1234.5");
-    EXPECT_EQ(qvtest::ui(s).top.tarih->text(), "Date: 5 / 1716");
-    EXPECT_EQ(qvtest::ui(s).news.haber->text(), "Game loaded");
-    EXPECT_EQ(qvtest::ui(s).build.Label4->text(), "INFO MODE");
-    EXPECT_EQ(qvtest::ui(s).build.buildprice->text(), "");
-    EXPECT_EQ(qvtest::ui(s).prefs.gamespeed->text(), "Fast");
-    EXPECT_EQ(qvtest::ui(s).build.tileinfo->pos(), QPoint(642, 347));
-    EXPECT_FALSE(qvtest::ui(s).build.command1[4]->isHidden()); // church unlocked
-    for (int i : {2, 3, 5}) EXPECT_TRUE(qvtest::ui(s).build.command1[i]->isHidden()) << i;
-    for (QWidget *w : {static_cast<QWidget *>(qvtest::ui(s).top.Frame14), static_cast<QWidget *>(qvtest::ui(s).side.Frame6),
-                       static_cast<QWidget *>(qvtest::ui(s).build.tileinfo), static_cast<QWidget *>(qvtest::ui(s).side.Frame2)})
+    EXPECT_EQ(u.top.para1->text(), "Gold:1234.5");
+    EXPECT_EQ(u.top.tarih->text(), "Date: 5 / 1716");
+    EXPECT_EQ(u.news.haber->text(), "Game loaded");
+    EXPECT_EQ(u.build.Label4->text(), "INFO MODE");
+    EXPECT_EQ(u.build.buildprice->text(), "");
+    EXPECT_EQ(u.prefs.gamespeed->text(), "Fast");
+    EXPECT_EQ(u.build.tileinfo->pos(), QPoint(642, 347));
+    EXPECT_FALSE(u.build.command1[4]->isHidden()); // church unlocked
+    for (int i : {2, 3, 5}) EXPECT_TRUE(u.build.command1[i]->isHidden()) << i;
+    for (QWidget *w : {static_cast<QWidget *>(u.top.Frame14), static_cast<QWidget *>(u.side.Frame6),
+                       static_cast<QWidget *>(u.build.tileinfo), static_cast<QWidget *>(u.side.Frame2)})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_TRUE(qvtest::ui(s).load.Frametoload->isHidden());
+    EXPECT_TRUE(u.load.Frametoload->isHidden());
     {
         using enum frmmaintimer;
         for (frmmaintimer t : {Timer2, Timer5, Timer6, Timer7}) EXPECT_TRUE(f.running(t)) << timername(t);
@@ -323,13 +329,14 @@ TEST(LoadGame, EachUnlockShowsItsOwnBuildButtonOnly)
             cs.unlocked(r.slot) = 1;
         });
         frmMain &s = f.open();
-        for (int i : {2, 3, 4, 5}) qvtest::ui(s).build.command1[i]->show();
+        const screenui u = f.ui();
+        for (int i : {2, 3, 4, 5}) u.build.command1[i]->show();
         s.ldgame_Click();
-        choose(qvtest::ui(s).load.File1, "town.sav");
+        choose(u.load.File1, "town.sav");
         s.cmdload_Click();
         s.Timer3_Timer();
-        EXPECT_EQ(qvtest::ui(s).build.command1[r.button]->text(), r.caption);
-        for (int i : {2, 3, 4, 5}) EXPECT_EQ(qvtest::ui(s).build.command1[i]->isHidden(), i != r.button) << i;
+        EXPECT_EQ(u.build.command1[r.button]->text(), r.caption);
+        for (int i : {2, 3, 4, 5}) EXPECT_EQ(u.build.command1[i]->isHidden(), i != r.button) << i;
     }
 }
 
@@ -339,7 +346,7 @@ TEST(LoadGame, WalkersSwitchedOffStayOff)
     savedgame(f, "quiet.sav", [](citystate &cs, gamesetup &) { cs.spriteson = 0; });
     frmMain &s = f.open();
     s.ldgame_Click();
-    choose(qvtest::ui(s).load.File1, "quiet.sav");
+    choose(f.ui().load.File1, "quiet.sav");
     s.cmdload_Click();
     s.Timer3_Timer();
     EXPECT_FALSE(f.running(frmmaintimer::Timer6));
@@ -356,24 +363,25 @@ TEST(LoadGame, APuzzleGameRestartsItsTestAndAnotherGameEndsIt)
     });
     savedgame(f, "open.sav", [](citystate &, gamesetup &) {});
     frmMain &s = f.open();
+    const screenui u = f.ui();
     s.ldgame_Click();
-    choose(qvtest::ui(s).load.File1, "puzzle.sav");
+    choose(u.load.File1, "puzzle.sav");
     s.cmdload_Click();
     s.Timer3_Timer();
     EXPECT_TRUE(f.running(frmmaintimer::Timer14));
-    EXPECT_EQ(qvtest::ui(s).puzzle.label18->text(), "Goal: Place 22 residences on the map");
+    EXPECT_EQ(u.puzzle.label18->text(), "Goal: Place 22 residences on the map");
 
     // With the banner up, the load takes it away and the puzzle test with it.
-    qvtest::ui(s).puzzle.Frame21->show();
+    u.puzzle.Frame21->show();
     s.ldgame_Click();
-    choose(qvtest::ui(s).load.File1, "open.sav");
+    choose(u.load.File1, "open.sav");
     s.cmdload_Click();
-    EXPECT_TRUE(qvtest::ui(s).puzzle.Frame21->isHidden());
+    EXPECT_TRUE(u.puzzle.Frame21->isHidden());
     EXPECT_FALSE(f.running(frmmaintimer::Timer14));
     s.Timer3_Timer();
     EXPECT_EQ(f.gs.gamemode, 15);
     EXPECT_FALSE(f.running(frmmaintimer::Timer14));
-    EXPECT_TRUE(qvtest::ui(s).puzzle.Frame21->isHidden());
+    EXPECT_TRUE(u.puzzle.Frame21->isHidden());
 }
 
 TEST(LoadGame, AFileThatCannotBeReadLeavesTheGameAsItWas)
@@ -387,12 +395,13 @@ TEST(LoadGame, AFileThatCannotBeReadLeavesTheGameAsItWas)
         SCOPED_TRACE(name);
         f.boxes.clear();
         frmMain &s = f.screen ? *f.screen : f.open();
+        const screenui u = f.ui();
         f.cs->gold = 77;
-        qvtest::ui(s).puzzle.Frame21->show();
-        qvtest::ui(s).timers[frmmaintimer::Timer14].start();
+        u.puzzle.Frame21->show();
+        u.timers[frmmaintimer::Timer14].start();
         const std::string before = f.state();
         s.ldgame_Click();
-        choose(qvtest::ui(s).load.File1, name);
+        choose(u.load.File1, name);
         s.cmdload_Click();
         if (std::string(name) == "gone.sav") QFile::remove(QString::fromStdString(f.path(name)));
         s.Timer3_Timer();
@@ -402,20 +411,20 @@ TEST(LoadGame, AFileThatCannotBeReadLeavesTheGameAsItWas)
         EXPECT_EQ(f.boxes[0].first.rfind("The game \"" + std::string(name) + "\" cannot be loaded: ", 0), 0u)
             << f.boxes[0].first;
         // The screen is back as the click found it, with the list up again.
-        for (QWidget *w : {static_cast<QWidget *>(qvtest::ui(s).top.Frame14), static_cast<QWidget *>(qvtest::ui(s).side.Frame6),
-                           static_cast<QWidget *>(qvtest::ui(s).build.tileinfo), static_cast<QWidget *>(qvtest::ui(s).side.Frame2),
-                           static_cast<QWidget *>(qvtest::ui(s).puzzle.Frame21)})
+        for (QWidget *w : {static_cast<QWidget *>(u.top.Frame14), static_cast<QWidget *>(u.side.Frame6),
+                           static_cast<QWidget *>(u.build.tileinfo), static_cast<QWidget *>(u.side.Frame2),
+                           static_cast<QWidget *>(u.puzzle.Frame21)})
             EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
-        EXPECT_TRUE(qvtest::ui(s).load.Frametoload->isHidden());
-        EXPECT_FALSE(qvtest::ui(s).load.frameload->isHidden());
-        EXPECT_EQ(qvtest::ui(s).load.frameload->pos(), QPoint(229, 177));
+        EXPECT_TRUE(u.load.Frametoload->isHidden());
+        EXPECT_FALSE(u.load.frameload->isHidden());
+        EXPECT_EQ(u.load.frameload->pos(), QPoint(229, 177));
         {
             using enum frmmaintimer;
             for (frmmaintimer t : {Timer2, Timer5, Timer14}) EXPECT_TRUE(f.running(t)) << timername(t);
         }
         EXPECT_FALSE(f.running(frmmaintimer::Timer3));
         EXPECT_EQ(f.gs.loadonstart, 0);
-        EXPECT_NE(qvtest::ui(s).news.haber->text(), "Game loaded");
+        EXPECT_NE(u.news.haber->text(), "Game loaded");
     }
 }
 
@@ -423,20 +432,21 @@ TEST(LoadGame, NoChoiceAsksForOneAndCancelGoesBackToTheGameMenu)
 {
     savedgamesscreen f;
     frmMain &s = f.open();
+    const screenui u = f.ui();
     s.ldgame_Click();
     s.cmdload_Click();
     ASSERT_EQ(f.boxes.size(), 1u);
     EXPECT_EQ(f.boxes[0], (std::pair<std::string, std::string>{"Please select a game for loading",
                                                                "Error loading saved game"}));
     EXPECT_FALSE(f.running(frmmaintimer::Timer3));
-    EXPECT_FALSE(qvtest::ui(s).load.frameload->isHidden());
-    EXPECT_FALSE(qvtest::ui(s).top.Frame14->isHidden());
+    EXPECT_FALSE(u.load.frameload->isHidden());
+    EXPECT_FALSE(u.top.Frame14->isHidden());
     EXPECT_TRUE(f.running(frmmaintimer::Timer5));
 
     s.cmdcancel_Click();
-    EXPECT_TRUE(qvtest::ui(s).load.frameload->isHidden());
-    EXPECT_FALSE(qvtest::ui(s).menu.gamemenu->isHidden());
-    EXPECT_EQ(qvtest::ui(s).menu.gamemenu->pos(), QPoint(250, 210));
+    EXPECT_TRUE(u.load.frameload->isHidden());
+    EXPECT_FALSE(u.menu.gamemenu->isHidden());
+    EXPECT_EQ(u.menu.gamemenu->pos(), QPoint(250, 210));
     EXPECT_FALSE(f.running(frmmaintimer::Timer10));
 }
 
@@ -444,29 +454,30 @@ TEST(GameMenu, ItsButtonsAndTheFramesButtonsReachTheirHandlers)
 {
     savedgamesscreen f;
     frmMain &s = f.open();
+    const screenui u = f.ui();
     s.show();
     const auto click = [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); };
-    qvtest::ui(s).menu.open();
-    click(qvtest::ui(s).menu.ldgame);
-    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
-    EXPECT_FALSE(qvtest::ui(s).load.frameload->isHidden());
-    EXPECT_EQ(qvtest::ui(s).load.frameload->pos(), QPoint(229, 177));
-    click(qvtest::ui(s).load.cmdcancel);
-    EXPECT_TRUE(qvtest::ui(s).load.frameload->isHidden());
-    EXPECT_FALSE(qvtest::ui(s).menu.gamemenu->isHidden());
-    click(qvtest::ui(s).menu.savegame);
-    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
-    EXPECT_FALSE(qvtest::ui(s).save.framesave->isHidden());
-    click(qvtest::ui(s).save.Cancelsave);
-    EXPECT_TRUE(qvtest::ui(s).save.framesave->isHidden());
-    EXPECT_FALSE(qvtest::ui(s).menu.gamemenu->isHidden());
-    click(qvtest::ui(s).menu.ldgame);
-    click(qvtest::ui(s).load.cmdload);
+    u.menu.open();
+    click(u.menu.ldgame);
+    EXPECT_TRUE(u.menu.gamemenu->isHidden());
+    EXPECT_FALSE(u.load.frameload->isHidden());
+    EXPECT_EQ(u.load.frameload->pos(), QPoint(229, 177));
+    click(u.load.cmdcancel);
+    EXPECT_TRUE(u.load.frameload->isHidden());
+    EXPECT_FALSE(u.menu.gamemenu->isHidden());
+    click(u.menu.savegame);
+    EXPECT_TRUE(u.menu.gamemenu->isHidden());
+    EXPECT_FALSE(u.save.framesave->isHidden());
+    click(u.save.Cancelsave);
+    EXPECT_TRUE(u.save.framesave->isHidden());
+    EXPECT_FALSE(u.menu.gamemenu->isHidden());
+    click(u.menu.ldgame);
+    click(u.load.cmdload);
     ASSERT_EQ(f.boxes.size(), 1u);
     EXPECT_EQ(f.boxes[0].second, "Error loading saved game");
-    click(qvtest::ui(s).load.cmdcancel);
-    click(qvtest::ui(s).menu.savegame);
-    click(qvtest::ui(s).save.cmdsave);
+    click(u.load.cmdcancel);
+    click(u.menu.savegame);
+    click(u.save.cmdsave);
     ASSERT_EQ(f.boxes.size(), 2u);
     EXPECT_EQ(f.boxes[1].second, "Save Error");
     EXPECT_FALSE(f.running(frmmaintimer::Timer10));
@@ -480,12 +491,13 @@ TEST(LoadAtStart, TheCancelButtonStartsTheReturnToTheMenu)
     savedgamesscreen f;
     f.gs.loadonstart = 1;
     frmMain &s = f.open();
+    const screenui u = f.ui();
     s.show();
-    EXPECT_FALSE(qvtest::ui(s).load.frameload->isHidden());
-    QTest::mouseClick(qvtest::ui(s).load.cmdcancel, Qt::LeftButton);
-    EXPECT_TRUE(qvtest::ui(s).load.frameload->isHidden());
+    EXPECT_FALSE(u.load.frameload->isHidden());
+    QTest::mouseClick(u.load.cmdcancel, Qt::LeftButton);
+    EXPECT_TRUE(u.load.frameload->isHidden());
     EXPECT_TRUE(f.running(frmmaintimer::Timer10));
-    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
+    EXPECT_TRUE(u.menu.gamemenu->isHidden());
     f.fake.clock.advance(499);
     EXPECT_EQ(f.menuopened, 0);
     f.fake.clock.advance(1);
@@ -498,11 +510,12 @@ TEST(LoadAtStart, CancelReturnsToTheMenuHalfASecondLater)
     savedgamesscreen f;
     f.gs.loadonstart = 1;
     frmMain &s = f.open();
-    EXPECT_EQ(qvtest::ui(s).load.frameload->pos(), QPoint(279, 127));
+    const screenui u = f.ui();
+    EXPECT_EQ(u.load.frameload->pos(), QPoint(279, 127));
     s.cmdcancel_Click();
-    EXPECT_TRUE(qvtest::ui(s).load.frameload->isHidden());
+    EXPECT_TRUE(u.load.frameload->isHidden());
     EXPECT_TRUE(f.running(frmmaintimer::Timer10));
-    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
+    EXPECT_TRUE(u.menu.gamemenu->isHidden());
     EXPECT_EQ(f.menuopened, 0);
     s.Timer10_Timer();
     EXPECT_EQ(f.menuopened, 1);
@@ -517,22 +530,23 @@ TEST(LoadAtStart, TheLoadStartsTheMusicAndTheClock)
     f.gs.newmap = num();
     f.gs.loadonstart = 1;
     frmMain &s = f.open();
+    const screenui u = f.ui();
     EXPECT_FALSE(f.running(frmmaintimer::Timer2));
-    choose(qvtest::ui(s).load.File1, "town.sav");
+    choose(u.load.File1, "town.sav");
     s.cmdload_Click();
-    EXPECT_EQ(qvtest::ui(s).prefs.Combo1->currentText(), "Auto play");
+    EXPECT_EQ(u.prefs.Combo1->currentText(), "Auto play");
     EXPECT_TRUE(f.running(frmmaintimer::Timer100));
     EXPECT_EQ(f.cs->musictrack, 0);
     s.Timer3_Timer();
     EXPECT_EQ(f.gs.loadonstart, 0);
     EXPECT_EQ(f.cs->gold, 1234.5);
     EXPECT_TRUE(f.running(frmmaintimer::Timer2));
-    EXPECT_FALSE(qvtest::ui(s).top.Frame14->isHidden());
+    EXPECT_FALSE(u.top.Frame14->isHidden());
     // A cancel now only goes back to the game menu.
     s.ldgame_Click();
     s.cmdcancel_Click();
     EXPECT_FALSE(f.running(frmmaintimer::Timer10));
-    EXPECT_FALSE(qvtest::ui(s).menu.gamemenu->isHidden());
+    EXPECT_FALSE(u.menu.gamemenu->isHidden());
 }
 
 TEST(LoadAtStart, ADamagedFileStopsTheMusicBringsThePanelBackAndCancelStillReturns)
@@ -541,7 +555,8 @@ TEST(LoadAtStart, ADamagedFileStopsTheMusicBringsThePanelBackAndCancelStillRetur
     std::ofstream(f.path("bad.sav")) << "1,2,3\r\n";
     f.gs.loadonstart = 1;
     frmMain &s = f.open();
-    choose(qvtest::ui(s).load.File1, "bad.sav");
+    const screenui u = f.ui();
+    choose(u.load.File1, "bad.sav");
     bool musicatbox = true;
     f.duringbox = [&] { musicatbox = f.running(frmmaintimer::Timer100); };
     s.cmdload_Click();
@@ -553,10 +568,10 @@ TEST(LoadAtStart, ADamagedFileStopsTheMusicBringsThePanelBackAndCancelStillRetur
     EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
     ASSERT_EQ(f.boxes.size(), 1u);
     EXPECT_EQ(f.boxes[0].first, "The game \"bad.sav\" cannot be loaded: it is damaged: it has 3 items where a saved game has 24963.");
-    EXPECT_EQ(qvtest::ui(s).load.frameload->pos(), QPoint(279, 127));
-    EXPECT_FALSE(qvtest::ui(s).load.frameload->isHidden());
-    EXPECT_TRUE(qvtest::ui(s).top.Frame14->isHidden());
-    EXPECT_TRUE(qvtest::ui(s).side.Frame6->isHidden());
+    EXPECT_EQ(u.load.frameload->pos(), QPoint(279, 127));
+    EXPECT_FALSE(u.load.frameload->isHidden());
+    EXPECT_TRUE(u.top.Frame14->isHidden());
+    EXPECT_TRUE(u.side.Frame6->isHidden());
     EXPECT_FALSE(f.running(frmmaintimer::Timer2));
     EXPECT_EQ(f.gs.loadonstart, 1);
     s.cmdcancel_Click();
@@ -624,15 +639,16 @@ TEST(Campaign, AContinuedMissionStartsFromTheTownOfTheMissionBefore)
         f.gs.campaignstart = 1;
         f.gs.newmap = 0;
         f.gs.year = 1700; // the launch's year gives way to the town's
-        frmMain &s = f.open();
+        f.open();
+        const screenui u = f.ui();
         const citystate &cs = *f.cs;
         EXPECT_EQ(cs.food, c.food);
         EXPECT_EQ(cs.gold, c.gold);
         EXPECT_EQ(f.gs.year, c.year);
         EXPECT_EQ(cs.month, 1);
         // The top bar shows the mission's own opening, not the file's date.
-        EXPECT_EQ(qvtest::ui(s).top.tarih->text().toStdString(), "Date: 1 / " + std::to_string(int(c.year)));
-        EXPECT_EQ(qvtest::ui(s).top.para1->text().toStdString(), "Gold:" + std::to_string(int(c.gold)));
+        EXPECT_EQ(u.top.tarih->text().toStdString(), "Date: 1 / " + std::to_string(int(c.year)));
+        EXPECT_EQ(u.top.para1->text().toStdString(), "Gold:" + std::to_string(int(c.gold)));
         EXPECT_EQ(cs.statushistory(3, 2), 0);
         EXPECT_EQ(cs.statushistory(50, 18), 0);
         EXPECT_EQ(cs.historycol, 7);
@@ -640,9 +656,9 @@ TEST(Campaign, AContinuedMissionStartsFromTheTownOfTheMissionBefore)
         EXPECT_EQ(cs.kind(9, 9), kinds::road);
         EXPECT_EQ(cs.tool, tools::info);
         EXPECT_EQ(f.gs.campaignstart, 0);
-        EXPECT_EQ(qvtest::ui(s).news.haber->text(), "Game loaded");
-        EXPECT_TRUE(qvtest::ui(s).messages.bilgi->isHidden());
-        EXPECT_FALSE(qvtest::ui(s).top.Frame14->isHidden());
+        EXPECT_EQ(u.news.haber->text(), "Game loaded");
+        EXPECT_TRUE(u.messages.bilgi->isHidden());
+        EXPECT_FALSE(u.top.Frame14->isHidden());
     }
 }
 
@@ -662,9 +678,9 @@ TEST(Campaign, ScreensThatContinueNoTownReadNoFile)
         f.gs.gamemode = c.mode;
         f.gs.campaignstart = c.campaignstart;
         f.gs.newmap = 1;
-        frmMain &s = f.open();
+        f.open();
         EXPECT_NE(f.cs->food, 2000);
-        EXPECT_NE(qvtest::ui(s).news.haber->text(), "Game loaded");
+        EXPECT_NE(f.ui().news.haber->text(), "Game loaded");
         EXPECT_EQ(f.gs.campaignstart, c.campaignstart);
     }
 }
@@ -679,10 +695,11 @@ TEST(Campaign, AMissingOrForeignCampaignFileStartsTheMissionOnANewMap)
         f.gs.campaignstart = 1;
         f.gs.newmap = 0;
         f.gs.year = 1719;
-        frmMain &s = f.open();
-        EXPECT_FALSE(qvtest::ui(s).messages.bilgi->isHidden());
-        EXPECT_NE(qvtest::ui(s).messages.bilgilabel->text().indexOf(QStringLiteral("mission3.dat")), -1);
-        EXPECT_NE(qvtest::ui(s).messages.bilgilabel->text().indexOf(QStringLiteral("The mission begins on a new map.")), -1);
+        f.open();
+        const screenui u = f.ui();
+        EXPECT_FALSE(u.messages.bilgi->isHidden());
+        EXPECT_NE(u.messages.bilgilabel->text().indexOf(QStringLiteral("mission3.dat")), -1);
+        EXPECT_NE(u.messages.bilgilabel->text().indexOf(QStringLiteral("The mission begins on a new map.")), -1);
         EXPECT_EQ(f.gs.gamemode, 3);
         EXPECT_EQ(f.gs.campaignstart, 0);
         EXPECT_EQ(f.gs.newmap, 0); // the new-game set-up has run

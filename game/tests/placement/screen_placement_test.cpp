@@ -5,7 +5,7 @@
 // and shows what comes back.
 #include "rules/buildings.h"
 #include "rules/geometry.h"
-#include "view/screen_fixture.h"
+#include "tests/gamescreen.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -20,24 +20,26 @@ namespace {
 
 constexpr int residence = 0, market = 1, demolishbutton = 6, roadbutton = 7, farm = 8;
 
-struct hand : qvtest::screenfixture {
+struct hand : qvtest::gamescreen {
+    hand() : gamescreen(qvtest::testsources(), 5) {}
     frmMain &s = open();
+    const screenui u = ui();
 
     // A press at the centre of a cell's flat piece, in the board picture's pixels.
     void press(int x, int y)
     {
-        QTest::mouseClick(qvtest::ui(s).picScroll, Qt::LeftButton, {}, QPoint(centrex(x, y), centrey(x, y)));
+        QTest::mouseClick(u.picScroll, Qt::LeftButton, {}, QPoint(centrex(x, y), centrey(x, y)));
     }
     void hover(int x, int y)
     {
         const QPointF at(centrex(x, y), centrey(x, y));
-        QMouseEvent e(QEvent::MouseMove, at, qvtest::ui(s).picScroll->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+        QMouseEvent e(QEvent::MouseMove, at, u.picScroll->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
-        QCoreApplication::sendEvent(qvtest::ui(s).picScroll, &e);
+        QCoreApplication::sendEvent(u.picScroll, &e);
     }
     void choose(QWidget *label) { QTest::mouseClick(label, Qt::LeftButton); }
-    void tool(int button) { choose(qvtest::ui(s).build.command1[button]); }
-    std::string news() const { return qvtest::ui(s).news.haber->text().toStdString(); }
+    void tool(int button) { choose(u.build.command1[button]); }
+    std::string news() const { return u.news.haber->text().toStdString(); }
     int played(const char *file) const
     {
         const auto p = fake.sound.played();
@@ -52,9 +54,9 @@ TEST(PlacementOnGameScreen, ASmallTownIsBuiltWithTheMouseAlone)
 {
     hand h;
     const double gold = h.cs->gold, id = h.cs->nextid;
-    const int presents = qvtest::ui(h.s).picScroll->presentcount();
+    const int presents = h.u.picScroll->presentcount();
 
-    h.choose(qvtest::ui(h.s).build.building);
+    h.choose(h.u.build.building);
     for (int x = 5; x <= 14; ++x) h.press(x, 10);
     h.tool(residence);
     for (int x : {5, 7, 9}) h.press(x, 8);
@@ -79,7 +81,7 @@ TEST(PlacementOnGameScreen, ASmallTownIsBuiltWithTheMouseAlone)
     // The chain ran on the real model: the market reaches the houses along the road.
     EXPECT_EQ(h.cs->access(services::market, 9, 8), 1);
     EXPECT_GT(h.cs->maxpopulation, 0);
-    EXPECT_GT(qvtest::ui(h.s).picScroll->presentcount(), presents);
+    EXPECT_GT(h.u.picScroll->presentcount(), presents);
 
     // A blocked footprint asks the outline for red, and a press there is refused.
     h.tool(residence);
@@ -109,7 +111,7 @@ TEST(PlacementOnGameScreen, ABuildingCutOffFromItsRoadGoesUnlessARoadReturnsInTi
     h.press(7, 10);
     h.press(8, 10); // the second warning keeps the first deadline
     h.fake.clock.advance(3000);
-    h.choose(qvtest::ui(h.s).build.building);
+    h.choose(h.u.build.building);
     h.press(8, 10); // the road comes back beside the second house only
 
     h.fake.clock.advance(1499);
@@ -133,19 +135,19 @@ TEST(PlacementOnGameScreen, TheToolButtonsSetToolFootprintAndCaptions)
         EXPECT_EQ(h.cs->tool, i + 1);
         EXPECT_EQ(h.cs->menukind, i + 1);
         EXPECT_EQ(h.cs->footprint, b.footprint);
-        EXPECT_EQ(qvtest::ui(h.s).build.buildcurrent->text().toStdString(), b.current);
-        EXPECT_EQ(qvtest::ui(h.s).build.buildprice->text().toStdString(), b.price);
+        EXPECT_EQ(h.u.build.buildcurrent->text().toStdString(), b.current);
+        EXPECT_EQ(h.u.build.buildprice->text().toStdString(), b.price);
     }
     EXPECT_EQ(h.played("sound2.wav"), 9);
 
     h.tool(residence);
-    h.choose(qvtest::ui(h.s).build.building);
+    h.choose(h.u.build.building);
     EXPECT_EQ(h.cs->tool, tools::road);
     EXPECT_EQ(h.cs->menukind, tools::road);
     EXPECT_EQ(h.cs->footprint, 1);
-    EXPECT_EQ(qvtest::ui(h.s).build.buildcurrent->text(), "Current:Road");
-    EXPECT_EQ(qvtest::ui(h.s).build.buildprice->text(), "Price:5");
-    EXPECT_EQ(qvtest::ui(h.s).build.Label4->text(), "BUILD MODE");
+    EXPECT_EQ(h.u.build.buildcurrent->text(), "Current:Road");
+    EXPECT_EQ(h.u.build.buildprice->text(), "Price:5");
+    EXPECT_EQ(h.u.build.Label4->text(), "BUILD MODE");
     EXPECT_EQ(h.news(), "BUILD MODE SELECTED");
     EXPECT_EQ(h.played("sound1.wav"), 1);
 }
@@ -154,12 +156,12 @@ TEST(PlacementOnGameScreen, ALockedButtonCannotBeChosenAndSilenceMeansNoSounds)
 {
     hand h;
     h.gs.soundon = 0;
-    ASSERT_TRUE(qvtest::ui(h.s).build.command1[2]->isHidden());
+    ASSERT_TRUE(h.u.build.command1[2]->isHidden());
     h.s.Command1_Click(2);
     EXPECT_EQ(h.cs->tool, tools::road);
     h.tool(farm);
-    h.choose(qvtest::ui(h.s).build.inform);
-    h.choose(qvtest::ui(h.s).build.building);
+    h.choose(h.u.build.inform);
+    h.choose(h.u.build.building);
     h.press(5, 10);
     EXPECT_EQ(h.kind(5, 10), 7);
     EXPECT_TRUE(h.fake.sound.calls.empty());
@@ -171,33 +173,33 @@ TEST(PlacementOnGameScreen, InfoModeShowsThePanelAndInspectsWithoutBuilding)
     for (int x = 5; x <= 6; ++x) h.press(x, 10);
     h.tool(residence);
     h.press(5, 8);
-    for (auto &l : qvtest::ui(h.s).picScroll->Line1) l.visible = true;
+    for (auto &l : h.u.picScroll->Line1) l.visible = true;
     const double gold = h.cs->gold;
 
-    h.choose(qvtest::ui(h.s).build.inform);
+    h.choose(h.u.build.inform);
     EXPECT_EQ(h.cs->tool, tools::info);
     EXPECT_EQ(h.cs->footprint, 1);
-    EXPECT_FALSE(qvtest::ui(h.s).build.tileinfo->isHidden());
-    EXPECT_EQ(qvtest::ui(h.s).build.tileinfo->pos(), QPoint(642, 347));
-    EXPECT_EQ(qvtest::ui(h.s).build.Label4->text(), "INFO MODE");
-    EXPECT_EQ(qvtest::ui(h.s).build.buildcurrent->text(), "");
+    EXPECT_FALSE(h.u.build.tileinfo->isHidden());
+    EXPECT_EQ(h.u.build.tileinfo->pos(), QPoint(642, 347));
+    EXPECT_EQ(h.u.build.Label4->text(), "INFO MODE");
+    EXPECT_EQ(h.u.build.buildcurrent->text(), "");
     EXPECT_EQ(h.news(), "INFO MODE SELECTED");
-    for (const auto &l : qvtest::ui(h.s).picScroll->Line1) EXPECT_FALSE(l.visible);
+    for (const auto &l : h.u.picScroll->Line1) EXPECT_FALSE(l.visible);
 
     h.press(6, 9);
-    EXPECT_EQ(qvtest::ui(h.s).build.namlbl->text(), "TENT");
-    EXPECT_EQ(qvtest::ui(h.s).build.mailbl->text(), "Maintenance:0");
-    EXPECT_EQ(qvtest::ui(h.s).build.marlbl->text(), "Market access:No");
-    EXPECT_EQ(qvtest::ui(h.s).build.totlbl->text(), "Total:Very bad");
+    EXPECT_EQ(h.u.build.namlbl->text(), "TENT");
+    EXPECT_EQ(h.u.build.mailbl->text(), "Maintenance:0");
+    EXPECT_EQ(h.u.build.marlbl->text(), "Market access:No");
+    EXPECT_EQ(h.u.build.totlbl->text(), "Total:Very bad");
     h.press(5, 10);
-    EXPECT_EQ(qvtest::ui(h.s).build.namlbl->text(), "ROAD");
-    EXPECT_EQ(qvtest::ui(h.s).build.marlbl->text(), "Market access:-");
+    EXPECT_EQ(h.u.build.namlbl->text(), "ROAD");
+    EXPECT_EQ(h.u.build.marlbl->text(), "Market access:-");
     h.press(20, 20);
-    EXPECT_EQ(qvtest::ui(h.s).build.namlbl->text(), "EMPTY LAND");
+    EXPECT_EQ(h.u.build.namlbl->text(), "EMPTY LAND");
     EXPECT_EQ(h.kind(20, 20), 0);
     EXPECT_EQ(h.cs->gold, gold);
 
-    h.choose(qvtest::ui(h.s).build.building);
-    EXPECT_TRUE(qvtest::ui(h.s).build.tileinfo->isHidden());
-    EXPECT_EQ(qvtest::ui(h.s).build.namlbl->text(), "");
+    h.choose(h.u.build.building);
+    EXPECT_TRUE(h.u.build.tileinfo->isHidden());
+    EXPECT_EQ(h.u.build.namlbl->text(), "");
 }

@@ -1,37 +1,39 @@
 // The news line's timing, the message box, the game menu, the demonstration
 // banner and the return to the menu.
-#include "screen_fixture.h"
+#include "tests/gamescreen.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <gtest/gtest.h>
 
 using namespace qv;
-using qvtest::screenfixture;
+using qvtest::gamescreen;
+using qvtest::testsources;
 
 TEST(NewsLine, AMessageShowsFromTheFirstTickAndGoesAtTheFifteenth)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
+    const screenui u = f.ui();
     s.shownews("Area is not empty");
-    EXPECT_TRUE(qvtest::ui(s).news.haber->isHidden());
+    EXPECT_TRUE(u.news.haber->isHidden());
     EXPECT_TRUE(f.running(frmmaintimer::Timer4));
-    EXPECT_EQ(qvtest::ui(s).news.haber->text(), "Area is not empty");
+    EXPECT_EQ(u.news.haber->text(), "Area is not empty");
     int shown = 0;
     for (int tick = 1; tick <= 15; ++tick) {
         s.Timer4_Timer();
-        if (!qvtest::ui(s).news.haber->isHidden()) ++shown;
+        if (!u.news.haber->isHidden()) ++shown;
     }
     EXPECT_EQ(shown, 14); // 3.5 s on screen
-    EXPECT_TRUE(qvtest::ui(s).news.haber->isHidden());
+    EXPECT_TRUE(u.news.haber->isHidden());
     EXPECT_FALSE(f.running(frmmaintimer::Timer4));
     EXPECT_EQ(f.cs->newsticks, 0);
-    EXPECT_EQ(qvtest::ui(s).news.haber->geometry(), QRect(168, 48, 329, 33));
+    EXPECT_EQ(u.news.haber->geometry(), QRect(168, 48, 329, 33));
 }
 
 TEST(NewsLine, ALoadedCountShortensTheNextMessageAndANewTextKeepsTheCount)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
     f.cs->newsticks = 9;
     s.shownews("Game loaded");
@@ -45,7 +47,7 @@ TEST(NewsLine, ALoadedCountShortensTheNextMessageAndANewTextKeepsTheCount)
     s.shownews("first");
     for (int i = 0; i < 4; ++i) s.Timer4_Timer(); // one second later
     s.shownews("second");
-    EXPECT_EQ(qvtest::ui(s).news.haber->text(), "second");
+    EXPECT_EQ(f.ui().news.haber->text(), "second");
     ticks = 0;
     while (f.running(frmmaintimer::Timer4)) {
         s.Timer4_Timer();
@@ -57,12 +59,12 @@ TEST(NewsLine, ALoadedCountShortensTheNextMessageAndANewTextKeepsTheCount)
 TEST(NewsLine, ACountPastTheEndHidesTheLineAtTheNextTick)
 {
     for (double count : {14.0, 15.0, 999999.0}) {
-        screenfixture f;
+        gamescreen f(testsources(), 5);
         frmMain &s = f.open();
         f.cs->newsticks = count;
         s.shownews("Game loaded");
         s.Timer4_Timer();
-        EXPECT_TRUE(qvtest::ui(s).news.haber->isHidden()) << count;
+        EXPECT_TRUE(f.ui().news.haber->isHidden()) << count;
         EXPECT_FALSE(f.running(frmmaintimer::Timer4)) << count;
         EXPECT_EQ(f.cs->newsticks, 0) << count;
     }
@@ -70,43 +72,45 @@ TEST(NewsLine, ACountPastTheEndHidesTheLineAtTheNextTick)
 
 TEST(MessageBox, OpensAtItsPlaceWithTheTextAndOkHidesIt)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
-    qvtest::ui(s).messages.bilgi->move(10, 10);
+    const screenui u = f.ui();
+    u.messages.bilgi->move(10, 10);
     s.showmessage("Congratulations! You can now build a church.");
-    EXPECT_FALSE(qvtest::ui(s).messages.bilgi->isHidden());
-    EXPECT_EQ(qvtest::ui(s).messages.bilgi->geometry(), QRect(200, 200, 297, 153));
-    EXPECT_EQ(qvtest::ui(s).messages.bilgilabel->text(), "Congratulations! You can now build a church.");
-    qvtest::ui(s).messages.Command21->click();
-    EXPECT_TRUE(qvtest::ui(s).messages.bilgi->isHidden());
+    EXPECT_FALSE(u.messages.bilgi->isHidden());
+    EXPECT_EQ(u.messages.bilgi->geometry(), QRect(200, 200, 297, 153));
+    EXPECT_EQ(u.messages.bilgilabel->text(), "Congratulations! You can now build a church.");
+    u.messages.Command21->click();
+    EXPECT_TRUE(u.messages.bilgi->isHidden());
     EXPECT_TRUE(f.fake.sound.calls.empty());
 }
 
 TEST(GameMenu, OpensWithTheClickSoundOnlyWhileSoundIsOnAndXHidesItSilently)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
+    const screenui u = f.ui();
     f.gs.soundon = 0;
     s.gmmenu_Click();
     EXPECT_TRUE(f.fake.sound.calls.empty());
-    EXPECT_EQ(qvtest::ui(s).menu.gamemenu->geometry(), QRect(250, 210, 217, 185));
-    EXPECT_FALSE(qvtest::ui(s).menu.gamemenu->isHidden());
-    qvtest::ui(s).menu.Command17->click();
-    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
+    EXPECT_EQ(u.menu.gamemenu->geometry(), QRect(250, 210, 217, 185));
+    EXPECT_FALSE(u.menu.gamemenu->isHidden());
+    u.menu.Command17->click();
+    EXPECT_TRUE(u.menu.gamemenu->isHidden());
     f.gs.soundon = 1;
     s.gmmenu_Click();
     ASSERT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
     EXPECT_EQ(f.fake.sound.calls[0].flags, snd_async);
-    qvtest::ui(s).menu.ldgame->click();
-    EXPECT_TRUE(qvtest::ui(s).menu.gamemenu->isHidden());
+    u.menu.ldgame->click();
+    EXPECT_TRUE(u.menu.gamemenu->isHidden());
     EXPECT_EQ(f.fake.sound.played().size(), 2u);
 }
 
 TEST(ReturnToMenu, QuitGameClosesTheMusicOpensTheMenuAndClosesTheScreen)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
-    qvtest::ui(s).menu.Command19->click();
+    f.ui().menu.Command19->click();
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
     EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
@@ -123,7 +127,7 @@ TEST(ReturnToMenu, QuitGameClosesTheMusicOpensTheMenuAndClosesTheScreen)
 TEST(ReturnToMenu, EitherBannerLineEndsTheDemonstrationFirst)
 {
     for (int line : {16, 17}) {
-        screenfixture f;
+        gamescreen f(testsources(), 5);
         f.gs.gamemode = 16;
         f.gs.mapsize = 28;
         frmMain &s = f.open();
@@ -138,19 +142,20 @@ TEST(ReturnToMenu, EitherBannerLineEndsTheDemonstrationFirst)
 
 TEST(ReturnToMenu, CancelledLoadReturnsOnTheTickWithABlackBoard)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
-    qvtest::ui(s).timers[frmmaintimer::Timer10].start();
+    const screenui u = f.ui();
+    u.timers[frmmaintimer::Timer10].start();
     s.Timer10_Timer();
     EXPECT_FALSE(f.running(frmmaintimer::Timer10));
     EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
-    EXPECT_EQ(qvtest::ui(s).picScroll->canvas().pixel(960, 300), rgbblack);
+    EXPECT_EQ(u.picScroll->canvas().pixel(960, 300), rgbblack);
     EXPECT_EQ(f.menuopened, 1);
 }
 
 TEST(ReturnToMenu, AReturnServedInsideAThemeStartLeavesTheScreenAliveUntilTheTickEnds)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
     // The click comes in while the theme is being opened.
     QMetaObject::invokeMethod(

@@ -1,5 +1,5 @@
 // The music schedule and choice, the preferences frame and the sound effects.
-#include "screen_fixture.h"
+#include "tests/gamescreen.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,12 +9,13 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
-using qvtest::screenfixture;
+using qvtest::gamescreen;
+using qvtest::testsources;
 
 namespace {
 
 // The seconds of the schedule at which a theme was opened, with its number.
-std::vector<std::pair<int, int>> themestarts(screenfixture &f, frmMain &s, int seconds)
+std::vector<std::pair<int, int>> themestarts(gamescreen &f, frmMain &s, int seconds)
 {
     std::vector<std::pair<int, int>> starts;
     for (int t = 1; t <= seconds; ++t) {
@@ -33,7 +34,7 @@ std::vector<std::pair<int, int>> themestarts(screenfixture &f, frmMain &s, int s
 
 TEST(Music, AutoPlayGoesThroughTheFiveThemesAndStartsOver)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
     const std::vector<std::pair<int, int>> expected = {{1, 1}, {83, 2}, {208, 3}, {371, 4}, {525, 5}, {659, 1}};
     EXPECT_EQ(themestarts(f, s, 659), expected);
@@ -47,7 +48,7 @@ TEST(Music, ATrackRestartsAtItsOwnMark)
         int theme, mark;
     } cases[] = {{"Track 1", 1, 83}, {"Track 2", 2, 126}, {"Track 3", 3, 165}, {"Track 4", 4, 154}, {"Track 5", 5, 130}};
     for (const auto &c : cases) {
-        screenfixture f;
+        gamescreen f(testsources(), 5);
         frmMain &s = f.open();
         s.setmusicchoice(c.choice);
         EXPECT_EQ(f.cs->musictrack, c.theme);
@@ -58,7 +59,7 @@ TEST(Music, ATrackRestartsAtItsOwnMark)
 
 TEST(Music, OffStopsAtOnceAndKeepsTheTrackAndEachChoiceCountsAgain)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
     s.setmusicchoice("Track 3");
     themestarts(f, s, 10);
@@ -81,7 +82,7 @@ TEST(Music, OffStopsAtOnceAndKeepsTheTrackAndEachChoiceCountsAgain)
 
 TEST(Music, AMissingThemeFailsQuietlyAndTheScheduleTriesAgain)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
     f.fake.music.results = {mci::ok, mci::cannotopen, mci::notopen};
     s.Timer100_Timer();
@@ -91,43 +92,45 @@ TEST(Music, AMissingThemeFailsQuietlyAndTheScheduleTriesAgain)
 
 TEST(Preferences, OpeningShowsTheCurrentValuesAndMendsAnOddSpeed)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
+    const screenui u = f.ui();
     f.cs->speed = 20;
     f.cs->farmanimation = 0;
     f.cs->spriteson = 1;
     f.gs.soundon = 1;
     s.Command5_Click();
-    EXPECT_EQ(qvtest::ui(s).prefs.showpref->geometry(), QRect(200, 200, 265, 241));
-    EXPECT_FALSE(qvtest::ui(s).prefs.showpref->isHidden());
+    EXPECT_EQ(u.prefs.showpref->geometry(), QRect(200, 200, 265, 241));
+    EXPECT_FALSE(u.prefs.showpref->isHidden());
     EXPECT_EQ(f.cs->speed, 25);
-    EXPECT_EQ(qvtest::ui(s).prefs.gamespeed->text(), "Normal");
-    EXPECT_EQ(qvtest::ui(s).prefs.scrollspeedminus->text(), "On");
-    EXPECT_EQ(qvtest::ui(s).prefs.zoomminus->text(), "Off");
-    EXPECT_EQ(qvtest::ui(s).prefs.spriteonoff->text(), "On");
+    EXPECT_EQ(u.prefs.gamespeed->text(), "Normal");
+    EXPECT_EQ(u.prefs.scrollspeedminus->text(), "On");
+    EXPECT_EQ(u.prefs.zoomminus->text(), "Off");
+    EXPECT_EQ(u.prefs.spriteonoff->text(), "On");
     EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
     f.cs->speed = 16;
     s.Command5_Click();
-    EXPECT_EQ(qvtest::ui(s).prefs.gamespeed->text(), "Fast");
-    qvtest::ui(s).prefs.Command7->click();
-    EXPECT_TRUE(qvtest::ui(s).prefs.showpref->isHidden());
+    EXPECT_EQ(u.prefs.gamespeed->text(), "Fast");
+    u.prefs.Command7->click();
+    EXPECT_TRUE(u.prefs.showpref->isHidden());
     EXPECT_EQ(f.fake.sound.played().size(), 2u);
     QStringList items;
-    for (int i = 0; i < qvtest::ui(s).prefs.Combo1->count(); ++i) items << qvtest::ui(s).prefs.Combo1->itemText(i);
+    for (int i = 0; i < u.prefs.Combo1->count(); ++i) items << u.prefs.Combo1->itemText(i);
     EXPECT_EQ(items, QStringList({"Auto play", "Off", "Track 1", "Track 2", "Track 3", "Track 4", "Track 5"}));
 }
 
 TEST(Preferences, SoundSwitchIsSilentAndTheNextClickSoundsAgain)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
+    const screenui u = f.ui();
     s.scrollspeedminus_Click();
     EXPECT_EQ(f.gs.soundon, 0);
-    EXPECT_EQ(qvtest::ui(s).prefs.scrollspeedminus->text(), "Off");
+    EXPECT_EQ(u.prefs.scrollspeedminus->text(), "Off");
     s.gmmenu_Click();
     s.scrollspeedminus_Click();
     EXPECT_EQ(f.gs.soundon, 1);
-    EXPECT_EQ(qvtest::ui(s).prefs.scrollspeedminus->text(), "On");
+    EXPECT_EQ(u.prefs.scrollspeedminus->text(), "On");
     EXPECT_TRUE(f.fake.sound.calls.empty());
     s.gmmenu_Click();
     EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
@@ -135,38 +138,39 @@ TEST(Preferences, SoundSwitchIsSilentAndTheNextClickSoundsAgain)
 
 TEST(Preferences, FarmAnimationOffBaresEveryFieldAtOnceAndOnWaitsForTheClock)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
+    const screenui u = f.ui();
     f.cs->tilepic(5, 5) = pics::fieldgrowing;
     f.cs->tilepic(6, 5) = pics::fieldripe;
     f.cs->tilepic(7, 5) = pics::field;
     f.cs->viewmode = 2; // in whatever view is shown
     f.cs->redraw(31, 31) = 1;
-    const int presents = qvtest::ui(s).picScroll->presentcount();
+    const int presents = u.picScroll->presentcount();
     s.zoomminus_Click();
     EXPECT_EQ(f.cs->farmanimation, 0);
-    EXPECT_EQ(qvtest::ui(s).prefs.zoomminus->text(), "Off");
+    EXPECT_EQ(u.prefs.zoomminus->text(), "Off");
     EXPECT_EQ(f.cs->tilepic(5, 5), pics::field);
     EXPECT_EQ(f.cs->tilepic(6, 5), pics::field);
     EXPECT_EQ(f.cs->redraw(5, 5), 0);
     EXPECT_EQ(f.cs->redraw(31, 31), 0);
-    EXPECT_EQ(qvtest::ui(s).picScroll->presentcount(), presents + 1);
+    EXPECT_EQ(u.picScroll->presentcount(), presents + 1);
     f.cs->tilepic(5, 5) = pics::fieldripe;
     s.zoomminus_Click();
     EXPECT_EQ(f.cs->farmanimation, 1);
-    EXPECT_EQ(qvtest::ui(s).prefs.zoomminus->text(), "On");
+    EXPECT_EQ(u.prefs.zoomminus->text(), "On");
     EXPECT_EQ(f.cs->tilepic(5, 5), pics::fieldripe);
     EXPECT_TRUE(f.fake.sound.calls.empty());
 }
 
 TEST(MusicBox, AWheelTurnOverTheClosedBoxChangesNothing)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
     s.Command5_Click();
     s.setmusicchoice("Track 2");
     f.fake.music.commands.clear();
-    QComboBox *box = qvtest::ui(s).prefs.Combo1;
+    QComboBox *box = f.ui().prefs.Combo1;
     const QPointF at(box->width() / 2.0, box->height() / 2.0);
     for (int delta : {-120, 120, -240}) {
         QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
@@ -181,9 +185,9 @@ TEST(MusicBox, AWheelTurnOverTheClosedBoxChangesNothing)
 
 TEST(MusicBox, EveryChoiceFitsTheBoxAtItsPlace)
 {
-    screenfixture f;
-    frmMain &s = f.open();
-    QComboBox *box = qvtest::ui(s).prefs.Combo1;
+    gamescreen f(testsources(), 5);
+    f.open();
+    QComboBox *box = f.ui().prefs.Combo1;
     EXPECT_EQ(box->geometry(), QRect(112, 8, 97, 27));
     QStyleOptionComboBox opt;
     opt.initFrom(box);

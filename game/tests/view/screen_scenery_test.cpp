@@ -4,13 +4,11 @@
 // as written, so its scenery is ORed everywhere as it always was. Their board
 // pictures must stay the same, pixel for pixel.
 #include "rules/geometry.h"
-#include "platform/fakes.h"
-#include "tests/screenprobe.h"
+#include "tests/gamescreen.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,28 +16,22 @@ using namespace qv;
 
 namespace {
 
-struct hillscreen {
-    fakeplatform fake{QV_ASSET_DIR}; // the game's own pictures, the hills among them
-    std::unique_ptr<citystate> cs = std::make_unique<citystate>();
-    gamesetup gs;
-    seededrandom rnd{11};
-    std::unique_ptr<picturestore> pics = std::make_unique<picturestore>();
-    std::unique_ptr<frmMain> screen;
+// Open play with the game's own pictures, the hills among them; after the
+// first paint the hills' mission with the sound off.
+struct hillscreen : qvtest::gamescreen {
     int missing = 0;
 
-    hillscreen()
+    hillscreen() : gamescreen(qvtest::gamefolder(), 11)
     {
-        gs.mapsize = 28, gs.startmoney = 3, gs.fertility = 1, gs.loadonstart = 0, gs.soundon = 0;
-        gs.gamemode = modes::openplay, gs.year = 1715, gs.campaignstart = 0, gs.newmap = 1;
-        missing = pics->load(fake.services().folder);
-        screen = std::make_unique<frmMain>(gamecontext{*cs, gs, fake.services(), rnd, *pics}, [] {});
-        screen->Form_Load();
+        gs.mapsize = 28, gs.startmoney = 3, gs.soundon = 0; // the open-play launch otherwise
+        missing = loadpictures();
+        open();
         gs.soundon = 0;
         gs.gamemode = 1; // the hills from here on
         cs->gold = 100000;
         cs->food = 5000;
     }
-    picture &board() { return qvtest::ui(*screen).picScroll->canvas(); }
+    picture &board() { return ui().picScroll->canvas(); }
     void press(int tool, int x, int y)
     {
         screen->Command1_Click(tool);
@@ -103,7 +95,7 @@ TEST(SceneryOnTheBoard, OredOnlyWhereWrittenLooksAsOredEverywhere)
     for (int t = 0; t < 5; ++t)
         steps.push_back({"walker tick after demolition", [](hillscreen &h) { h.screen->Timer6_Timer(); }});
     for (int v : {1, 3, 0})
-        steps.push_back({"view " + std::to_string(v), [v](hillscreen &h) { qvtest::ui(*h.screen).map.seer_Click(v); }});
+        steps.push_back({"view " + std::to_string(v), [v](hillscreen &h) { h.ui().map.seer_Click(v); }});
     steps.push_back({"walkers switched off", [](hillscreen &h) { h.screen->spriteonoff_Click(); }});
     steps.push_back({"clock ticks", [](hillscreen &h) {
                          for (int t = 0; t < 30; ++t) h.screen->Timer2_Timer();
@@ -113,7 +105,7 @@ TEST(SceneryOnTheBoard, OredOnlyWhereWrittenLooksAsOredEverywhere)
                          h.screen->Timer12_Timer();
                      }});
     steps.push_back({"a cleared board painted again", [](hillscreen &h) {
-                         qvtest::ui(*h.screen).picScroll->clear();
+                         h.ui().picScroll->clear();
                          h.screen->DrawTiles(64, 64, 16, 31);
                          h.screen->DrawTiles2(64, 64, 16, 31);
                      }});

@@ -1,5 +1,5 @@
 // The game screen's start-up across the launch kinds, with the platform faked.
-#include "screen_fixture.h"
+#include "tests/gamescreen.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -8,21 +8,23 @@
 
 using namespace qv;
 
-using qvtest::screenfixture;
+using qvtest::gamescreen;
+using qvtest::testsources;
 
 TEST(GameScreenStartUp, OpenPlayShowsTheNewBoardAndStartsTheMusic)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     frmMain &s = f.open();
+    const screenui u = f.ui();
     EXPECT_EQ(s.geometry(), QRect(0, 0, 800, 600));
     EXPECT_TRUE(s.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(qvtest::ui(s).top.para1->text(), "Gold:600");
-    EXPECT_EQ(qvtest::ui(s).top.tarih->text(), "Date: 1 / 1715");
-    EXPECT_EQ(qvtest::ui(s).picScroll->geometry(), QRect(-592, -228, 1984, 1056));
+    EXPECT_EQ(u.top.para1->text(), "Gold:600");
+    EXPECT_EQ(u.top.tarih->text(), "Date: 1 / 1715");
+    EXPECT_EQ(u.picScroll->geometry(), QRect(-592, -228, 1984, 1056));
     EXPECT_EQ(f.cs->drawcount, 1922 + 1922); // the full paint, then every cell flagged for the flat pass
     EXPECT_EQ(f.cs->tilewidth, 64);
     EXPECT_EQ(f.cs->tileoffsety, 16);
-    EXPECT_EQ(qvtest::ui(s).prefs.Combo1->currentText(), "Auto play");
+    EXPECT_EQ(u.prefs.Combo1->currentText(), "Auto play");
     {
         using enum frmmaintimer;
         for (frmmaintimer t : {Timer1, Timer2, Timer5, Timer7, Timer100}) EXPECT_TRUE(f.running(t)) << timername(t);
@@ -33,13 +35,13 @@ TEST(GameScreenStartUp, OpenPlayShowsTheNewBoardAndStartsTheMusic)
                                Timer14, Timer15})
             EXPECT_FALSE(f.running(t)) << timername(t);
     }
-    for (int i : {2, 3, 4, 5}) EXPECT_TRUE(qvtest::ui(s).build.command1[i]->isHidden()) << i;
-    for (int i : {0, 1, 6, 7, 8}) EXPECT_FALSE(qvtest::ui(s).build.command1[i]->isHidden()) << i;
-    EXPECT_FALSE(qvtest::ui(s).top.Frame14->isHidden());
-    EXPECT_FALSE(qvtest::ui(s).side.Frame6->isHidden());
-    EXPECT_TRUE(qvtest::ui(s).load.frameload->isHidden());
-    EXPECT_TRUE(qvtest::ui(s).puzzle.Frame21->isHidden());
-    EXPECT_EQ(qvtest::ui(s).demo.Frame20->pos(), QPoint(824, 128));
+    for (int i : {2, 3, 4, 5}) EXPECT_TRUE(u.build.command1[i]->isHidden()) << i;
+    for (int i : {0, 1, 6, 7, 8}) EXPECT_FALSE(u.build.command1[i]->isHidden()) << i;
+    EXPECT_FALSE(u.top.Frame14->isHidden());
+    EXPECT_FALSE(u.side.Frame6->isHidden());
+    EXPECT_TRUE(u.load.frameload->isHidden());
+    EXPECT_TRUE(u.puzzle.Frame21->isHidden());
+    EXPECT_EQ(u.demo.Frame20->pos(), QPoint(824, 128));
     EXPECT_TRUE(f.fake.music.commands.empty()); // the theme starts on the first tick
     s.Timer100_Timer();
     ASSERT_EQ(f.fake.music.commands.size(), 3u);
@@ -50,23 +52,24 @@ TEST(GameScreenStartUp, OpenPlayShowsTheNewBoardAndStartsTheMusic)
 
 TEST(GameScreenStartUp, LoadGameAsTheFirstLaunchShowsOnlyTheLoadPanel)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     f.gs.newmap = num(); // never given a value in this run
     f.gs.loadonstart = 1;
-    frmMain &s = f.open();
-    EXPECT_TRUE(qvtest::ui(s).top.Frame14->isHidden());
-    EXPECT_TRUE(qvtest::ui(s).side.Frame6->isHidden());
-    EXPECT_TRUE(qvtest::ui(s).build.tileinfo->isHidden());
-    EXPECT_FALSE(qvtest::ui(s).load.frameload->isHidden());
-    EXPECT_EQ(qvtest::ui(s).load.frameload->geometry(), QRect(279, 127, 241, 345));
-    EXPECT_EQ(qvtest::ui(s).prefs.Combo1->currentIndex(), -1);
+    f.open();
+    const screenui u = f.ui();
+    EXPECT_TRUE(u.top.Frame14->isHidden());
+    EXPECT_TRUE(u.side.Frame6->isHidden());
+    EXPECT_TRUE(u.build.tileinfo->isHidden());
+    EXPECT_FALSE(u.load.frameload->isHidden());
+    EXPECT_EQ(u.load.frameload->geometry(), QRect(279, 127, 241, 345));
+    EXPECT_EQ(u.prefs.Combo1->currentIndex(), -1);
     {
         using enum frmmaintimer;
         for (frmmaintimer t : {Timer2, Timer5, Timer6, Timer7, Timer100}) EXPECT_FALSE(f.running(t)) << timername(t);
     }
     EXPECT_TRUE(f.fake.music.commands.empty());
     EXPECT_EQ(f.cs->drawcount, 1922); // the full paint behind the panel, then cleared
-    const picture &board = qvtest::ui(s).picScroll->canvas();
+    const picture &board = u.picScroll->canvas();
     for (int y = 0; y < board.height(); y += 97)
         for (int x = 0; x < board.width(); x += 89) ASSERT_EQ(board.pixel(x, y), rgbblack);
     EXPECT_FALSE(f.gs.newmap.hasvalue());
@@ -74,37 +77,38 @@ TEST(GameScreenStartUp, LoadGameAsTheFirstLaunchShowsOnlyTheLoadPanel)
 
 TEST(GameScreenStartUp, DemonstrationAndPuzzleSetUps)
 {
-    screenfixture demo;
+    gamescreen demo(testsources(), 5);
     demo.gs.gamemode = 16;
     demo.gs.mapsize = 28;
-    frmMain &d = demo.open();
-    EXPECT_TRUE(qvtest::ui(d).side.Frame6->isHidden());
-    EXPECT_EQ(qvtest::ui(d).demo.Frame20->pos(), QPoint(623, 0));
+    demo.open();
+    EXPECT_TRUE(demo.ui().side.Frame6->isHidden());
+    EXPECT_EQ(demo.ui().demo.Frame20->pos(), QPoint(623, 0));
     EXPECT_TRUE(demo.running(frmmaintimer::Timer13));
     EXPECT_EQ(demo.cs->tool, 10);
     EXPECT_EQ(demo.cs->gold, 1000);
 
-    screenfixture puzzle;
+    gamescreen puzzle(testsources(), 5);
     puzzle.gs.gamemode = 22;
     puzzle.gs.mapsize = 8;
-    frmMain &p = puzzle.open();
+    puzzle.open();
     EXPECT_TRUE(puzzle.running(frmmaintimer::Timer14));
-    EXPECT_EQ(qvtest::ui(p).puzzle.label18->text(), "Goal: 1600 golds in one year");
-    EXPECT_EQ(qvtest::ui(p).top.para1->text(), "Gold:300");
+    EXPECT_EQ(puzzle.ui().puzzle.label18->text(), "Goal: 1600 golds in one year");
+    EXPECT_EQ(puzzle.ui().top.para1->text(), "Gold:300");
 }
 
 TEST(GameScreenStartUp, CampaignMissionOnANewMapDrawsItsScenery)
 {
-    screenfixture f;
+    gamescreen f(testsources(), 5);
     f.gs.gamemode = 1;
     f.gs.mapsize = 18;
     f.gs.campaignstart = 1;
     f.gs.newmap = 0;
     f.pics->picMask[pics::hills] = picture(1800, 500, 0x0000AA);
-    frmMain &s = f.open();
+    f.open();
+    const screenui u = f.ui();
     EXPECT_EQ(f.cs->drawcount, 2 * 1922 + 1); // the hills count too
-    EXPECT_EQ(qvtest::ui(s).picScroll->canvas().pixel(80, 40), 0x0000AAu);
-    EXPECT_EQ(qvtest::ui(s).top.para1->text(), "Gold:600");
+    EXPECT_EQ(u.picScroll->canvas().pixel(80, 40), 0x0000AAu);
+    EXPECT_EQ(u.top.para1->text(), "Gold:600");
     EXPECT_EQ(f.cs->gold, 400);
-    EXPECT_GE(qvtest::ui(s).picScroll->presentcount(), 1);
+    EXPECT_GE(u.picScroll->presentcount(), 1);
 }
