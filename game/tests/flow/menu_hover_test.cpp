@@ -2,7 +2,6 @@
 // menus, the description box and the hover borders of the two lists.
 #include "menu_fixture.h"
 
-#include "rules/menutables.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -171,11 +170,12 @@ TEST(MenuHover, TheDescriptionBoxFollowsThePointer)
     m.mainnew_Click();
     EXPECT_EQ(m.newp.Label4->text(), "");
     m.stcampaign_MouseMove();
-    EXPECT_EQ(m.newp.Label4->text(), menu::describecampaign);
+    EXPECT_EQ(m.newp.Label4->text(), " In the campaign mode you are offered ten missions with increasing difficulty");
     m.stopen_MouseMove();
-    EXPECT_EQ(m.newp.Label4->text(), menu::describeopenplay);
+    EXPECT_EQ(m.newp.Label4->text(),
+              "In the open play mode, there are no specific goals to be met,you can build your city as you like");
     m.stpuzzle_MouseMove();
-    EXPECT_EQ(m.newp.Label4->text(), menu::describepuzzle);
+    EXPECT_EQ(m.newp.Label4->text(), "This is a funny but difficult mode,consists of ten challenging missions");
     m.stback_MouseMove();
     EXPECT_EQ(m.newp.Label4->text(), "Back to main menu");
     m.Frame7_MouseMove();
@@ -290,8 +290,12 @@ TEST(MenuCampaign, AnOpenEntryShowsItsBriefing)
     m.stcampaign_Click();
     m.Label6_Click(3);
     EXPECT_EQ(m.briefp.Frame1.caption(), "MISSION 4");
-    EXPECT_EQ(m.briefp.goalinfo->text(), menu::campaign[3].goal);
-    EXPECT_EQ(m.briefp.cpgninfo->text(), menu::campaign[3].story);
+    EXPECT_EQ(m.briefp.goalinfo->text(), " 1000 people in one year");
+    EXPECT_EQ(m.briefp.cpgninfo->text(),
+              "    Since you proved yourself ,I will give you an important duty,my advisors suggest that good places "
+              "in the shores of our kingdom may be  good harbors for trade ships,so I made an harbor build in such a "
+              "location,now you will build a village for merchants which will provide our kingdom high taxes,you "
+              "will receive regular food supply so build a town quickly");
     m.Command11_Click();
     m.Label6_Click(4); // locked at progress 4
     EXPECT_EQ(f.panelsshown(), std::vector<std::string>{"campaign"});
@@ -323,7 +327,8 @@ TEST(MenuHover, APointerMoveOnAnEntryIsNotUndoneByTheListBehindIt)
 
     m.campaignback_Click();
     movepointerover(m.newp.stopen);
-    EXPECT_EQ(m.newp.Label4->text(), menu::describeopenplay);
+    EXPECT_EQ(m.newp.Label4->text(),
+              "In the open play mode, there are no specific goals to be met,you can build your city as you like");
     m.Command23_Click();
     m.stpuzzle_Click();
     f.fake.sound.calls.clear();

@@ -2,7 +2,6 @@
 // with the display's answers, config.dat and the panel that opens; EXIT GAME.
 #include "menu_fixture.h"
 
-#include "rules/menutables.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +83,8 @@ TEST_P(MenuDisplaySwitch, AnyAnswerButSuccessShowsTheMessageAndEndsTheProgram)
     firstmenu &m = f.open();
     ASSERT_EQ(f.alerts.size(), 1u);
     EXPECT_EQ(f.alerts[0].first, "Error");
-    EXPECT_EQ(f.alerts[0].second, menu::switchfailed);
+    EXPECT_EQ(f.alerts[0].second, "Quorvale can not change resolution,be sure your system supports 800x600x16 "
+                                  "resolution,if it does,change resolution manually before launching Quorvale ");
     EXPECT_EQ(f.ended, 1);
     EXPECT_TRUE(m.closed());
     EXPECT_FALSE(m.timers[firstmenutimer::Timer5].enabled());

@@ -119,7 +119,7 @@ TEST_F(Clock, MonthEndBalancesTheFood)
         tomonthend();
         tick();
         EXPECT_EQ(s->food, c.after) << c.population << " eating from " << c.stored;
-        bool low = std::find(screen.news.begin(), screen.news.end(), clocknews::lowfood) != screen.news.end();
+        bool low = std::find(screen.news.begin(), screen.news.end(), "Your food supply is low") != screen.news.end();
         EXPECT_EQ(low, c.lownews) << c.population;
     }
 }
@@ -160,7 +160,7 @@ TEST_F(Clock, FamineStartsWithAMessageOnlyAfterAMonthWithFood)
     tick();
     EXPECT_EQ(s->food, 0);
     EXPECT_EQ(s->faminestate, 2);
-    EXPECT_EQ(screen.lastnews(), clocknews::famine);
+    EXPECT_EQ(screen.lastnews(), "Famine started,people leave your city!");
 }
 
 TEST_F(Clock, FamineDowngradesTheResidencesAndSendsTheSurplusAway)
@@ -209,7 +209,8 @@ TEST_F(Clock, UnlocksAtTheThresholdOnceAndShowTheLastMessage)
     EXPECT_EQ(s->churchmsg, 1);
     EXPECT_EQ(s->unlocked(1), 1);
     EXPECT_EQ(screen.buttons, std::vector<int>{4});
-    EXPECT_EQ(screen.lastmessage(), unlocks[0].message);
+    EXPECT_EQ(screen.lastmessage(),
+              " Congratulations, your settlement  has more than 100 inhabitants,    you can now build church.");
     tick();
     EXPECT_EQ(screen.messages.size(), 1u);
 
@@ -224,12 +225,14 @@ TEST_F(Clock, UnlocksAtTheThresholdOnceAndShowTheLastMessage)
     EXPECT_TRUE(screen.messages.empty());
     tick();
     EXPECT_EQ(screen.buttons, (std::vector<int>{4, 2}));
-    EXPECT_EQ(screen.lastmessage(), unlocks[1].message);
+    EXPECT_EQ(screen.lastmessage(),
+              " Congratulations, your settlement  has more than 250 inhabitants,    you can now build school.");
     EXPECT_EQ(s->unlocked(2), 1);
     EXPECT_EQ(s->unlocked(3), 0);
     tick();
     EXPECT_EQ(screen.buttons, (std::vector<int>{4, 2, 5}));
-    EXPECT_EQ(screen.lastmessage(), unlocks[2].message);
+    EXPECT_EQ(screen.lastmessage(),
+              " Congratulations, your settlement  has more than 500 inhabitants,    you can now build doctor.");
 
     // The demonstration never unlocks.
     s = newtown();
@@ -254,8 +257,10 @@ TEST_F(Clock, TheKingsSuppliesArriveAtEveryMonthEndOfTheirMissions)
 {
     struct supplycase { int mode; double food, gold; const char *news; };
     const supplycase cases[] = {
-        {4, 100, 0, clocknews::kingsfood}, {5, 100, 0, clocknews::kingsfood},
-        {7, 200, 150, clocknews::kingsfoodandgold}, {8, 200, 150, clocknews::kingsfoodandgold},
+        {4, 100, 0, "The king has sent you 100 units of food"},
+        {5, 100, 0, "The king has sent you 100 units of food"},
+        {7, 200, 150, "The king has sent you foods and golds"},
+        {8, 200, 150, "The king has sent you foods and golds"},
         {6, 0, 0, ""}, {15, 0, 0, ""},
     };
     for (const auto &c : cases) {

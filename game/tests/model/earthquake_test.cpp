@@ -50,7 +50,7 @@ TEST_F(Earthquake, StartsAtEveryMonthEndThatBeginsMarchInMissionThree)
     EXPECT_TRUE(screen.quaketimer);
     EXPECT_EQ(s->quakepopulation, 77);
     EXPECT_EQ(s->quaketicks, 0);
-    EXPECT_EQ(screen.lastnews(), quakenews);
+    EXPECT_EQ(screen.lastnews(), "EARTHQUAKE!!!");
 
     // Another mission, or another month: no quake.
     for (auto [mode, month] : {std::pair{2, 2}, {3, 3}}) {

@@ -70,7 +70,9 @@ TEST(Scenario, ASmallTownGrowsForTwoYearsAndTheReportShowsIt)
         EXPECT_DOUBLE_EQ(ends[m].gold - ends[m - 1].gold, 2) << "month " << m + 1; // 162 - 160
     }
     // The church came with the hundredth inhabitant, once.
-    EXPECT_EQ(screen.messages, std::vector<std::string>{unlocks[0].message});
+    EXPECT_EQ(screen.messages,
+              std::vector<std::string>{
+                  " Congratulations, your settlement  has more than 100 inhabitants,    you can now build church."});
     EXPECT_EQ(screen.buttons, std::vector<int>{4});
     EXPECT_EQ(screen.missionchecks, 0) << "open play has no goal test";
     EXPECT_TRUE(screen.news.empty());

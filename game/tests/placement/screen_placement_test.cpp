@@ -129,14 +129,22 @@ TEST(PlacementOnGameScreen, TheToolButtonsSetToolFootprintAndCaptions)
 {
     hand h;
     for (int i : {2, 3, 4, 5}) h.s.showbuildbutton(i);
+    const struct {
+        int footprint;
+        const char *current, *price;
+    } buttons[] = {
+        {2, "Current:House", "Price:10"},    {2, "Current:Market", "Price:40"}, {2, "Current:School", "Price:75"},
+        {2, "Current:Tavern", "Price:50"},   {2, "Current:Church", "Price:60"}, {1, "Current:Doctor", "Price:40"},
+        {1, "Current:Demolish", "Price:-"}, {1, "Current:Road", "Price:5"},    {3, "Current:Farm", "Price:30"},
+    };
     for (int i = 0; i < 9; ++i) {
-        const toolbutton &b = toolbuttons[i];
+        SCOPED_TRACE(buttons[i].current);
         h.tool(i);
         EXPECT_EQ(h.cs->tool, i + 1);
         EXPECT_EQ(h.cs->menukind, i + 1);
-        EXPECT_EQ(h.cs->footprint, b.footprint);
-        EXPECT_EQ(h.u.build.buildcurrent->text().toStdString(), b.current);
-        EXPECT_EQ(h.u.build.buildprice->text().toStdString(), b.price);
+        EXPECT_EQ(h.cs->footprint, buttons[i].footprint);
+        EXPECT_EQ(h.u.build.buildcurrent->text(), buttons[i].current);
+        EXPECT_EQ(h.u.build.buildprice->text(), buttons[i].price);
     }
     EXPECT_EQ(h.played("sound2.wav"), 9);
 

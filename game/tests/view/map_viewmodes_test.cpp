@@ -54,6 +54,8 @@ std::unique_ptr<citystate> sampletown()
 
 TEST(ViewModes, EveryKindShowsItsOverlayInEveryAccessView)
 {
+    const char *const captions[] = {"Normal view", "Market access", "School access", "Tavern access", "Church access",
+                                    "Doctor access"};
     for (int view = 1; view <= 5; ++view) {
         auto s = sampletown();
         fakeviewscreen screen;
@@ -71,7 +73,7 @@ TEST(ViewModes, EveryKindShowsItsOverlayInEveryAccessView)
                     EXPECT_EQ(s->talltile(x, y), tall) << x << "," << y;
                 }
         EXPECT_EQ(s->tilepic(24, 5).get(), 1) << "roads are not rewritten";
-        EXPECT_EQ(screen.caption, viewcaption(view));
+        EXPECT_EQ(screen.caption, captions[view]);
     }
 }
 
