@@ -111,7 +111,10 @@ struct gamescreen {
 
     // Files of the program folder.
     std::string path(const std::string &name) const { return qv::programfolder(folder).file(name); }
-    void put(const std::string &name, const std::string &text) const { std::ofstream(path(name), std::ios::binary) << text; }
+    void put(const std::string &name, const std::string &text) const
+    {
+        std::ofstream(path(name), std::ios::binary) << text;
+    }
     std::string text(const std::string &name) const
     {
         std::ifstream in(path(name), std::ios::binary);

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -24,6 +24,8 @@
 using namespace qv;
 
 namespace {
+
+using widgets = std::initializer_list<QWidget *>;
 
 // A game screen in a folder of its own without config.dat, so that the
 // folder holds only what saving writes.
@@ -82,12 +84,6 @@ void choose(QListWidget *list, const char *name)
     list->setCurrentItem(found.front());
 }
 
-std::string slurp(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 } // namespace
 
 // --- SAVE GAME --------------------------------------------------------------------------
@@ -95,7 +91,7 @@ std::string slurp(const std::string &path)
 TEST(SaveGame, TheFrameOpensWithTheSavedGamesOfTheFolder)
 {
     savedgamesscreen f;
-    for (const char *n : {"b.sav", "a.sav", "notes.txt"}) std::ofstream(f.path(n)) << "x";
+    for (const char *n : {"b.sav", "a.sav", "notes.txt"}) f.put(n, "x");
     frmMain &s = f.open();
     const screenui u = f.ui();
     u.menu.open();
@@ -141,7 +137,7 @@ TEST(SavedGameLists, AListFilledAgainStartsAtItsLeftEdge)
 TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
 {
     savedgamesscreen f;
-    std::ofstream(f.path("old.sav")) << "an old game";
+    f.put("old.sav", "an old game");
     frmMain &s = f.open();
     const screenui u = f.ui();
     maketown(*f.cs, f.gs);
@@ -149,7 +145,7 @@ TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
     choose(u.save.File2, "old.sav");
     u.save.txtsavename->setText(QStringLiteral("town.sav"));
     s.cmdsave_Click();
-    const std::string saved = slurp(f.path("town.sav.sav"));
+    const std::string saved = f.text("town.sav.sav");
     EXPECT_EQ(saved, f.state());
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 11917);
     // Nothing in a game begun by the new-game set-up gives the two reserved
@@ -157,7 +153,7 @@ TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
     std::size_t line9 = 0;
     for (int i = 0; i < 8; ++i) line9 = saved.find("\r\n", line9) + 2;
     EXPECT_EQ(saved.substr(line9, 2), ",,");
-    EXPECT_EQ(slurp(f.path("old.sav")), "an old game");
+    EXPECT_EQ(f.text("old.sav"), "an old game");
     EXPECT_TRUE(u.save.framesave->isHidden());
     EXPECT_TRUE(u.menu.gamemenu->isHidden());
     EXPECT_EQ(u.news.haber->text(), "Game saved");
@@ -169,7 +165,7 @@ TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
     choose(u.save.File2, "old.sav");
     u.save.txtsavename->clear();
     s.cmdsave_Click();
-    EXPECT_EQ(slurp(f.path("old.sav")), f.state());
+    EXPECT_EQ(f.text("old.sav"), f.state());
     EXPECT_EQ(f.files(), (std::vector<std::string>{"old.sav", "town.sav.sav"}));
 }
 
@@ -257,9 +253,7 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     s.cmdload_Click();
     EXPECT_TRUE(f.boxes.empty());
     EXPECT_TRUE(f.running(frmmaintimer::Timer3));
-    for (QWidget *w : {static_cast<QWidget *>(u.top.Frame14), static_cast<QWidget *>(u.side.Frame6),
-                       static_cast<QWidget *>(u.build.tileinfo), static_cast<QWidget *>(u.side.Frame2),
-                       static_cast<QWidget *>(u.load.frameload)})
+    for (QWidget *w : widgets{u.top.Frame14, u.side.Frame6, u.build.tileinfo, u.side.Frame2, u.load.frameload})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_EQ(u.load.Frametoload->geometry(), QRect(275, 263, 249, 73));
     EXPECT_FALSE(u.load.Frametoload->isHidden());
@@ -299,8 +293,7 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     EXPECT_EQ(u.build.tileinfo->pos(), QPoint(642, 347));
     EXPECT_FALSE(u.build.command1[4]->isHidden()); // church unlocked
     for (int i : {2, 3, 5}) EXPECT_TRUE(u.build.command1[i]->isHidden()) << i;
-    for (QWidget *w : {static_cast<QWidget *>(u.top.Frame14), static_cast<QWidget *>(u.side.Frame6),
-                       static_cast<QWidget *>(u.build.tileinfo), static_cast<QWidget *>(u.side.Frame2)})
+    for (QWidget *w : widgets{u.top.Frame14, u.side.Frame6, u.build.tileinfo, u.side.Frame2})
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_TRUE(u.load.Frametoload->isHidden());
     {
@@ -388,9 +381,9 @@ TEST(LoadGame, AFileThatCannotBeReadLeavesTheGameAsItWas)
 {
     savedgamesscreen f;
     savedgame(f, "town.sav", maketown);
-    std::string text = slurp(f.path("town.sav"));
-    std::ofstream(f.path("cut.sav"), std::ios::binary) << text.substr(0, text.size() / 3);
-    std::ofstream(f.path("gone.sav")) << "soon deleted";
+    const std::string text = f.text("town.sav");
+    f.put("cut.sav", text.substr(0, text.size() / 3));
+    f.put("gone.sav", "soon deleted");
     for (const char *name : {"cut.sav", "gone.sav"}) {
         SCOPED_TRACE(name);
         f.boxes.clear();
@@ -411,9 +404,7 @@ TEST(LoadGame, AFileThatCannotBeReadLeavesTheGameAsItWas)
         EXPECT_EQ(f.boxes[0].first.rfind("The game \"" + std::string(name) + "\" cannot be loaded: ", 0), 0u)
             << f.boxes[0].first;
         // The screen is back as the click found it, with the list up again.
-        for (QWidget *w : {static_cast<QWidget *>(u.top.Frame14), static_cast<QWidget *>(u.side.Frame6),
-                           static_cast<QWidget *>(u.build.tileinfo), static_cast<QWidget *>(u.side.Frame2),
-                           static_cast<QWidget *>(u.puzzle.Frame21)})
+        for (QWidget *w : widgets{u.top.Frame14, u.side.Frame6, u.build.tileinfo, u.side.Frame2, u.puzzle.Frame21})
             EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
         EXPECT_TRUE(u.load.Frametoload->isHidden());
         EXPECT_FALSE(u.load.frameload->isHidden());
@@ -552,7 +543,7 @@ TEST(LoadAtStart, TheLoadStartsTheMusicAndTheClock)
 TEST(LoadAtStart, ADamagedFileStopsTheMusicBringsThePanelBackAndCancelStillReturns)
 {
     savedgamesscreen f;
-    std::ofstream(f.path("bad.sav")) << "1,2,3\r\n";
+    f.put("bad.sav", "1,2,3\r\n");
     f.gs.loadonstart = 1;
     frmMain &s = f.open();
     const screenui u = f.ui();
