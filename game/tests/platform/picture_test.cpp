@@ -281,8 +281,9 @@ TEST(PictureWrites, EveryWriteMarksTheTilesItTouches)
         c.write(board);
         EXPECT_EQ(board.writtenspans(c.row), c.written) << c.what;
         const int far = c.row < 35 ? 69 : 0;
-        if (c.written != spans{{0, 100}})
+        if (c.written != spans{{0, 100}}) {
             EXPECT_EQ(board.writtenspans(far), spans{}) << c.what << ": rows far from the write";
+        }
     }
 
     picture board(100, 70);

@@ -192,7 +192,9 @@ TEST(BoardDrawing, SceneryOfEachMission)
         b.r.drawscenery(true);
         EXPECT_EQ(b.cs->drawcount, c.counted) << c.mode;
         EXPECT_EQ(b.at(c.probex, c.probey), c.colour) << c.mode;
-        if (c.mode == 3) EXPECT_EQ(b.at(73 + 1800, 29), rgbblack); // block wider than the picture
+        if (c.mode == 3) {
+            EXPECT_EQ(b.at(73 + 1800, 29), rgbblack); // block wider than the picture
+        }
         EXPECT_EQ(b.surface.presents, c.colour == rgbblack ? 0 : 1) << c.mode;
     }
 }
@@ -250,7 +252,9 @@ TEST(PictureStore, ReadingBesideTheStartGivesWhatReadingAtOnceGives)
             SCOPED_TRACE(i);
             EXPECT_EQ(none.picTile[i].width(), blanks.picTile[i].width());
             EXPECT_EQ(none.picMask[i].height(), blanks.picMask[i].height());
-            if (!blanks.picTile[i].isempty()) EXPECT_EQ(none.picTile[i].pixel(0, 0), blanks.picTile[i].pixel(0, 0));
+            if (!blanks.picTile[i].isempty()) {
+                EXPECT_EQ(none.picTile[i].pixel(0, 0), blanks.picTile[i].pixel(0, 0));
+            }
         }
     }
     // A store dropped while its pictures are still being read waits for them.
