@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/fakes.h"
+#include "tests/files.h"
 #include "tests/screenprobe.h"
 
 #include <QPointer>
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,17 +111,8 @@ struct gamescreen {
 
     // Files of the program folder.
     std::string path(const std::string &name) const { return qv::programfolder(folder).file(name); }
-    void put(const std::string &name, const std::string &text) const
-    {
-        std::ofstream(path(name), std::ios::binary) << text;
-    }
-    std::string text(const std::string &name) const
-    {
-        std::ifstream in(path(name), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    void put(const std::string &name, const std::string &text) const { writefile(path(name), text); }
+    std::string text(const std::string &name) const { return readfile(path(name)); }
     bool exists(const std::string &name) const { return std::ifstream(path(name)).good(); }
 };
 

@@ -1,6 +1,7 @@
 // The game-state file: item forms, the exact layout, round trips, damaged
 // files refused without a change, the file operations and the name guard.
 #include "rules/gamestatefile.h"
+#include "tests/files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -9,9 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -504,14 +503,6 @@ TEST(GameStateValues, EveryValueAGameCanReachIsAccepted)
 
 namespace {
 
-std::string slurp(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::vector<std::string> entries(const QString &dir)
 {
     std::vector<std::string> names;
@@ -527,12 +518,12 @@ TEST(GameStateFiles, ASaveReplacesTheFileWholeAndLeavesNothingElse)
 {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("town.sav")).toStdString();
-    { std::ofstream(path) << "an older game"; }
+    qvtest::writefile(path, "an older game");
     game g;
     richgame(*g.cs, g.gs);
     const fileoutcome w = writegamestate(path, *g.cs, g.gs);
     ASSERT_TRUE(w.ok) << w.message;
-    EXPECT_EQ(slurp(path), textof(*g.cs, g.gs));
+    EXPECT_EQ(qvtest::readfile(path), textof(*g.cs, g.gs));
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"town.sav"});
 
     game back;
@@ -557,10 +548,10 @@ TEST(GameStateFiles, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays)
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"folder.sav"});
     // A state holding something that is not a number is not written at all.
     const std::string path = dir.filePath(QStringLiteral("old.sav")).toStdString();
-    { std::ofstream(path) << "kept"; }
+    qvtest::writefile(path, "kept");
     g.cs->gold = std::nan("");
     EXPECT_FALSE(writegamestate(path, *g.cs, g.gs).ok);
-    EXPECT_EQ(slurp(path), "kept");
+    EXPECT_EQ(qvtest::readfile(path), "kept");
 }
 
 TEST(GameStateFiles, FilesThatAreNoSavedGamesAreRefused)
@@ -571,7 +562,7 @@ TEST(GameStateFiles, FilesThatAreNoSavedGamesAreRefused)
     const std::string before = textof(*g.cs, g.gs);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.sav")));
     const std::string big = dir.filePath(QStringLiteral("big.sav")).toStdString();
-    { std::ofstream(big) << std::string(gamestate::largestfile + 1, '0'); }
+    qvtest::writefile(big, std::string(gamestate::largestfile + 1, '0'));
     const struct {
         std::string path;
         const char *message;

@@ -1,13 +1,12 @@
 // The progress file config.dat: its line, reading a sound, damaged or missing
 // file, and replacing it without ever leaving it half written.
 #include "rules/progressfile.h"
+#include "tests/files.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -19,14 +18,8 @@ struct progressdir {
     QTemporaryDir dir;
     std::string path = dir.filePath(QStringLiteral("config.dat")).toStdString();
 
-    void put(const std::string &bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
-    std::string contents(const std::string &file) const
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    void put(const std::string &bytes) const { qvtest::writefile(path, bytes); }
+    std::string contents(const std::string &file) const { return qvtest::readfile(file); }
     std::string contents() const { return contents(path); }
     int files() const
     {

@@ -2,14 +2,13 @@
 // whether it is won, the puzzle verdicts, what a win records in config.dat,
 // and the texts of the GOALS box.
 #include "rules/goals.h"
+#include "tests/files.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 using namespace qv;
 
@@ -53,14 +52,8 @@ void showaccessview(citystate &cs)
 struct progressfolder {
     QTemporaryDir dir;
     std::string path = dir.filePath(QStringLiteral("config.dat")).toStdString();
-    void put(const std::string &text) const { std::ofstream(path, std::ios::binary) << text; }
-    std::string text(const std::string &file) const
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    void put(const std::string &text) const { qvtest::writefile(path, text); }
+    std::string text(const std::string &file) const { return qvtest::readfile(file); }
     std::string text() const { return text(path); }
 };
 

@@ -5,6 +5,7 @@
 #include "rules/gamestatefile.h"
 #include "rules/progressfile.h"
 #include "rules/safewrite.h"
+#include "tests/files.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,17 +89,8 @@ private:
 struct folder {
     QTemporaryDir dir;
     std::string path(const std::string &name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
-    void put(const std::string &name, const std::string &bytes) const
-    {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-    std::string contents(const std::string &name) const
-    {
-        std::ifstream in(path(name), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    void put(const std::string &name, const std::string &bytes) const { qvtest::writefile(path(name), bytes); }
+    std::string contents(const std::string &name) const { return qvtest::readfile(path(name)); }
     std::vector<std::string> names() const
     {
         std::vector<std::string> out;
