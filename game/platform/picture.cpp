@@ -262,18 +262,27 @@ void clip(int &d, int &s, int &n, int slimit, int dlimit)
     n = static_cast<int>(nn);
 }
 
+// Clips a block of w by h pixels, read from (sx, sy) of src and written at
+// (dx, dy) of dst, to both pictures, and marks what is left of it in dst as
+// written; false when nothing is left.
+bool clipblock(picture &dst, int &dx, int &dy, int &w, int &h, int &sx, int &sy, const picture &src)
+{
+    clip(dx, sx, w, src.width(), dst.width());
+    clip(dy, sy, h, src.height(), dst.height());
+    if (w <= 0 || h <= 0)
+        return false;
+    dst.markwritten(dx, dy, w, h);
+    return true;
+}
+
 } // namespace
 
 int blit(picture &dst, int dx, int dy, int w, int h, const picture &src, int sx, int sy, rop op)
 {
     if (dst.isempty() || src.isempty())
         return 0;
-    clip(dx, sx, w, src.width(), dst.width());
-    clip(dy, sy, h, src.height(), dst.height());
-    if (w <= 0 || h <= 0)
+    if (!clipblock(dst, dx, dy, w, h, sx, sy, src))
         return 1;
-
-    dst.markwritten(dx, dy, w, h);
     const std::ptrdiff_t dstride = stride(dst.image());
     std::uint32_t *d = dst.rawbits() + dy * dstride + dx;
     if (&dst == &src) {
@@ -300,11 +309,8 @@ int maskedblit(picture &dst, int dx, int dy, int w, int h, const picture &first,
     if (dst.isempty())
         return 0;
     int sx = 0, sy = 0;
-    clip(dx, sx, w, first.width(), dst.width());
-    clip(dy, sy, h, first.height(), dst.height());
-    if (w <= 0 || h <= 0)
+    if (!clipblock(dst, dx, dy, w, h, sx, sy, first))
         return 1;
-    dst.markwritten(dx, dy, w, h);
     const std::ptrdiff_t dstride = stride(dst.image());
     // Both pictures have the same size, but each may have its own row length.
     const std::ptrdiff_t astride = stride(first.image()), bstride = stride(second.image());

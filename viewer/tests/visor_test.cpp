@@ -115,9 +115,11 @@ TEST(DocumentView, ALongParagraphIsBrokenAtBlanksIntoShortOnes)
     }
     EXPECT_GE(blocos, 7);
     EXPECT_EQ(junto, texto);
-    for (QTextBlock bloco = visor.document()->begin(); bloco.next().isValid(); bloco = bloco.next())
-        if (bloco.next().text() != QLatin1String("fim") && !bloco.text().endsWith(QLatin1Char('x')))
+    for (QTextBlock bloco = visor.document()->begin(); bloco.next().isValid(); bloco = bloco.next()) {
+        if (bloco.next().text() != QLatin1String("fim") && !bloco.text().endsWith(QLatin1Char('x'))) {
             EXPECT_TRUE(bloco.text().endsWith(QLatin1Char(' '))) << bloco.blockNumber();
+        }
+    }
 }
 
 // Prints a document to PDF and reads back each word's box, in points.
