@@ -126,19 +126,27 @@ void BM_ScoresAndLevels(benchmark::State &st)
 }
 BENCHMARK(BM_ScoresAndLevels)->Unit(benchmark::kMicrosecond);
 
+// The dense town in open play, developed, with a screen that shows nothing.
+struct tickingtown {
+    std::unique_ptr<citystate> s = densetown();
+    gamesetup g;
+    nullscreen screen;
+    tickingtown()
+    {
+        developmentchain(*s, accessform::fullpass);
+        g.gamemode = 15;
+        g.year = 1715;
+        g.fertility = 1;
+    }
+};
+
 // An ordinary tick: no month end and no farm stage.
 void BM_ClockTick(benchmark::State &st)
 {
-    auto s = densetown();
-    developmentchain(*s, accessform::fullpass);
-    gamesetup g;
-    g.gamemode = 15;
-    g.year = 1715;
-    g.fertility = 1;
-    nullscreen screen;
+    tickingtown t;
     for (auto _ : st) {
-        s->monthtick = 2;
-        clocktick(*s, g, screen);
+        t.s->monthtick = 2;
+        clocktick(*t.s, t.g, t.screen);
     }
 }
 BENCHMARK(BM_ClockTick)->Unit(benchmark::kMicrosecond);
@@ -146,18 +154,12 @@ BENCHMARK(BM_ClockTick)->Unit(benchmark::kMicrosecond);
 // A month end that reruns the scores (the famine step's chain).
 void BM_ClockMonthEndWithChain(benchmark::State &st)
 {
-    auto s = densetown();
-    developmentchain(*s, accessform::fullpass);
-    gamesetup g;
-    g.gamemode = 15;
-    g.year = 1715;
-    g.fertility = 1;
-    nullscreen screen;
+    tickingtown t;
     for (auto _ : st) {
-        s->monthtick = 25;
-        s->faminestate = 1;
-        s->month = 5;
-        clocktick(*s, g, screen);
+        t.s->monthtick = 25;
+        t.s->faminestate = 1;
+        t.s->month = 5;
+        clocktick(*t.s, t.g, t.screen);
     }
 }
 BENCHMARK(BM_ClockMonthEndWithChain)->Unit(benchmark::kMicrosecond);
