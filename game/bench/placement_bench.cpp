@@ -84,26 +84,35 @@ public:
     picture board;
 };
 
-// The neighbours: the model's development chain, or nothing.
+// The development chain left out.
+class nosteps final : public developmentsteps {
+public:
+    void serviceareas() override {}
+    void serviceaccess(accessform) override {}
+    void housescores() override {}
+    void houselevels() override {}
+};
+
+// The development chain: the model's own passes, or none.
+class benchsteps {
+public:
+    benchsteps(citystate &cs, bool chain) : model_(cs), chain_(chain) {}
+    operator developmentsteps &() { return chain_ ? static_cast<developmentsteps &>(model_) : none_; }
+
+private:
+    modelsteps model_;
+    nosteps none_;
+    bool chain_;
+};
+
+// The neighbours of the hand on the board, doing nothing.
 class benchport final : public placementport {
 public:
-    benchport(citystate &cs, bool chain) : cs_(cs), chain_(chain) {}
-    void serviceareas() override { if (chain_) qv::serviceareas(cs_); }
-    void serviceaccess(bool newresidence) override
-    {
-        if (chain_) qv::serviceaccess(cs_, newresidence ? accessform::newresidence : accessform::fullpass);
-    }
-    void housescores() override { if (chain_) qv::housescores(cs_); }
-    void houselevels() override { if (chain_) qv::houselevels(cs_); }
     void removewalkers() override {}
     int outlinecolour() const override { return outlinecolours::green; }
     void hideoutline() override {}
     void startremoval() override {}
     void stopremoval() override {}
-
-private:
-    citystate &cs_;
-    bool chain_;
 };
 
 // A town over the whole square of the largest map, built by the placement
@@ -115,7 +124,8 @@ struct densetown {
     citystate &cs = *state;
     gamesetup setup;
     benchscreen silent{cs, nullptr};
-    benchport quiet{cs, false};
+    nosteps nochain;
+    benchport quiet;
 
     densetown()
     {
@@ -125,7 +135,7 @@ struct densetown {
         cs.nextid = 1;
         cs.taxrate = 15;
         cs.food = 5000;
-        placement hand(cs, setup, silent, quiet);
+        placement hand(cs, setup, silent, nochain, quiet);
         auto put = [&](int tool, int x, int y) {
             cs.demotool = tool;
             cs.cellx = x;
@@ -161,8 +171,9 @@ void residencepress(benchmark::State &state, bool chain, bool draw)
     piecestore pieces;
     densetown t;
     benchscreen screen(t.cs, draw ? &pieces : nullptr);
-    benchport port(t.cs, chain);
-    placement hand(t.cs, t.setup, screen, port);
+    benchsteps steps(t.cs, chain);
+    benchport port;
+    placement hand(t.cs, t.setup, screen, steps, port);
     t.cs.tool = tools::residence;
     t.cs.footprint = 2;
     for (auto _ : state) {
@@ -216,8 +227,9 @@ void roadpress(benchmark::State &state, bool chain, bool draw)
     piecestore pieces;
     densetown t;
     benchscreen screen(t.cs, draw ? &pieces : nullptr);
-    benchport port(t.cs, chain);
-    placement hand(t.cs, t.setup, screen, port);
+    benchsteps steps(t.cs, chain);
+    benchport port;
+    placement hand(t.cs, t.setup, screen, steps, port);
     t.cs.tool = tools::road;
     t.cs.footprint = 1;
     const int x = 22, y = 28; // west of the road along the south edge

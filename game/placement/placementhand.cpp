@@ -4,9 +4,9 @@
 
 namespace qv {
 
-placementhand::placementhand(citystate &cs, gamesetup &gs, screenport &screen, placementport &port,
-                             buildpanel &panel, pointerquery &pointer)
-    : rules(cs, gs, screen, port), cs_(cs), gs_(gs), screen_(screen), port_(port), panel_(panel), pointer_(pointer)
+placementhand::placementhand(citystate &cs, gamesetup &gs, screenport &screen, developmentsteps &steps,
+                             placementport &port, buildpanel &panel, pointerquery &pointer)
+    : rules(cs, gs, screen, steps, port), cs_(cs), gs_(gs), screen_(screen), port_(port), panel_(panel), pointer_(pointer)
 {
 }
 

@@ -1,8 +1,9 @@
 // The player's hand on the game screen: the placement rules on the board, the
-// build panel and the info panel. The screen it is part of answers the
-// screen port and the placement port (the development chain, the walkers,
-// the footprint outline and the one-shot removal timer Timer8), forwards the
-// board's pointer events, the build panel's clicks and Timer8's tick to it.
+// build panel and the info panel. The screen it is part of hands it the
+// development chain and answers the screen port and the placement port (the
+// walkers, the footprint outline and the one-shot removal timer Timer8); it
+// forwards the board's pointer events, the build panel's clicks and Timer8's
+// tick to it.
 #pragma once
 
 #include "model/screenport.h"
@@ -15,8 +16,8 @@ namespace qv {
 
 class placementhand final {
 public:
-    placementhand(citystate &cs, gamesetup &gs, screenport &screen, placementport &port, buildpanel &panel,
-                  pointerquery &pointer);
+    placementhand(citystate &cs, gamesetup &gs, screenport &screen, developmentsteps &steps, placementport &port,
+                  buildpanel &panel, pointerquery &pointer);
 
     // The board picture's pointer events, in its own pixels.
     void picScroll_MouseDown(double X, double Y);

@@ -66,19 +66,6 @@ void clearservice(citystate &cs, int k)
         }
 }
 
-// The development passes as the game screen's port carries them out.
-class portsteps final : public developmentsteps {
-public:
-    explicit portsteps(placementport &port) : port_(port) {}
-    void serviceareas() override { port_.serviceareas(); }
-    void serviceaccess(accessform form) override { port_.serviceaccess(form == accessform::newresidence); }
-    void housescores() override { port_.housescores(); }
-    void houselevels() override { port_.houselevels(); }
-
-private:
-    placementport &port_;
-};
-
 std::string wholepart(double v) { return std::to_string(static_cast<long long>(Int(v))); }
 
 } // namespace
@@ -334,13 +321,12 @@ void placement::commontail(int tool, entry from)
 
     // Only a residence placed by the player takes the quick evaluation of its
     // own block; everything else, the demonstration's residences too, the full pass.
-    portsteps steps(port_);
     const bool quick = from == entry::player && tool == tools::residence;
     rundevelopment({.serviceareas = true,
                     .serviceaccess = quick ? accessform::newresidence : accessform::fullpass,
                     .housescores = true,
                     .houselevels = true},
-                   steps);
+                   steps_);
 
     if (tool != tools::road)
         for (const auto &[dx, dy] : blockcells) cs_.redraw(x + dx, y + dy) = 1;
@@ -382,8 +368,7 @@ void placement::removecutoff()
         for (int y = 0; y <= 30; ++y)
             if (cutoff(x, y)) clearbuilding(x, y);
     // In an access view the marks wait for the next repaint.
-    portsteps steps(port_);
-    refreshboard(cs_, steps, screen_,
+    refreshboard(cs_, steps_, screen_,
                  {.development = {.serviceareas = true, .housescores = true},
                   .repaint = {.normalviewonly = true, .tall = tallpass::DrawTiles2}});
     port_.stopremoval();

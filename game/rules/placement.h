@@ -5,6 +5,7 @@
 // and placementport.
 #pragma once
 
+#include "model/boardrefresh.h"
 #include "model/citystate.h"
 #include "model/screenport.h"
 #include "rules/placementport.h"
@@ -14,8 +15,10 @@ namespace qv {
 
 class placement {
 public:
-    placement(citystate &cs, gamesetup &setup, screenport &screen, placementport &port)
-        : cs_(cs), setup_(setup), screen_(screen), port_(port)
+    // `steps` runs the development chain after each change: the model's own
+    // passes in the game, a recorder in the tests.
+    placement(citystate &cs, gamesetup &setup, screenport &screen, developmentsteps &steps, placementport &port)
+        : cs_(cs), setup_(setup), screen_(screen), steps_(steps), port_(port)
     {
     }
 
@@ -59,6 +62,7 @@ private:
     citystate &cs_;
     gamesetup &setup_;
     screenport &screen_;
+    developmentsteps &steps_;
     placementport &port_;
     tileinfotext labels_;
 };

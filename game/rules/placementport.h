@@ -1,8 +1,8 @@
 // What the player's hand on the board asks of the rest of the game screen
-// beyond the screen port: the development chain of the settlement model, the
-// walker removal and the footprint outline of the map view, and the one-shot
-// timer that removes buildings cut off from their road. The game screen
-// provides it; tests fake it and record the calls.
+// beyond the screen port and the development chain: the walker removal and
+// the footprint outline of the map view, and the one-shot timer that removes
+// buildings cut off from their road. The game screen provides it; tests fake
+// it and record the calls.
 #pragma once
 
 namespace qv {
@@ -16,13 +16,6 @@ constexpr int green = 65280;
 class placementport {
 public:
     virtual ~placementport() = default;
-
-    // The development chain, step by step. serviceaccess runs either the full
-    // pass or the evaluation of the residence block just placed at (cellx, celly).
-    virtual void serviceareas() = 0;
-    virtual void serviceaccess(bool newresidence) = 0;
-    virtual void housescores() = 0;
-    virtual void houselevels() = 0;
 
     // Takes every walker off the board picture: erases each one with the road
     // patch of its direction, frees all ten slots and re-blits the tall pieces.

@@ -12,6 +12,7 @@
 #include "flow/loadframe.h"
 #include "flow/resultframe.h"
 #include "flow/saveframe.h"
+#include "model/boardrefresh.h"
 #include "model/citystate.h"
 #include "model/newgame.h"
 #include "model/random.h"
@@ -111,9 +112,6 @@ public:
     timer &spawner() override;
 
     // --- placementport (frmmain_placement.cpp) ------------------------------------
-    void serviceareas() override;
-    void serviceaccess(bool newresidence) override;
-    void housescores() override;
     void removewalkers() override;
     int outlinecolour() const override;
     void hideoutline() override;
@@ -217,6 +215,7 @@ private:
     messagebox messages;      // bilgi
     musicschedule music;
     mapview map;              // view modes, walkers, edge scrolling, outline, hover
+    modelsteps development{cs};          // the development chain as placement runs it
     std::unique_ptr<placementhand> hand; // placement rules on the board and the build panel
 
     void wirehandlers();

@@ -5,8 +5,6 @@
 
 #include "model/clock.h"
 #include "model/earthquake.h"
-#include "model/housing.h"
-#include "model/services.h"
 
 namespace qv {
 
@@ -76,14 +74,8 @@ void frmMain::showstatus()
 void frmMain::DrawTiles32(int w, int h, int o, int s) { render.DrawTiles32(w, h, o, s); }
 void frmMain::DrawTiles2(int w, int h, int o, int s) { render.DrawTiles2(w, h, o, s); }
 
-// The development chain, step by step, as placement and the map view run it.
-void frmMain::serviceareas() { qv::serviceareas(cs); }
-void frmMain::serviceaccess(bool newresidence)
-{
-    qv::serviceaccess(cs, newresidence ? accessform::newresidence : accessform::fullpass);
-}
-void frmMain::housescores() { qv::housescores(cs); }
-void frmMain::houselevels() { qv::houselevels(cs); }
+// The residences' pictures, as the map view asks for them.
+void frmMain::houselevels() { development.houselevels(); }
 
 // Enabling the running timer leaves its beat alone.
 void frmMain::setquaketimer(bool enabled) { timers[frmmaintimer::Timer12].setenabled(enabled); }

@@ -7,7 +7,7 @@ namespace qv {
 
 void frmMain::wireplacement()
 {
-    hand = std::make_unique<placementhand>(cs, gs, *this, *this, build, pf.pointer);
+    hand = std::make_unique<placementhand>(cs, gs, *this, development, *this, build, pf.pointer);
     build.setpictures(QString::fromStdString(pf.folder.file("pictures")));
     picScroll->onmousedown = [this](int button, int shift, int x, int y) { picScroll_MouseDown(button, shift, x, y); };
     picScroll->onmousemove = [this](int button, int shift, int x, int y) { picScroll_MouseMove(button, shift, x, y); };

@@ -17,7 +17,7 @@ namespace qvtest {
 // The neighbours: the chain steps are recorded; the removal timer runs on a
 // manual clock with the toolkit's rule that starting a running timer keeps
 // its count.
-struct fakeport : qv::placementport {
+struct fakeport : qv::developmentsteps, qv::placementport {
     std::vector<std::string> calls;
     int colour = qv::outlinecolours::green;
     int walkerremovals = 0;
@@ -27,9 +27,9 @@ struct fakeport : qv::placementport {
     qv::placement *hand = nullptr;
 
     void serviceareas() override { calls.push_back("serviceareas"); }
-    void serviceaccess(bool newresidence) override
+    void serviceaccess(qv::accessform form) override
     {
-        calls.push_back(newresidence ? "serviceaccess(new residence)" : "serviceaccess(full)");
+        calls.push_back(form == qv::accessform::newresidence ? "serviceaccess(new residence)" : "serviceaccess(full)");
     }
     void housescores() override { calls.push_back("housescores"); }
     void houselevels() override { calls.push_back("houselevels"); }
@@ -59,7 +59,7 @@ struct town {
     qv::gamesetup setup;
     fakescreen screen{cs};
     fakeport port;
-    qv::placement hand{cs, setup, screen, port};
+    qv::placement hand{cs, setup, screen, port, port};
 
     town()
     {
