@@ -1,6 +1,8 @@
 // The library built beside the program, and the generator that writes it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "library/gerador.h"
 #include "store/contratos_uteis.h"
 #include "store/limpahtml.h"
@@ -107,6 +109,47 @@ TEST(LoadingTheLibrary, HtmlAndRichTextHoldTheSameWords)
     }
 }
 
+// The library as built beside the program, with each template's two bodies as
+// plain words: what a reader sees and what a saved file holds.
+class TheBuiltLibrary : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        b.CaminhoApp = std::string(CONTRATOS_DADOS) + "/../";
+        ASSERT_EQ(b.CarregaDados(), Biblioteca::Falha::nenhuma);
+    }
+
+    struct Modelo {
+        std::string categoria, titulo;  // Windows-1252, as indexed
+        std::vector<std::string> corpos;
+    };
+
+    std::vector<Modelo> Modelos() const
+    {
+        std::vector<Modelo> modelos;
+        for (std::size_t c = 0; c < b.Indice.size(); ++c)
+            for (std::size_t t = 1; t < b.Indice[c].size(); ++t)
+                modelos.push_back({b.Indice[c][0], b.Indice[c][t],
+                                   {Palavras(TextoDoHTML(b.TextoContrato(b.Indice[c][t]))),
+                                    Palavras(TextoDoRTF(b.TextoContratoRTF(b.IndiceRTF[c][t])))}});
+        return modelos;
+    }
+
+    Biblioteca b;
+};
+
+std::size_t Ocorrencias(const std::string& texto, const std::string& trecho)
+{
+    std::size_t n = 0;
+    for (auto p = texto.find(trecho); p != std::string::npos; p = texto.find(trecho, p + trecho.size()))
+        ++n;
+    return n;
+}
+
+const char* const kJusticaDoTrabalho =
+    "As controvérsias oriundas deste contrato serão dirimidas pela Justiça do Trabalho, no foro do local da "
+    "prestação dos serviços, nos termos do artigo 651 da Consolidação das Leis do Trabalho (CLT).";
+
 // The wording a lawyer relies on, in both the shown and the saved body.
 struct Redacao {
     const char* titulo;
@@ -114,57 +157,241 @@ struct Redacao {
     std::vector<const char*> naoTem;
 };
 
-TEST(LoadingTheLibrary, LabourSaleAndLoanTemplatesCarryTheirLegalWording)
+TEST_F(TheBuiltLibrary, TemplatesCarryTheirLegalWording)
 {
-    const char* const kJusticaDoTrabalho =
-        "As controvérsias oriundas deste contrato serão dirimidas pela Justiça do Trabalho, no foro do local da "
-        "prestação dos serviços, nos termos do artigo 651 da Consolidação das Leis do Trabalho (CLT).";
     const char* const kCtpsDigital =
         "portador(a) da Carteira de Trabalho e Previdência Social Digital, inscrito(a) no CPF sob o nº";
     const std::vector<Redacao> casos = {
-        {"Contrato Individual de Trabalho", {kJusticaDoTrabalho, kCtpsDigital}, {"Comarca", "série"}},
-        {"Contrato de Experiência", {kJusticaDoTrabalho, kCtpsDigital}, {"Comarca", "série"}},
-        {"Contrato de Trabalho Doméstico", {kJusticaDoTrabalho}, {"Comarca"}},
+        {"Contrato de Locação Residencial",
+         {"LOCATÁRIO: _______________, nacionalidade _______________, estado civil _______________, profissão "
+          "_______________, portador(a) do RG nº _______________ e inscrito(a) no CPF sob o nº _______________, "
+          "residente e domiciliado(a) em _______________, nº _____, bairro _______________, cidade de "
+          "_______________, CEP _______________.",
+          "o LOCATÁRIO presta caução em dinheiro no valor de R$ _______________ (_______________), correspondente a "
+          "_____ meses de aluguel, sem exceder o equivalente a 3 (três) meses de aluguel, que o LOCADOR depositará "
+          "em caderneta de poupança e que será restituída ao LOCATÁRIO ao final da locação com todas as vantagens "
+          "dela decorrentes, descontados os débitos apurados, nos termos do artigo 38, § 2º, da Lei nº 8.245/1991."},
+         {"corrigida, descontados eventuais débitos"}},
+        {"Contrato de Locação Comercial",
+         {"FIADOR: _______________, nacionalidade",
+          "CÔNJUGE DO FIADOR: _______________, nacionalidade _______________, profissão _______________, "
+          "portador(a) do RG nº _______________ e inscrito(a) no CPF sob o nº _______________, casado(a) com o "
+          "FIADOR sob o regime de _______________, residente e domiciliado(a) no mesmo endereço.",
+          "São de responsabilidade da LOCATÁRIA o IPTU, as despesas ordinárias de condomínio,",
+          "As despesas extraordinárias de condomínio correm por conta do LOCADOR, nos termos dos artigos 22, inciso "
+          "X, e 23, inciso XII, da Lei nº 8.245/1991.",
+          "Em garantia das obrigações deste contrato, o FIADOR acima qualificado presta fiança, única garantia desta "
+          "locação, nos termos do artigo 37, parágrafo único, da Lei nº 8.245/1991, e, renunciando ao benefício de "
+          "ordem, nos termos dos artigos 827 e 828, inciso I, do Código Civil, responde solidariamente com a "
+          "LOCATÁRIA até a efetiva devolução das chaves, ainda que a locação se prorrogue por prazo indeterminado, "
+          "nos termos do artigo 39 da Lei nº 8.245/1991. O cônjuge do FIADOR, também qualificado acima, assina o "
+          "presente para autorizar a fiança, nos termos do artigo 1.647, inciso III, do Código Civil, dispensada a "
+          "autorização somente no regime da separação absoluta de bens.",
+          "em 3 (três) vias",
+          "_ FIADOR _", "_ CÔNJUGE DO FIADOR Testemunhas:"},
+         {"as taxas de condomínio"}},
+        {"Termo de Fiança em Contrato de Locação",
+         {"CÔNJUGE DO FIADOR: _______________, nacionalidade",
+          "Pelo presente instrumento, o FIADOR acima qualificado, com a autorização de seu cônjuge, também "
+          "qualificado acima, que assina este termo nos termos do artigo 1.647, inciso III, do Código Civil "
+          "(dispensada a autorização somente no regime da separação absoluta de bens), presta fiança em favor do "
+          "LOCATÁRIO, nas condições a seguir."},
+         {"se casado for"}},
+        {"Distrato de Contrato de Locação",
+         {"A garantia prestada no contrato de locação, na modalidade de _______________ (caução em dinheiro / "
+          "fiança / seguro de fiança locatícia), única garantia da locação, nos termos do artigo 37, parágrafo "
+          "único, da Lei nº 8.245/1991, extingue-se com o cumprimento deste distrato. Sendo caução em dinheiro, o "
+          "seu valor de R$ _______________ será devolvido ao LOCATÁRIO, com os rendimentos da caderneta de "
+          "poupança em que foi depositado, em até _____ dias após a vistoria final, descontados os débitos "
+          "apurados."},
+         {"exonera-se o fiador", "A caução prestada"}},
+        {"Contrato de Compra e Venda de Veículo",
+         {"O VENDEDOR preencherá e assinará, com firma reconhecida ou por assinatura eletrônica aceita pelo órgão "
+          "de trânsito, a Autorização para Transferência de Propriedade do Veículo em meio digital (ATPV-e) "
+          "emitida pelo DETRAN ou, se o veículo ainda tiver Certificado de Registro de Veículo (CRV) em papel, a "
+          "autorização nele impressa, e comunicará a venda ao DETRAN, nos termos do artigo 134 do Código de "
+          "Trânsito Brasileiro. O COMPRADOR providenciará a transferência para o seu nome em até 30 (trinta) dias, "
+          "nos termos do artigo 123, § 1º, do mesmo Código."},
+         {"entregará o Certificado de Registro de Veículo"}},
+        {"Procuração para Transferência de Veículo",
+         {"poderá preencher e assinar a Autorização para Transferência de Propriedade do Veículo em meio digital "
+          "(ATPV-e) ou, se o veículo ainda tiver Certificado de Registro de Veículo (CRV) em papel, a autorização "
+          "nele impressa,"},
+         {}},
         {"Promessa de Compra e Venda de Imóvel",
-         {"reterá _____% dos valores pagos, restituindo o restante.",
+         {"CÔNJUGE DO PROMITENTE VENDEDOR: _______________, nacionalidade",
+          "e o cônjuge do PROMITENTE VENDEDOR assina este instrumento para autorizar a alienação do imóvel, nos "
+          "termos do artigo 1.647, inciso I, do Código Civil, dispensada a autorização somente no regime da "
+          "separação absoluta de bens.",
+          "_ CÔNJUGE DO PROMITENTE VENDEDOR _",
+          "b) saldo de R$ _______________ em _____ parcelas mensais de R$ _______________, já incluídos juros de "
+          "_____% ao mês, corrigidas monetariamente pela variação do índice _______________,",
+          "Havendo atraso, o PROMITENTE COMPRADOR será interpelado, judicialmente ou por intermédio do Cartório de "
+          "Registro de Títulos e Documentos, para purgar a mora no prazo de 15 (quinze) dias contados do "
+          "recebimento da interpelação; não purgada a mora nesse prazo, este contrato ficará resolvido de pleno "
+          "direito, nos termos do artigo 1º do Decreto-Lei nº 745/1969 e do artigo 474 do Código Civil.",
+          "Resolvido o contrato por culpa do PROMITENTE COMPRADOR, o PROMITENTE VENDEDOR reterá, a título de "
+          "cláusula penal compensatória, _____% dos valores pagos, neles incluído o sinal, sem exceder 25% (vinte e "
+          "cinco por cento) deles, e restituirá o restante, corrigido monetariamente, de uma só vez, em até _____ "
+          "dias, observado o artigo 413 do Código Civil.",
           "O presente contrato é celebrado em caráter irrevogável e irretratável, sem direito de arrependimento, "
           "obrigando as partes, seus herdeiros e sucessores; o sinal tem caráter confirmatório e será computado no "
           "preço, nos termos do artigo 417 do Código Civil, e o PROMITENTE COMPRADOR poderá registrar esta promessa "
           "no Cartório de Registro de Imóveis, adquirindo direito real à aquisição do imóvel, nos termos do artigo "
           "1.417 do Código Civil."},
-         {"arrependimento do PROMITENTE VENDEDOR", "em dobro"}},
+         {"arrependimento do PROMITENTE VENDEDOR", "em dobro", "após notificação, autoriza a rescisão"}},
+        {"Contrato de Compra e Venda de Bens Móveis",
+         {"descritos com marca, modelo e número de série ou outro sinal que os distinga:",
+          "pago _______________ (à vista / a prazo). Sendo à vista, o preço é pago nesta data, e este instrumento "
+          "serve como recibo de quitação. Sendo a prazo, o preço será pago em _____ parcelas mensais de R$ "
+          "_______________, já incluídos juros de _____% ao mês, vencendo-se a primeira em ____/____/______, e o "
+          "VENDEDOR dará quitação de cada parcela recebida;",
+          "A propriedade dos bens transfere-se ao COMPRADOR com a tradição, nos termos do artigo 1.267 do Código "
+          "Civil, salvo se adotada a reserva de domínio da cláusula seguinte.",
+          "Sendo o preço pago a prazo, as partes _______________ (adotam / não adotam) a reserva de domínio dos "
+          "artigos 521 a 528 do Código Civil. Adotada, o VENDEDOR conserva a propriedade dos bens até o pagamento "
+          "integral do preço, e o COMPRADOR, que recebe a posse, responde pelos riscos desde a entrega (artigo "
+          "524); a reserva valerá contra terceiros depois do registro deste instrumento no Cartório de Registro de "
+          "Títulos e Documentos do domicílio do COMPRADOR (artigo 522); e, havendo mora, o VENDEDOR, depois de "
+          "protestar o título ou interpelar judicialmente o COMPRADOR (artigo 525), poderá cobrar as prestações "
+          "vencidas e vincendas ou recuperar a posse dos bens, retendo das prestações pagas o necessário para "
+          "cobrir a depreciação, as despesas e o mais que lhe for devido e devolvendo o excedente (artigos 526 e "
+          "527)."},
+         {"recibo de quitação, ou da seguinte forma", "com a tradição, após o pagamento integral"}},
         {"Contrato de Compra e Venda de Estabelecimento Comercial",
-         {"Nos termos do artigo 1.146 do Código Civil, o COMPRADOR responde pelo pagamento dos débitos anteriores à "
-          "transferência, desde que regularmente contabilizados, continuando o VENDEDOR solidariamente obrigado pelo "
-          "prazo de 1 (um) ano, contado, quanto aos créditos vencidos, da publicação da transferência e, quanto aos "
-          "outros, da data do vencimento.",
-          "O VENDEDOR declara que as dívidas trabalhistas, fiscais e com fornecedores anteriores a esta data são as "
-          "relacionadas em anexo e, entre as partes, reembolsará ao COMPRADOR o que este vier a pagar por elas."},
-         {"O VENDEDOR responde pelas dívidas"}},
+         {"VENDEDORA: _______________ (sociedade empresária ou empresário individual), inscrita no CNPJ sob o nº "
+          "_______________ e registrada na Junta Comercial do Estado de _______________ sob o NIRE nº "
+          "_______________,",
+          "COMPRADORA: _______________ (sociedade empresária ou empresário individual), inscrita no CNPJ",
+          "Esta alienação só produzirá efeitos quanto a terceiros depois de averbada à margem da inscrição da "
+          "VENDEDORA na Junta Comercial e publicada na imprensa oficial, nos termos do artigo 1.144 do Código "
+          "Civil. A VENDEDORA requererá a averbação e promoverá a publicação em até _____ dias desta data, "
+          "correndo as despesas por conta da _______________.",
+          "A VENDEDORA declara que _______________ (lhe restam / não lhe restam) bens suficientes para solver o seu "
+          "passivo. Não restando, a eficácia desta alienação depende do pagamento de todos os credores ou do "
+          "consentimento destes, de modo expresso ou tácito, em 30 (trinta) dias a partir da notificação que a "
+          "VENDEDORA lhes fará antes da transferência da posse, nos termos do artigo 1.145 do Código Civil.",
+          "Nos termos do artigo 1.146 do Código Civil, a COMPRADORA responde pelo pagamento dos débitos anteriores "
+          "à transferência, desde que regularmente contabilizados, continuando a VENDEDORA solidariamente obrigada "
+          "pelo prazo de 1 (um) ano, contado, quanto aos créditos vencidos, da publicação da transferência e, "
+          "quanto aos outros, da data do vencimento. A VENDEDORA declara que as dívidas trabalhistas, fiscais e "
+          "com fornecedores anteriores a esta data são as relacionadas em anexo e, entre as partes, reembolsará à "
+          "COMPRADORA o que esta vier a pagar por elas.",
+          "As partes reconhecem que a COMPRADORA, continuando a exploração do estabelecimento, responde pelos "
+          "tributos relativos a ele devidos até esta data, integralmente, se a VENDEDORA cessar a exploração, ou "
+          "subsidiariamente com ela, se a VENDEDORA prosseguir na exploração ou iniciar, dentro de 6 (seis) meses, "
+          "nova atividade no mesmo ou em outro ramo, nos termos do artigo 133 do Código Tributário Nacional; e que "
+          "a transferência não afeta os contratos de trabalho nem os direitos adquiridos dos empregados, cujas "
+          "obrigações passam à COMPRADORA, nos termos dos artigos 10, 448 e 448-A da Consolidação das Leis do "
+          "Trabalho (CLT). O reembolso ajustado na cláusula anterior vale somente entre as partes e não pode ser "
+          "oposto à Fazenda Pública nem aos empregados."},
+         {"nacionalidade", "O VENDEDOR responde pelas dívidas"}},
+        {"Contrato de Empreitada para Reforma",
+         {"O EMPREITEIRO responde pela boa execução dos serviços,",
+          "O EMPREITEIRO garante os serviços executados pelo prazo de _____ meses a contar da entrega. Sendo a "
+          "empreitada de mão de obra e materiais e tratando-se de edificação ou outra construção considerável, o "
+          "EMPREITEIRO responderá ainda, durante o prazo irredutível de 5 (cinco) anos, pela solidez e segurança "
+          "do trabalho, assim em razão dos materiais como do solo, nos termos do artigo 618 do Código Civil; sendo "
+          "a empreitada somente de mão de obra, essa garantia legal não se aplica, e o EMPREITEIRO responde pela "
+          "perfeição dos serviços que executou."},
+         {"sem prejuízo da garantia legal", "responde pela solidez e segurança da obra"}},
+        {"Contrato de Serviços de Fotografia para Evento",
+         {"A imagem das pessoas fotografadas é protegida pelo artigo 5º, inciso X, da Constituição Federal e pelo "
+          "artigo 20 do Código Civil. O FOTÓGRAFO somente exporá, reproduzirá ou divulgará as fotografias em seu "
+          "portfólio, sítio eletrônico ou redes sociais com autorização escrita do CONTRATANTE e das pessoas nelas "
+          "identificáveis, dada pelos pais ou responsáveis quando se tratar de criança ou adolescente, observado o "
+          "artigo 79 da Lei nº 9.610/1998. O CONTRATANTE informará os convidados de que o evento será fotografado."},
+         {"somente com autorização do CONTRATANTE, que terá"}},
+        {"Contrato Individual de Trabalho", {kCtpsDigital}, {"série"}},
+        {"Contrato de Experiência", {kCtpsDigital, "CLÁUSULA 2ª – O contrato vigorará por _____ dias"}, {"série"}},
+        {"Termo de Compromisso de Estágio",
+         {"em 3 (três) vias", "_ INSTITUIÇÃO DE ENSINO Testemunhas:"},
+         {}},
+        {"Contrato de Trabalho Doméstico",
+         {"O EMPREGADO(A) declara ter 18 (dezoito) anos completos, nascido(a) em ____/____/______, pois é vedada a "
+          "contratação de menor de 18 (dezoito) anos para o trabalho doméstico, nos termos do artigo 1º, parágrafo "
+          "único, da Lei Complementar nº 150/2015."},
+         {}},
+        {"Termo de Rescisão do Contrato de Trabalho por Acordo",
+         {"EMPREGADO(A): _______________, portador(a) da Carteira de Trabalho e Previdência Social Digital, "
+          "inscrito(a) no CPF sob o nº _______________, admitido(a) em ____/____/______ na função de "
+          "_______________."},
+         {"Previdência Social nº"}},
         {"Contrato de Mútuo (Empréstimo de Dinheiro)",
          {"e o MUTUÁRIO declara tê-la recebido, servindo este instrumento como recibo.",
           "e o MUTUANTE dará quitação de cada parcela recebida."},
          {"MUTUÁRIO dá plena quitação"}},
+        {"Instrumento de Confissão de Dívida",
+         {"em _____ parcelas mensais de R$ _______________, já incluídos juros de _____% ao mês,"},
+         {}},
+        {"Acordo de Parcelamento de Dívida",
+         {"será pago em _____ parcelas mensais de R$ _______________, já incluídos juros de _____% ao mês,",
+          "com multa de 2% (dois por cento), juros de mora de 1% (um por cento) ao mês e correção monetária, "
+          "abatidos os valores pagos"},
+         {"juros e correção"}},
     };
-    Biblioteca b;
-    b.CaminhoApp = std::string(CONTRATOS_DADOS) + "/../";
-    ASSERT_EQ(b.CarregaDados(), Biblioteca::Falha::nenhuma);
+    const auto modelos = Modelos();
     for (const auto& caso : casos) {
         const std::string titulo = teste::Cp(caso.titulo);
-        const std::string* chaveRtf = nullptr;
-        for (std::size_t c = 0; c < b.Indice.size(); ++c)
-            for (std::size_t t = 1; t < b.Indice[c].size(); ++t)
-                if (b.Indice[c][t] == titulo)
-                    chaveRtf = &b.IndiceRTF[c][t];
-        ASSERT_NE(chaveRtf, nullptr) << caso.titulo;
-        for (const std::string& corpo : {Palavras(TextoDoHTML(b.TextoContrato(titulo))),
-                                         Palavras(TextoDoRTF(b.TextoContratoRTF(*chaveRtf)))}) {
+        const auto modelo = std::find_if(modelos.begin(), modelos.end(), [&](const Modelo& m) { return m.titulo == titulo; });
+        ASSERT_NE(modelo, modelos.end()) << caso.titulo;
+        for (const std::string& corpo : modelo->corpos) {
             for (const char* trecho : caso.tem)
                 EXPECT_THAT(corpo, ::testing::HasSubstr(teste::Cp(trecho))) << caso.titulo;
             for (const char* trecho : caso.naoTem)
                 EXPECT_THAT(corpo, ::testing::Not(::testing::HasSubstr(teste::Cp(trecho)))) << caso.titulo;
         }
     }
+}
+
+// Clauses every contract of a kind carries: electronic signature in every
+// contract; a civil forum only where a party lives or the obligation is
+// performed, and the labour courts for employment and internships, with the
+// handling of personal data; one way of writing a CPF.
+TEST_F(TheBuiltLibrary, ContractsShareTheirSignatureForumDataAndCpfClauses)
+{
+    const std::string eletronica = teste::Cp(
+        "As partes admitem a assinatura deste instrumento por meio eletrônico, em qualquer das modalidades de "
+        "assinatura eletrônica previstas no artigo 4º da Lei nº 14.063/2020, inclusive com certificado não emitido "
+        "pela ICP-Brasil, e reconhecem a sua validade, nos termos do artigo 10, § 2º, da Medida Provisória nº "
+        "2.200-2/2001, observada, para o registro deste instrumento ou para atos perante órgãos públicos, a "
+        "modalidade que estes exigirem; assinado eletronicamente, dispensa-se a assinatura das testemunhas para os "
+        "fins do artigo 784, inciso III, do Código de Processo Civil quando a integridade do documento for "
+        "conferida por provedor de assinatura, nos termos do § 4º do mesmo artigo.");
+    const std::string foro = teste::Cp(
+        "Fica eleito o foro da Comarca de _______________, que é a do domicílio de uma das partes ou a do lugar de "
+        "cumprimento da obrigação, nos termos do artigo 63, § 1º, do Código de Processo Civil, para dirimir "
+        "quaisquer dúvidas ou litígios oriundos deste contrato, com renúncia expressa de qualquer outro, por mais "
+        "privilegiado que seja.");
+    const std::string dados = teste::Cp(
+        "inclusive os dados pessoais sensíveis, somente na medida necessária à execução deste contrato e ao "
+        "cumprimento de obrigações legais e regulatórias, com fundamento nos artigos 7º, incisos II e V, e 11, "
+        "inciso II, alínea a, da Lei nº 13.709/2018 (LGPD), conservará esses dados apenas pelos prazos legais de "
+        "guarda e assegurará ao ");
+    const std::string trabalho = teste::Cp("Trabalho e Estágio");
+    int contratos = 0, civis = 0, trabalhistas = 0;
+    for (const auto& m : Modelos()) {
+        for (const std::string& corpo : m.corpos) {
+            EXPECT_EQ(Ocorrencias(corpo, "CPF"), Ocorrencias(corpo, teste::Cp("inscrito(a) no CPF sob o nº")))
+                << m.titulo;
+            if (corpo.find(teste::Cp("CLÁUSULA 1ª")) == std::string::npos)
+                continue;  // a power of attorney or a notice: one party's declaration
+            EXPECT_THAT(corpo, ::testing::HasSubstr(eletronica)) << m.titulo;
+            if (m.categoria == trabalho) {
+                EXPECT_THAT(corpo, ::testing::HasSubstr(teste::Cp(kJusticaDoTrabalho))) << m.titulo;
+                EXPECT_THAT(corpo, ::testing::HasSubstr(dados)) << m.titulo;
+                EXPECT_THAT(corpo, ::testing::Not(::testing::HasSubstr("Comarca"))) << m.titulo;
+                ++trabalhistas;
+            } else if (corpo.find("Comarca") != std::string::npos) {
+                EXPECT_THAT(corpo, ::testing::HasSubstr(foro)) << m.titulo;
+                ++civis;
+            }
+            ++contratos;
+        }
+    }
+    EXPECT_GE(contratos, 2 * 27);
+    EXPECT_EQ(trabalhistas, 2 * 4);
+    EXPECT_GE(civis, 2 * 20);
 }
 
 TEST(LibraryGenerator, WritesWordLikeHtmlAndEscapedRichText)
