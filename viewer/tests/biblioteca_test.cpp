@@ -389,6 +389,7 @@ TEST_F(TheBuiltLibrary, ContractsShareTheirSignatureForumDataAndCpfClauses)
             ++contratos;
         }
     }
+    // Two bodies a template: the walk saw the contracts, all four labour ones and the civil forums.
     EXPECT_GE(contratos, 2 * 27);
     EXPECT_EQ(trabalhistas, 2 * 4);
     EXPECT_GE(civis, 2 * 20);
