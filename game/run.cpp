@@ -3,25 +3,55 @@
 #include "rules/safewrite.h"
 #include "platform/platform.h"
 #include "platform/quitsignals.h"
+#include "platform/session.h"
 #include "screen/application.h"
 #include "view/controls.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QMessageBox>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 
 namespace qv {
 
 int rungame(int argc, char **argv, const std::function<void(application &)> &launch)
 {
-    // The game needs X11 for the display mode and the global pointer.
+    // Before any thread: the libraries below look for a session bus.
+    usesessionbus();
+    // The game needs X11 for the display mode and the global pointer. Without
+    // a display the toolkit would abort with advice that does not help.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+    if (std::strcmp(std::getenv("QT_QPA_PLATFORM"), "xcb") == 0) {
+        if (const std::string problem = xdisplayproblem("Quorvale"); !problem.empty()) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+            return 1;
+        }
+    }
     QApplication app(argc, argv);
+    // The game ends where it says so (EXIT GAME, a failed display switch, a
+    // request to end), never because a message box was the last window that
+    // Qt counts: the menu and the game screen are tool windows, which it
+    // does not count.
+    app.setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // One game per display: a second would record the first one's 800 by
+    // 600 as the size to give back.
+    const singlegame instance;
+    if (!instance.first()) {
+        const QString text = QStringLiteral("Quorvale is already running on this display.");
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvale"), text, QMessageBox::Ok);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+        return 1;
+    }
+
     // Finding the system's fonts is the slowest single step before the first
     // window; it is done here while the rest of the start goes on (the font
     // database may be used from any thread). Waited for before the end.

@@ -114,7 +114,7 @@ firstmenu::firstmenu(menucontext ctx)
     timers.add(firstmenutimer::Timer4, 500, [this] { Timer4_Timer(); });
     // One-shot: a problem with config.dat, told once the running handler (a
     // return from the game screen among them) has ended.
-    timers.add(firstmenutimer::progressnotice, 1, [this] { progressnotice_Timer(); });
+    timers.add(firstmenutimer::startnotice, 1, [this] { startnotice_Timer(); });
     // The hover poll runs for as long as the menu exists.
     timers.add(firstmenutimer::Timer5, 30, [this] { Timer5_Timer(); }, true);
     wire();

@@ -17,18 +17,20 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
 // The menu's timers, each named after its tick handler (`Timer1` runs
-// `Timer1_Timer`); `progressnotice` tells of a problem with config.dat once
-// the running handler has ended.
-enum class firstmenutimer { Timer1, Timer2, Timer3, Timer4, Timer5, progressnotice };
+// `Timer1_Timer`); `startnotice` shows the notices of the start-up (a
+// problem with config.dat, files missing) once the running handler has ended.
+enum class firstmenutimer { Timer1, Timer2, Timer3, Timer4, Timer5, startnotice };
 
 // The name the timer goes by on the clock, as its handler's.
 constexpr const char *timername(firstmenutimer t)
 {
-    constexpr const char *names[] = {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5", "progressnotice"};
+    constexpr const char *names[] = {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5", "startnotice"};
     return names[static_cast<int>(t)];
 }
 
@@ -71,6 +73,9 @@ public:
     void mainquit_Click();
     // The menu has been unloaded (a launch, EXIT GAME or a failed start-up).
     bool closed() const { return closed_; }
+    // A notice for the player, shown over the menu once the running handler
+    // has ended, before a problem of config.dat.
+    void shownotice(const QString &title, const QString &text);
 
     // --- navigation -----------------------------------------------------------
     void mainnew_Click();
@@ -158,9 +163,10 @@ private:
     void showloading(QWidget *launchpanel, firstmenutimer timer);
     void closemenu();
     void readprogress();
-    void progressnotice_Timer();
+    void startnotice_Timer();
 
     menucontext ctx_;
+    std::vector<std::pair<QString, QString>> notices_;
     std::string progressproblem_;
     bool closed_ = false;
 };

@@ -38,15 +38,22 @@ void firstmenu::readprogress()
     // that is still closing, with its clock ticking under the box.
     if (!r.ok() && !ctx_.progressreported) {
         progressproblem_ = r.problem;
-        timers[firstmenutimer::progressnotice].start();
+        timers[firstmenutimer::startnotice].start();
     }
     setprogress(gs, r.items);
 }
 
-void firstmenu::progressnotice_Timer()
+void firstmenu::shownotice(const QString &title, const QString &text)
 {
-    timers[firstmenutimer::progressnotice].stop();
-    if (ctx_.progressreported) return;
+    notices_.emplace_back(title, text);
+    timers[firstmenutimer::startnotice].start();
+}
+
+void firstmenu::startnotice_Timer()
+{
+    timers[firstmenutimer::startnotice].stop();
+    for (const auto &[title, text] : std::exchange(notices_, {})) ctx_.host.alert(title, text);
+    if (progressproblem_.empty() || ctx_.progressreported) return;
     ctx_.progressreported = true;
     ctx_.host.alert(QStringLiteral("Error"), QString::fromStdString(progressproblem_));
 }

@@ -1,11 +1,14 @@
-// quorvale-guardian DISPLAY: the game starts it before it first switches the
-// screen. It records the screen as it is (its size and the modes that its
-// main output lists), says it is ready, and waits. The game tells it when the
-// screen is back as recorded; when the game's end of the link closes, which
-// happens however the game ends (also killed or crashed, when none of the
-// game's own code runs), the guardian puts the recorded size back and takes
-// off every mode the game added, unless the game has said it did so itself.
-// It never outlives the X server: a lost connection ends it at once.
+// quorvale-guardian DISPLAY WIDTHxHEIGHT [OUTPUT:MODE...]: the game starts it before it first
+// switches the screen, and again if it ever goes away while the game runs.
+// It connects to the display, says it is ready and listens: the game tells
+// it when the screen runs in a size of the game's, when it is back, and each
+// mode the game puts on an output's list or takes off again. When the game's
+// end of the link closes, which happens however the game ends (also killed
+// or crashed, when none of the game's own code runs), the guardian puts the
+// size it was given back and takes off the modes that the game added,
+// unless the game has said it did so itself. Modes that other programs put
+// on the list meanwhile are theirs, and stay. The guardian never outlives
+// the X server: a lost connection ends it at once.
 #include "platform/guardianlink.h"
 #include "platform/xscreen.h"
 
@@ -16,16 +19,39 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace qv;
 
-struct recording {
-    screensize size;
-    RROutput output = 0;
-    std::vector<RRMode> modes;
+// What the game has told so far.
+struct told {
+    screensize giveback;
+    // Until told otherwise the screen may be switched: a game killed between
+    // its switch and its word still gets its screen back.
+    char state = guardianlink::switched;
+    std::vector<std::pair<RROutput, RRMode>> added;
+
+    void hear(const std::string &line)
+    {
+        if (line.empty())
+            return;
+        if (line[0] == guardianlink::switched || line[0] == guardianlink::restored) {
+            state = line[0];
+            return;
+        }
+        unsigned long output = 0, mode = 0;
+        char end = 0;
+        if (std::sscanf(line.c_str() + 1, " %lu %lu%c", &output, &mode, &end) != 2)
+            return;
+        const std::pair<RROutput, RRMode> m{output, mode};
+        std::erase(added, m);
+        if (line[0] == guardianlink::modeadded)
+            added.push_back(m);
+    }
 };
 
 int serverlost(Display *)
@@ -33,46 +59,47 @@ int serverlost(Display *)
     std::_Exit(0);
 }
 
-std::vector<RRMode> addedsince(Display *dpy, const recording &r)
+// The game's modes that an output still lists.
+std::vector<std::pair<RROutput, RRMode>> stilllisted(Display *dpy, const told &t)
 {
-    std::vector<RRMode> added;
-    if (!r.output)
-        return added;
-    for (RRMode m : xscreen::outputmodes(dpy, r.output))
-        if (std::find(r.modes.begin(), r.modes.end(), m) == r.modes.end())
-            added.push_back(m);
-    return added;
+    std::vector<std::pair<RROutput, RRMode>> listed;
+    for (const auto &m : t.added) {
+        const std::vector<RRMode> modes = xscreen::outputmodes(dpy, m.first);
+        if (std::find(modes.begin(), modes.end(), m.second) != modes.end())
+            listed.push_back(m);
+    }
+    return listed;
 }
 
-bool asrecorded(Display *dpy, const recording &r)
+bool putbackdone(Display *dpy, const told &t)
 {
-    return xscreen::current(dpy) == r.size && addedsince(dpy, r).empty();
+    return xscreen::current(dpy) == t.giveback && stilllisted(dpy, t).empty();
 }
 
 // The server may be taking away the game's own modes at the same moment
 // (it does so when the game's connection closes), so the result is looked
 // at again and the work repeated a few times if needed.
-void putback(Display *dpy, const recording &r)
+void putback(Display *dpy, const told &t)
 {
-    for (int attempt = 0; attempt < 3 && !asrecorded(dpy, r); ++attempt) {
-        if (xscreen::current(dpy) != r.size)
-            xscreen::setsize(dpy, r.size.width, r.size.height);
-        for (RRMode m : addedsince(dpy, r))
-            xscreen::removemode(dpy, {r.output, m, false});
+    for (int attempt = 0; attempt < 3 && !putbackdone(dpy, t); ++attempt) {
+        if (xscreen::current(dpy) != t.giveback)
+            xscreen::setsize(dpy, t.giveback.width, t.giveback.height);
+        for (const auto &[output, mode] : stilllisted(dpy, t))
+            xscreen::removemode(dpy, {output, mode, false});
     }
     XSync(dpy, False);
 }
 
-// Waits for the end of the link; the last word of the game before it.
-char waitforend(Display *dpy)
+// Listens until the end of the link.
+void listen(Display *dpy, told &t)
 {
-    char last = 0;
+    std::string pending;
     for (;;) {
         pollfd watch[2] = {{guardianlink::fd, POLLIN, 0}, {ConnectionNumber(dpy), POLLIN, 0}};
         if (poll(watch, 2, -1) < 0) {
             if (errno == EINTR)
                 continue;
-            return last;
+            return;
         }
         if (watch[1].revents) {
             // Nothing is asked of the server here: readable means it has
@@ -83,12 +110,20 @@ char waitforend(Display *dpy)
             }
         }
         if (watch[0].revents) {
-            char words[64];
+            char words[256];
             const ssize_t n = read(guardianlink::fd, words, sizeof words);
-            if (n > 0)
-                last = words[n - 1];
-            else if (n == 0 || errno != EINTR)
-                return last;
+            if (n == 0 || (n < 0 && errno != EINTR))
+                return;
+            for (ssize_t i = 0; i < n; ++i) {
+                if (words[i] != '\n') {
+                    // No line of the game's is this long: the rest is noise.
+                    if (pending.size() < 64)
+                        pending += words[i];
+                    continue;
+                }
+                t.hear(pending);
+                pending.clear();
+            }
         }
     }
 }
@@ -97,27 +132,36 @@ char waitforend(Display *dpy)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2)
+    told t;
+    if (argc < 3 || !guardianlink::readsize(argv[2], t.giveback.width, t.giveback.height))
         return 2;
-    // Signals sent to the terminal's group are the game's to handle.
+    // The modes a game that replaces its guardian had added already.
+    for (int i = 3; i < argc; ++i) {
+        unsigned long output = 0, mode = 0;
+        if (!guardianlink::readmode(argv[i], output, mode))
+            return 2;
+        t.added.emplace_back(output, mode);
+    }
+    // Signals meant to end programs are the game's to handle: those sent to
+    // the terminal's group, and a SIGTERM that a `pkill quorvale` (which
+    // matches this name, not the game's) or a session's end sends. The game
+    // ends the guardian by closing the link, after the screen is safe.
     signal(SIGINT, SIG_IGN);
     signal(SIGHUP, SIG_IGN);
+    signal(SIGTERM, SIG_IGN);
     signal(SIGPIPE, SIG_IGN);
     Display *dpy = XOpenDisplay(argv[1]);
     if (!dpy)
         return 1;
     XSetIOErrorHandler(serverlost);
-
-    recording r;
-    r.size = xscreen::current(dpy);
-    r.output = xscreen::mainoutput(dpy);
-    if (r.output)
-        r.modes = xscreen::outputmodes(dpy, r.output);
-    if (write(guardianlink::fd, &guardianlink::ready, 1) != 1)
+    // A game that has ended already closed its end: the screen is put back
+    // all the same. Without a link at all there is no game to guard.
+    if (write(guardianlink::fd, &guardianlink::ready, 1) != 1 && errno != EPIPE && errno != ECONNRESET)
         return 1;
 
-    if (waitforend(dpy) != guardianlink::restored)
-        putback(dpy, r);
+    listen(dpy, t);
+    if (t.state != guardianlink::restored)
+        putback(dpy, t);
     XCloseDisplay(dpy);
     return 0;
 }

@@ -6,6 +6,7 @@
 // Qt before Xlib: Xlib's macros (Status, Bool) break Qt's headers.
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QtGui/qguiapplication_platform.h>
 
 #include "platform/xscreen.h"
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -89,12 +91,21 @@ struct xrandrdisplay::state {
     screensize recorded;
     pid_t guardian = 0;
     int link = -1;
+    // What the screen is in, as the guardian has been told: switched,
+    // restored, or nothing yet.
     char told = 0;
     std::vector<addedsize> added;
+    // Watches the game's end of the link: end-of-file there means the
+    // guardian has gone (killed), and a new one takes its place.
+    std::unique_ptr<QSocketNotifier> watch;
 
     Display *display() const { return own ? own : appdisplay(); }
     void startguardian(Display *dpy);
+    void guardiangone();
+    bool send(const std::string &line);
     void tell(char c);
+    // Tells of a mode put on an output's list (modeadded) or taken off.
+    void tellmode(char word, const xscreen::addedmode &m);
     void removeaddedexcept(Display *dpy, screensize keep);
 };
 
@@ -112,16 +123,34 @@ void xrandrdisplay::state::startguardian(Display *dpy)
     }
     pid_t pid = 0;
     std::string name = XDisplayString(dpy);
-    char *argv[] = {guardianpath.data(), name.data(), nullptr};
+    std::vector<std::string> args = {guardianpath, name, guardianlink::sizeargument(recorded.width, recorded.height)};
+    for (const addedsize &a : added)
+        args.push_back(guardianlink::modeargument(a.mode.output, a.mode.mode));
+    std::vector<char *> argv;
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
     int spawned;
     {
         spawnsetup setup(theirs);
-        spawned = posix_spawn(&pid, guardianpath.c_str(), &setup.files, &setup.attr, argv, environ);
+        spawned = posix_spawn(&pid, guardianpath.c_str(), &setup.files, &setup.attr, argv.data(), environ);
     }
     close(theirs);
     if (spawned == 0 && waitready(ends[0])) {
         guardian = pid;
         link = ends[0];
+        // A guardian that takes over from one that went hears the rest.
+        if (told)
+            send(std::string(1, told) + '\n');
+        if (QCoreApplication::instance()) {
+            watch = std::make_unique<QSocketNotifier>(link, QSocketNotifier::Read);
+            QObject::connect(watch.get(), &QSocketNotifier::activated, [this] {
+                char c[16];
+                const ssize_t n = recv(link, c, sizeof c, MSG_DONTWAIT);
+                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                    guardiangone();
+            });
+        }
         return;
     }
     std::fprintf(stderr, "Quorvale: no display guardian (%s); the screen size is not restored if the game "
@@ -134,10 +163,33 @@ void xrandrdisplay::state::startguardian(Display *dpy)
     }
 }
 
+void xrandrdisplay::state::guardiangone()
+{
+    watch.reset();
+    close(link);
+    link = -1;
+    waitpid(guardian, nullptr, 0);
+    guardian = 0;
+    if (Display *dpy = display())
+        startguardian(dpy);
+}
+
+bool xrandrdisplay::state::send(const std::string &line)
+{
+    return link >= 0 && ::send(link, line.data(), line.size(), MSG_NOSIGNAL) == ssize_t(line.size());
+}
+
 void xrandrdisplay::state::tell(char c)
 {
-    if (link >= 0 && told != c && send(link, &c, 1, MSG_NOSIGNAL) == 1)
-        told = c;
+    if (told == c)
+        return;
+    told = c;
+    send(std::string(1, c) + '\n');
+}
+
+void xrandrdisplay::state::tellmode(char word, const xscreen::addedmode &m)
+{
+    send(guardianlink::modeline(word, m.output, m.mode));
 }
 
 void xrandrdisplay::state::removeaddedexcept(Display *dpy, screensize keep)
@@ -146,6 +198,7 @@ void xrandrdisplay::state::removeaddedexcept(Display *dpy, screensize keep)
         if (a.size == keep)
             return false;
         xscreen::removemode(dpy, a.mode);
+        tellmode(guardianlink::moderemoved, a.mode);
         return true;
     });
 }
@@ -159,6 +212,7 @@ xrandrdisplay::xrandrdisplay(std::string guardian, std::string xdisplay) : s_(st
 
 xrandrdisplay::~xrandrdisplay()
 {
+    s_->watch.reset();
     if (s_->link >= 0) {
         close(s_->link);
         // Told that all is back, the guardian ends at once; otherwise it has
@@ -207,9 +261,11 @@ int xrandrdisplay::change(int width, int height)
         xscreen::addedmode fresh;
         if (!xscreen::addmode(dpy, width, height, fresh))
             return dispchange::badmode;
+        s_->tellmode(guardianlink::modeadded, fresh);
         result = xscreen::setsize(dpy, width, height);
         if (result != dispchange::successful) {
             xscreen::removemode(dpy, fresh);
+            s_->tellmode(guardianlink::moderemoved, fresh);
             return result;
         }
         s_->added.push_back({fresh, wanted});

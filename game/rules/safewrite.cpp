@@ -89,7 +89,11 @@ safewriteoutcome writefilesafely(const std::string &path, std::string_view conte
         if (n <= 0) return abandon(n == 0 ? ENOSPC : errno, true);
         done += std::size_t(n);
     }
-    if (ops.fchmod(fd, 0644) != 0) return abandon(errno, true);
+    // A file that is replaced keeps its permissions (a saved game the player
+    // keeps private stays private); a new one is readable by everyone.
+    mode_t mode = 0644;
+    if (struct stat st {}; ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
+    if (ops.fchmod(fd, mode) != 0) return abandon(errno, true);
     // The new content is on the disk before it takes the old file's place.
     if (ops.fsync(fd) != 0) return abandon(errno, true);
     // A failed close may mean a lost write (network file systems report late).
@@ -114,7 +118,7 @@ bool istempname(std::string_view filename)
     return true;
 }
 
-int removestaletemps(const std::string &folder, std::chrono::seconds age)
+int removestaletemps(const std::string &folder, std::chrono::seconds age, uid_t user)
 {
     DIR *d = ::opendir(folder.c_str());
     if (!d) return 0;
@@ -126,6 +130,8 @@ int removestaletemps(const std::string &folder, std::chrono::seconds age)
         // Only plain files: a link or a folder of that name is not ours.
         struct stat st {};
         if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        // Another user's game may be writing in a shared folder.
+        if (st.st_uid != user) continue;
         if (now - st.st_mtime <= age.count()) continue;
         if (::unlinkat(dfd, e->d_name, 0) == 0) ++removed;
     }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace qv {
 
@@ -45,8 +46,9 @@ struct safewriteoutcome {
     std::string reason() const;
 };
 
-// Replaces the file at `path` with `content` (see the top of this file). The
-// new file is readable by everyone and writable by its owner.
+// Replaces the file at `path` with `content` (see the top of this file). A
+// replaced file keeps its permissions; a new one is readable by everyone and
+// writable by its owner.
 safewriteoutcome writefilesafely(const std::string &path, std::string_view content,
                                  const fileops &ops = systemfileops());
 
@@ -57,9 +59,11 @@ inline constexpr std::string_view tempmark = ".qvtmp-";
 bool istempname(std::string_view filename);
 
 // Removes from `folder` the temporary files that a killed write left behind:
-// plain files with a temporary name, last written more than `age` ago (a
-// younger one may belong to a write of another running copy of the game).
-// Nothing else is touched. Returns how many were removed.
-int removestaletemps(const std::string &folder, std::chrono::seconds age = std::chrono::seconds(60));
+// plain files of the user's own with a temporary name, last written more
+// than `age` ago (a younger one may belong to a write of another running
+// copy of the game). `user` is the user whose files they are: the one the
+// game runs as. Nothing else is touched. Returns how many were removed.
+int removestaletemps(const std::string &folder, std::chrono::seconds age = std::chrono::seconds(60),
+                     uid_t user = ::geteuid());
 
 } // namespace qv

@@ -1,17 +1,24 @@
 #include "screen/application.h"
 
+#include "flow/gamefiles.h"
 #include "screen/frmmain.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+
+#include <cstdio>
 
 namespace qv {
 
 application::application(platform &pf, randomsource &rnd)
     : pf_(pf), rnd_(rnd), cs_(std::make_unique<citystate>())
 {
-    alert = [](const QString &title, const QString &text) {
-        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    alert = [this](const QString &title, const QString &text) {
+        // The box belongs to the window it speaks over: the menu, or the
+        // game screen while no menu is open.
+        QWidget *over = menu_ ? static_cast<QWidget *>(menu_.data()) : screen_.data();
+        QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, over);
+        box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.exec();
@@ -25,7 +32,17 @@ application::~application()
     restoredisplay();
 }
 
-void application::start() { openmenu(); }
+void application::start()
+{
+    firstmenu *m = openmenu();
+    // Files missing from the folder leave the board black or the game
+    // silent; the player hears of it once, at the start.
+    const std::vector<std::string> missing = missinggamefiles(pf_.folder);
+    if (missing.empty()) return;
+    const std::string notice = missingfilesnotice(pf_.folder, missing);
+    std::fprintf(stderr, "Quorvale: %s\n", notice.c_str());
+    if (!m->closed()) m->shownotice(QStringLiteral("Missing files"), QString::fromStdString(notice));
+}
 
 firstmenu *application::openmenu()
 {

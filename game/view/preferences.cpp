@@ -2,6 +2,8 @@
 
 #include "view/music.h"
 
+#include <QAbstractItemView>
+
 namespace qv {
 
 namespace {
@@ -54,6 +56,10 @@ preferencesframe::preferencesframe(QWidget *window)
                                          "QComboBox::drop-down { width: 14px; }"));
     for (const char *c : musicchoices) Combo1->addItem(QString::fromLatin1(c));
     Combo1->setCurrentIndex(-1);
+    // The open list shows every choice in full, however narrow the box.
+    QAbstractItemView *list = Combo1->view();
+    list->setTextElideMode(Qt::ElideNone);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8);
 
     scrollspeed = rowlabel(Frame5, "scrollspeed", " Sound effects", QRect(0, 40, 137, 25), lab);
     scrollspeedminus = rowbutton(Frame5, "scrollspeedminus", "On", QRect(136, 40, 48, 24));

@@ -158,17 +158,17 @@ void outlinecolor(citystate &s, pointerscreen &screen)
 
 void pointertick(citystate &s, const gamesetup &g, pointerquery &pointer, pointerscreen &screen)
 {
-    // 1. The pointer.
+    // Where the pointer is, in screen pixels.
     std::int32_t px = 0, py = 0;
     s.cursorok = pointer.GetCursorPos(px, py);
     s.cursorx = px;
     s.cursory = py;
     const int x = px, y = py;
 
-    // 2. Hover.
+    // The side panel's hover highlight follows it.
     panelhover(s, screen);
 
-    // 3. Edge scrolling; a corner scrolls both ways in one tick.
+    // Near an edge the board scrolls; a corner scrolls both ways in one tick.
     const int left0 = screen.boardleft(), top0 = screen.boardtop();
     int left = left0, top = top0;
     if (x < edgeleft && left <= leftlimit) {
@@ -189,11 +189,11 @@ void pointertick(citystate &s, const gamesetup &g, pointerquery &pointer, pointe
     }
     if (left != left0 || top != top0) screen.moveboard(left, top);
 
-    // 4, 5. No outline for the info tool nor in the demonstration.
+    // The info tool and the demonstration show no footprint outline.
     if (s.tool == tools::info) return;
     if (g.gamemode == modes::demonstration) return;
 
-    // 6. Pointer over the side panel or the top bar.
+    // Over the side panel or the top bar the outline goes.
     if (x > outlinemaxx || y < outlineminy) {
         hideoutline(screen);
         forgetanchor(s);
@@ -204,7 +204,7 @@ void pointertick(citystate &s, const gamesetup &g, pointerquery &pointer, pointe
         return;
     }
 
-    // 7. Colour requests: red first, green last.
+    // Colour requests from placement: red first, so that green, asked last, wins.
     if (s.outlinered == 1) {
         outlinecolor(s, screen);
         s.outlinered = 0;
@@ -214,7 +214,7 @@ void pointertick(citystate &s, const gamesetup &g, pointerquery &pointer, pointe
         s.outlinegreen = 0;
     }
 
-    // 8, 9. A resting pointer changes nothing more.
+    // A resting pointer changes nothing more.
     if (x == s.lastcursorx && y == s.lastcursory) return;
     s.lastcursorx = x;
     s.lastcursory = y;
@@ -223,18 +223,18 @@ void pointertick(citystate &s, const gamesetup &g, pointerquery &pointer, pointe
     s.pickcellx = 0;
     s.pickcelly = 0;
 
-    // 10, 11. A footprint off the playable square, or the pointer off the board area.
+    // A footprint off the playable square, or the pointer off the board area: no outline.
     if (s.outlineoff == 1 || x > boardmaxx || y < boardminy) {
         hideoutline(screen);
         forgetanchor(s);
         return;
     }
 
-    // 12 to 15. The anchor; the lines move only when it does.
+    // The cell under the pointer anchors the footprint; the lines move only when it does.
     pickanchor(s);
     if (s.outlinex == s.lastoutlinex && s.outliney == s.lastoutliney) return;
 
-    // 16, 17.
+    // The outline drawn around the footprint at its new anchor.
     drawoutline(s, screen);
     s.lastoutlinex = s.outlinex;
     s.lastoutliney = s.outliney;

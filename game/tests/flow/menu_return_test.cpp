@@ -1,6 +1,7 @@
 // The run: it starts in the menu, a launch opens a fresh game screen, the
 // game screen's return opens a fresh menu, and EXIT GAME ends the program
 // with the screen size asked back.
+#include "assets/picturefiles.h"
 #include "flow/firstmenu.h"
 #include "platform/fakes.h"
 #include "screen/application.h"
@@ -29,6 +30,12 @@ struct runfixture {
         f.open(QIODevice::WriteOnly);
         f.write("2,0,0,0,0,0,0,0,0,0,0,0\r\n");
         f.close();
+        // The game's pictures, sounds and music, as beside the program.
+        std::vector<const char *> files{assets::picturesubfolder};
+        files.insert(files.end(), assets::soundfiles.begin(), assets::soundfiles.end());
+        files.insert(files.end(), assets::themefiles.begin(), assets::themefiles.end());
+        for (const char *name : files)
+            QFile::link(QStringLiteral(QV_ASSET_DIR "/") + name, dir.filePath(name));
         fake.display.size = {1024, 768};
         app = std::make_unique<application>(fake.services(), rnd);
         app->alert = [this](const QString &, const QString &s) { alerts.push_back(s); };
@@ -129,6 +136,41 @@ TEST(MenuRun, AProgressFileProblemIsShownOncePerRunAfterTheGameScreenHasClosed)
     screen->returntomenu();
     r.fake.clock.advance(1000);
     EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST(MenuRun, MissingGameFilesAreToldOnceOverTheMenu)
+{
+    {
+        runfixture r;
+        QFile::remove(r.dir.filePath("theme3.Mid"));
+        r.app->start();
+        EXPECT_TRUE(r.alerts.empty()); // not from inside the start-up
+        r.fake.clock.advance(1);
+        ASSERT_EQ(r.alerts.size(), 1u);
+        EXPECT_EQ(r.alerts[0], "A file of the game is missing from " + r.dir.path() +
+                                   ": theme3.Mid. The game goes on without it; what it holds stays blank or silent.");
+        // Not again at the next opening of the menu.
+        r.app->menu()->mainhelp_Click();
+        r.fake.clock.advance(500);
+        ASSERT_TRUE(r.app->gamescreen());
+        r.app->gamescreen()->returntomenu();
+        r.fake.clock.advance(1000);
+        EXPECT_EQ(r.alerts.size(), 1u);
+    }
+    {
+        runfixture r;
+        QFile::remove(r.dir.filePath("pictures"));
+        QFile::remove(r.dir.filePath("theme3.Mid"));
+        r.app->start();
+        r.fake.clock.advance(1);
+        ASSERT_EQ(r.alerts.size(), 1u);
+        const QString &said = r.alerts[0];
+        EXPECT_TRUE(said.contains(" files of the game are missing from " + r.dir.path() +
+                                  ": pictures/0a.png, pictures/0b.png, pictures/1a.png, pictures/1b.png, "
+                                  "pictures/2a.png, pictures/2b.png and "))
+            << said.toStdString();
+        EXPECT_TRUE(said.endsWith(" more. The game goes on without them; what they hold stays blank or silent."));
+    }
 }
 
 TEST(MenuRun, EachLaunchOpensANewGameScreen)

@@ -199,6 +199,18 @@ TEST(SafeWrite, ASuccessfulWriteReplacesTheFileAndLeavesNothingElse)
     EXPECT_EQ(f.contents("town.sav"), "newer\r\n");
 }
 
+TEST(SafeWrite, AReplacedFileKeepsItsPermissions)
+{
+    folder f;
+    for (const auto mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
+        f.put("town.sav", "old\r\n");
+        fs::permissions(f.path("town.sav"), mode);
+        ASSERT_TRUE(writefilesafely(f.path("town.sav"), "new\r\n").ok());
+        EXPECT_EQ(f.contents("town.sav"), "new\r\n");
+        EXPECT_EQ(fs::status(f.path("town.sav")).permissions() & fs::perms::all, mode);
+    }
+}
+
 TEST(SafeWrite, ANameAsLongAsTheFileSystemTakesStillSaves)
 {
     // The temporary name is longer than its target's; it must still fit.
@@ -270,4 +282,16 @@ TEST(SafeWrite, TheStartRemovesStaleTemporaryFilesOfTheGameAndNothingElse)
     EXPECT_EQ(f.contents("town.sav"), "mine");
     // A folder that is not there is no error.
     EXPECT_EQ(removestaletemps(f.path("gone")), 0);
+}
+
+TEST(SafeWrite, TheStartLeavesAnotherUsersTemporaryFiles)
+{
+    // In a folder shared by several players, another one's game may be
+    // writing: its temporary files are not this game's to remove.
+    folder f;
+    f.put(".town.sav.qvtmp-a1B2c3", "theirs");
+    f.age(".town.sav.qvtmp-a1B2c3", std::chrono::hours(3));
+    EXPECT_EQ(removestaletemps(f.dir.path().toStdString(), std::chrono::seconds(60), ::geteuid() + 1), 0);
+    EXPECT_EQ(f.contents(".town.sav.qvtmp-a1B2c3"), "theirs");
+    EXPECT_EQ(removestaletemps(f.dir.path().toStdString()), 1);
 }

@@ -121,12 +121,7 @@ TEST_P(GameEnd, GivesTheScreenBackWithinASecond)
     const xvfb &server = s.server;
 
     log = ::testing::TempDir() + "quorvale-" + std::to_string(getpid()) + ".log";
-    // No session bus here: without an address the D-Bus library would start
-    // one from a forked child of the threaded game, which can hang there.
-    game = spawn({QV_GAME_PATH},
-                 {"DISPLAY=" + server.name(), "QT_QPA_PLATFORM=xcb", asanoptions(),
-                  "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"},
-                 -1, -1, log);
+    game = spawn({QV_GAME_PATH}, {"DISPLAY=" + server.name(), "QT_QPA_PLATFORM=xcb", asanoptions()}, -1, -1, log);
     ASSERT_GT(game, 0);
     ASSERT_TRUE(within(60s, [&] { return look.size() == menu; }))
         << "the game did not switch to 800x600; it said:\n"

@@ -69,7 +69,7 @@ TEST(DisplayGuardianAlone, EndsWithTheXServer)
     ASSERT_TRUE(server.running());
     int link[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, link), 0);
-    const pid_t guardian = spawn({QV_GUARDIAN_PATH, server.name()}, {}, link[1], guardianlink::fd);
+    const pid_t guardian = spawn({QV_GUARDIAN_PATH, server.name(), "1024x768"}, {}, link[1], guardianlink::fd);
     close(link[1]);
     ASSERT_GT(guardian, 0);
     pollfd p{link[0], POLLIN, 0};

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 extern char **environ;
@@ -15,19 +16,26 @@ namespace qvtest {
 
 namespace {
 
-std::vector<std::string> environment(const std::vector<std::string> &setenv)
+// The test's environment with the additions ("NAME=value", replacing NAME)
+// and removals ("NAME") applied.
+std::vector<std::string> environment(const std::vector<std::string> &changes)
 {
+    const auto nameof = [](const std::string &entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> env;
     for (char **e = environ; *e; ++e) {
         const std::string entry(*e);
-        const std::string name = entry.substr(0, entry.find('=') + 1);
-        bool replaced = false;
-        for (const std::string &s : setenv)
-            replaced = replaced || s.compare(0, name.size(), name) == 0;
-        if (!replaced)
+        bool changed = false;
+        for (const std::string &c : changes)
+            changed = changed || nameof(c) == nameof(entry);
+        if (!changed)
             env.push_back(entry);
     }
-    env.insert(env.end(), setenv.begin(), setenv.end());
+    // Of two changes of one name, the later counts.
+    for (auto c = changes.begin(); c != changes.end(); ++c) {
+        const bool later = std::any_of(c + 1, changes.end(), [&](const std::string &l) { return nameof(l) == nameof(*c); });
+        if (!later && c->find('=') != std::string::npos)
+            env.push_back(*c);
+    }
     return env;
 }
 
@@ -147,6 +155,13 @@ void xviewer::make800by600(bool onoutput)
         XRRDeleteOutputMode(dpy_, added.output, added.mode);
         ASSERT_FALSE(trap.failed());
     }
+}
+
+RRMode xviewer::addmode(int width, int height)
+{
+    qv::xscreen::addedmode added;
+    EXPECT_TRUE(dpy_ && qv::xscreen::addmode(dpy_, width, height, added));
+    return added.mode;
 }
 
 desktopscreen::desktopscreen(output kind) : look(server.running() ? server.name() : ":none")

@@ -33,9 +33,9 @@ bool within(std::chrono::milliseconds limit, F done)
     }
 }
 
-// Starts a program with the given additions to the environment ("NAME=value"
-// replaces NAME), and the descriptor `pass` as `as` if given; its output goes
-// to the file `output`. 0 when it cannot start.
+// Starts a program with the given changes to the environment ("NAME=value"
+// replaces NAME, a bare "NAME" removes it), and the descriptor `pass` as `as`
+// if given; its output goes to the file `output`. 0 when it cannot start.
 pid_t spawn(const std::vector<std::string> &argv, const std::vector<std::string> &setenv = {},
             int pass = -1, int as = -1, const std::string &output = "/dev/null");
 
@@ -87,6 +87,9 @@ public:
     // told not to; the mode lives as long as this connection (the server
     // deletes a client's modes when it leaves).
     void make800by600(bool onoutput = true);
+    // Puts a standard mode of that size on the main output's list, made by
+    // this connection; its id.
+    RRMode addmode(int width, int height);
 
 private:
     Display *dpy_ = nullptr;

@@ -1,6 +1,7 @@
 // The music schedule and choice, the preferences frame and the sound effects.
 #include "tests/gamescreen.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QStyle>
@@ -199,4 +200,22 @@ TEST(MusicBox, EveryChoiceFitsTheBoxAtItsPlace)
         // The label is drawn one pixel in from each side of the field.
         EXPECT_LE(metrics.horizontalAdvance(box->itemText(i)), field.width() - 2) << box->itemText(i).toStdString();
     }
+}
+
+TEST(MusicBox, TheOpenListShowsEveryChoiceInFull)
+{
+    gamescreen f(testsources(), 5);
+    f.open();
+    QComboBox *box = f.ui().prefs.Combo1;
+    box->window()->show();
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+    for (int i = 0; i < box->count(); ++i) {
+        const QModelIndex row = list->model()->index(i, 0);
+        // The row is as wide as its text needs (the highlighted one too).
+        EXPECT_GE(list->visualRect(row).width(), list->sizeHintForIndex(row).width()) << box->itemText(i).toStdString();
+    }
+    box->hidePopup();
 }
