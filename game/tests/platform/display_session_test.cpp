@@ -56,13 +56,20 @@ struct rungame {
     bool ran = false;
 };
 
+// A game in its menu on a screen of the test's own, from a folder of its own.
+struct gameinmenu {
+    explicit gameinmenu(output kind, const std::vector<std::string> &env = {}) : s(kind), game(s, folder, env) {}
+    desktopscreen s;
+    gamefolder folder;
+    rungame game;
+};
+#define ASSERT_INMENU(g) ASSERT_TRUE((g).s.server.running() && (g).game.ran) << (g).game.run.output()
+
 TEST(TwoGames, TheSecondOnADisplaySaysSoAndLeavesTheScreenAlone)
 {
-    desktopscreen s(output::lists800by600);
-    ASSERT_TRUE(s.server.running());
-    gamefolder folder;
-    rungame first(s, folder);
-    ASSERT_TRUE(first.ran) << first.run.output();
+    gameinmenu g(output::lists800by600);
+    ASSERT_INMENU(g);
+    auto &[s, folder, first] = g;
 
     // The same player starts the game again on the same display.
     gamerun second(folder, s.server, {"XDG_RUNTIME_DIR=" + first.run.runtime()});
@@ -106,11 +113,9 @@ TEST(TwoGames, AKilledGameLeavesNoLockBehind)
 // and it still gives the screen back when the game is killed afterwards.
 TEST(LostGuardian, IsReplacedAndTheScreenStillComesBack)
 {
-    desktopscreen s(output::lists800by600);
-    ASSERT_TRUE(s.server.running());
-    gamefolder folder;
-    rungame game(s, folder);
-    ASSERT_TRUE(game.ran) << game.run.output();
+    gameinmenu g(output::lists800by600);
+    ASSERT_INMENU(g);
+    auto &[s, folder, game] = g;
     const pid_t guardian = childof(game.run.pid());
     ASSERT_GT(guardian, 0);
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
@@ -132,11 +137,9 @@ TEST(LostGuardian, IsReplacedAndTheScreenStillComesBack)
 // is killed, the guardian takes off the game's mode and leaves the other.
 TEST(LostGame, TheGuardianLeavesOtherProgramsModes)
 {
-    desktopscreen s(output::lacks800by600);
-    ASSERT_TRUE(s.server.running());
-    gamefolder folder;
-    rungame game(s, folder);
-    ASSERT_TRUE(game.ran) << game.run.output();
+    gameinmenu g(output::lacks800by600);
+    ASSERT_INMENU(g);
+    auto &[s, folder, game] = g;
 
     xviewer other(s.server.name());
     const RRMode theirs = other.addmode(640, 480);
@@ -195,17 +198,16 @@ TEST(NoDisplay, TheGameSaysWhichDisplayItNeedsAndEnds)
 // not installed where the library looks first).
 TEST(SessionBus, NoneIsLaunchedAtTheStartOrInAGame)
 {
-    desktopscreen s(output::lists800by600);
-    ASSERT_TRUE(s.server.running());
     scratchfolder bin;
     const std::string launched = bin.dir() + "/launched";
     std::ofstream(bin.dir() + "/dbus-launch") << "#!/bin/sh\necho \"$*\" >>" << launched << "\nexit 1\n";
     chmod((bin.dir() + "/dbus-launch").c_str(), 0755);
     const char *path = std::getenv("PATH");
 
-    gamefolder folder;
-    rungame game(s, folder, {"DBUS_SESSION_BUS_ADDRESS", "PATH=" + bin.dir() + ":" + (path ? path : "/usr/bin:/bin")});
-    ASSERT_TRUE(game.ran) << game.run.output();
+    gameinmenu g(output::lists800by600,
+                 {"DBUS_SESSION_BUS_ADDRESS", "PATH=" + bin.dir() + ":" + (path ? path : "/usr/bin:/bin")});
+    ASSERT_INMENU(g);
+    auto &s = g.s;
     // A click sounds (the sound output opens); a game screen fills its labels.
     ASSERT_TRUE(click(s.server.name(), 400, 255));
     ASSERT_TRUE(click(s.server.name(), 400, 259));
