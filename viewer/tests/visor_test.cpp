@@ -10,6 +10,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <gmock/gmock.h>
+#include <map>
+#include <numeric>
 
 #include "store/contratos_uteis.h"
 #include "store/cp1252.h"
@@ -153,8 +155,8 @@ std::vector<Palavra> ImprimeEmPdf(const QString& html, const QString& pdf)
 
 TEST(Printing, TextPrintsAtExactlyTenPointsWithTheFontsDesignWidths)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is not installed (scripts/setup installs poppler-utils)";
     QTemporaryDir pasta;
     const auto palavras = ImprimeEmPdf(
         Documento(QStringLiteral("<p class=MsoNormal>Pagamento mensal do aluguel WAVE</p>")),
@@ -175,40 +177,51 @@ TEST(Printing, TextPrintsAtExactlyTenPointsWithTheFontsDesignWidths)
     }
 }
 
-TEST(Printing, LinesBreakWithinTheTwoCentimetreMarginsAndPagesFollowEachOther)
+TEST(Printing, EachLineStandsOnOnePageOnlyWithinTheTwoCentimetreMargins)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is not installed (scripts/setup installs poppler-utils)";
+    // Paragraphs of two lines, which page breaks split, and a table whose
+    // rows page breaks split too.
     QString corpo;
     for (int i = 0; i < 120; ++i)
         corpo += QStringLiteral("<p class=MsoNormal>Linha %1 da cláusula que se estende pela página toda, com palavras "
                                 "bastantes para quebrar a linha antes da margem direita do papel.</p>")
                      .arg(i);
+    corpo += QStringLiteral("<table border=1>");
+    for (int i = 0; i < 60; ++i)
+        corpo += QStringLiteral("<tr><td>Celula %1 da cláusula que se estende pela página, com palavras bastantes "
+                                "para quebrar a linha</td><td>Outra %1 com texto comprido o bastante para duas linhas "
+                                "na coluna</td></tr>")
+                     .arg(i);
+    corpo += QStringLiteral("</table>");
     QTemporaryDir pasta;
     const auto palavras = ImprimeEmPdf(Documento(corpo), pasta.path() + QStringLiteral("/b.pdf"));
     const double doisCm = 2.0 / 2.54 * 72.0;
     const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
     double direita = 0;
-    int ultima = -1;
-    for (const auto& p : palavras) {
-        // Each page is drawn clipped to its body: the lines of the pages
-        // beside it lie wholly in the margins, where nothing shows; no
-        // line is cut by the edge of the body.
-        const double meio = (p.topo + p.base) / 2;
-        if (meio < doisCm || meio > a4.height() - doisCm)
-            continue;
-        EXPECT_GE(p.esquerda, doisCm - 0.01);
-        EXPECT_GE(p.topo, doisCm - 0.5);
-        EXPECT_LE(p.base, a4.height() - doisCm + 0.01);
+    // The numbers after each kind of line, in the order they stand in the file.
+    std::map<QString, std::vector<int>> numeros;
+    for (std::size_t i = 0; i < palavras.size(); ++i) {
+        const Palavra& p = palavras[i];
+        // A PDF keeps even text that is drawn clipped away: every word the
+        // file holds must lie inside the body of its page.
+        EXPECT_GE(p.esquerda, doisCm - 0.01) << p.texto.toStdString();
+        EXPECT_GE(p.topo, doisCm - 0.5) << p.texto.toStdString();
+        EXPECT_LE(p.base, a4.height() - doisCm + 0.01) << p.texto.toStdString();
         direita = std::max(direita, p.direita);
-        if (p.texto.toInt() > 0 || p.texto == QLatin1String("0")) {
-            EXPECT_EQ(p.texto.toInt(), ultima + 1);  // no line lost or printed twice at a page's end
-            ultima = p.texto.toInt();
-        }
+        for (const char* tipo : {"Linha", "Celula", "Outra"})
+            if (p.texto == QLatin1String(tipo) && i + 1 < palavras.size())
+                numeros[p.texto].push_back(palavras[i + 1].texto.toInt());
     }
-    EXPECT_EQ(ultima, 119);
     EXPECT_LE(direita, a4.width() - doisCm + 0.01);
     EXPECT_GT(direita, a4.width() - doisCm - 40);
+    // No line lost, none printed twice at a page's end.
+    for (const auto& [tipo, quantos] : {std::pair{"Linha", 120}, {"Celula", 60}, {"Outra", 60}}) {
+        std::vector<int> esperado(static_cast<std::size_t>(quantos));
+        std::iota(esperado.begin(), esperado.end(), 0);
+        EXPECT_EQ(numeros[QString::fromLatin1(tipo)], esperado) << tipo;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -42,6 +44,11 @@ QString SemRegrasArroba(const QString& css)
     }
     return saida;
 }
+
+// How far inside a page its clip lies: far below a dot of any printer (the
+// layout runs at 720 dots per inch), above the layout's own rounding of
+// positions (1/64 of a unit).
+constexpr double kFolgaCorte = 1.0 / 16;
 
 QFont FontePadrao()
 {
@@ -190,6 +197,8 @@ VisorHTML::VisorHTML(QWidget* pai) : QTextEdit(pai)
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setUndoRedoEnabled(false);
+    // Read only: Tab moves on to the next control.
+    setTabChangesFocus(true);
     // White page; a border shows only while the view has the focus. The
     // border is always there, white when unfocused, so that taking the focus
     // does not move the text.
@@ -226,6 +235,91 @@ bool VisorHTML::Localiza(const QString& texto)
     return find(texto);
 }
 
+namespace {
+
+// Where the lines of a paginated copy fall, and the drawing of one page so
+// that each line stands on one page only.
+//
+// The layout draws a paragraph from the last of its lines that lies wholly
+// above the clip, and every line that touches the clip's lower edge: the
+// first line of the next page, which starts right on that edge, and the line
+// that ends a paragraph's part on the page before. Clipped away they do not
+// show, but a PDF keeps clipped text, so each would stand in the file twice.
+// The clip is therefore kept a hair inside the page, and a paragraph that
+// goes on from an earlier page is drawn here line by line instead.
+class Paginas {
+public:
+    Paginas(QTextDocument& doc, double altura) : doc_(doc), altura_(altura)
+    {
+        partidos_.resize(static_cast<std::size_t>(std::max(doc.pageCount(), 1)));
+        for (QTextBlock bloco = doc.begin(); bloco.isValid(); bloco = bloco.next()) {
+            const QTextLayout* layout = bloco.layout();
+            if (!layout || layout->lineCount() == 0)
+                continue;
+            const double origem = Origem(bloco).y();
+            const QTextLine primeira = layout->lineAt(0);
+            const QTextLine ultima = layout->lineAt(layout->lineCount() - 1);
+            const int de = Pagina(origem + primeira.y() + kFolgaCorte);
+            const int ate = Pagina(origem + ultima.y() + ultima.height() - kFolgaCorte);
+            for (int n = de + 1; n <= ate && n < static_cast<int>(partidos_.size()); ++n)
+                partidos_[static_cast<std::size_t>(n)].push_back(bloco);
+        }
+    }
+
+    void Desenha(QPainter& pintor, int n)
+    {
+        const QRectF corte(0, n * altura_, doc_.pageSize().width(), altura_);
+        pintor.setClipRect(corte);
+        QAbstractTextDocumentLayout::PaintContext contexto;
+        contexto.clip = corte.adjusted(0, kFolgaCorte, 0, -kFolgaCorte);
+        contexto.palette.setColor(QPalette::Text, Qt::black);
+
+        // The paragraphs that go on from an earlier page leave the layout's
+        // drawing: their lines are moved for it below the page, where it
+        // draws none of them, and put back.
+        const auto& partidos = partidos_[static_cast<std::size_t>(n)];
+        std::vector<std::vector<QPointF>> lugares;
+        for (const QTextBlock& bloco : partidos) {
+            QTextLayout* layout = bloco.layout();
+            const double abaixo = corte.bottom() - Origem(bloco).y() + altura_;
+            auto& lugar = lugares.emplace_back();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                QTextLine linha = layout->lineAt(i);
+                lugar.push_back(linha.position());
+                linha.setPosition(QPointF(linha.x(), abaixo));
+            }
+        }
+        doc_.documentLayout()->draw(&pintor, contexto);
+
+        for (std::size_t k = 0; k < partidos.size(); ++k) {
+            QTextLayout* layout = partidos[k].layout();
+            for (int i = 0; i < layout->lineCount(); ++i)
+                layout->lineAt(i).setPosition(lugares[k][static_cast<std::size_t>(i)]);
+            const QPointF origem = Origem(partidos[k]);
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine linha = layout->lineAt(i);
+                const double topo = origem.y() + linha.y();
+                if (topo + linha.height() > contexto.clip.top() && topo < contexto.clip.bottom()) {
+                    pintor.setPen(contexto.palette.color(QPalette::Text));
+                    linha.draw(&pintor, origem);
+                }
+            }
+        }
+    }
+
+private:
+    // Where the layout places a paragraph's lines from, in the document.
+    QPointF Origem(const QTextBlock& bloco) const { return doc_.documentLayout()->blockBoundingRect(bloco).topLeft(); }
+    int Pagina(double y) const { return static_cast<int>(std::floor(y / altura_)); }
+
+    QTextDocument& doc_;
+    double altura_;
+    // For each page, the paragraphs that begin on an earlier one.
+    std::vector<std::vector<QTextBlock>> partidos_;
+};
+
+}  // namespace
+
 void VisorHTML::Imprime(QPrinter& impressora) const
 {
     // The copy is laid out at 720 dots per inch, where 10 pt is exactly 100
@@ -250,6 +344,7 @@ void VisorHTML::Imprime(QPrinter& impressora) const
     const QSizeF papel = impressora.pageLayout().fullRectPoints().size() * (kDpiLayout / 72.0);
     const QSizeF pagina(papel.width() - 2 * margem, papel.height() - 2 * margem);
     copia->setPageSize(pagina);
+    Paginas paginas(*copia, pagina.height());
 
     QPainter pintor(&impressora);
     if (!pintor.isActive())
@@ -262,12 +357,7 @@ void VisorHTML::Imprime(QPrinter& impressora) const
         pintor.save();
         pintor.scale(escalaX, escalaY);
         pintor.translate(margem, margem - n * pagina.height());
-        const QRectF corte(0, n * pagina.height(), pagina.width(), pagina.height());
-        pintor.setClipRect(corte);
-        QAbstractTextDocumentLayout::PaintContext contexto;
-        contexto.clip = corte;
-        contexto.palette.setColor(QPalette::Text, Qt::black);
-        copia->documentLayout()->draw(&pintor, contexto);
+        paginas.Desenha(pintor, n);
         pintor.restore();
     }
 }
