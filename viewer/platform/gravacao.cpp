@@ -189,9 +189,12 @@ bool GravaArquivo(const QString& arquivo, std::string_view conteudo, ChamadasArq
         ::unlink(temporario.c_str());
         return false;
     }
-    // The new content is in place; a folder that can not be synced means
-    // the rename may not survive a power cut, and the user is told.
-    return chamadas.SincronizaPasta(pasta.c_str()) == 0;
+    // The new content is in place, whole: the save has succeeded. Syncing
+    // the folder only makes the new name survive a power cut sooner; where
+    // it fails there is nothing the user could do about it, and nothing to
+    // undo.
+    chamadas.SincronizaPasta(pasta.c_str());
+    return true;
 }
 
 }  // namespace ct

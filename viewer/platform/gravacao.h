@@ -2,9 +2,10 @@
 //
 // The content goes to a hidden temporary beside the target, named
 // ".<name>.contratos-tmp-XXXXXX"; it is written whole, synced and closed,
-// every step checked, and only then renamed over the target, after which the
-// folder is synced so that the new name survives a power cut. On any failure
-// the temporary is removed and the old file stays as it was.
+// every step checked, and only then renamed over the target. On any failure
+// up to the rename the temporary is removed and the old file stays as it
+// was. After the rename the folder is synced so that the new name survives a
+// power cut; the save has succeeded by then, whether that sync does or not.
 //
 // A write killed half-way leaves its temporary behind. The next save into
 // the same folder removes every such leftover: this program's own pattern
@@ -44,8 +45,8 @@ std::string NomeTemporario(std::string_view nome, std::string_view sufixo);
 void RemoveTemporariosAbandonados(const std::string& pasta);
 
 // Writes conteudo to arquivo as described above; a symbolic link is followed
-// to the file it names, as a plain write would. False on any failure, with
-// the old file, if there was one, unchanged.
+// to the file it names, as a plain write would. False on any failure up to
+// the rename, with the old file, if there was one, unchanged.
 bool GravaArquivo(const QString& arquivo, std::string_view conteudo, ChamadasArquivo& chamadas);
 
 }  // namespace ct

@@ -5,9 +5,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <cstring>
 #include <gmock/gmock.h>
+#include <csignal>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,22 +85,44 @@ protected:
     QString alvo;
 };
 
-// A small file system that fills up, as a full disk does: the temporary can
-// be created, but no byte of it written.
-class SalvarEmDiscoCheio : public Salvar {
+// A disk with no room left: the temporary can be created, but no byte of it
+// written. Where the machine lets the test mount one, a small tmpfs filled
+// up; elsewhere the process's file-size limit, set to nothing for the save,
+// refuses every byte the same way (EFBIG in place of ENOSPC), and the row
+// that asks for a tmpfs falls back to it.
+enum class Disco { tmpfs, limite };
+
+class SalvarEmDiscoCheio : public Salvar, public ::testing::WithParamInterface<Disco> {
 protected:
     void SetUp() override
     {
         Salvar::SetUp();
         ponto = disco.path().toStdString();
-        if (::mount("tmpfs", ponto.c_str(), "tmpfs", 0, "size=64k,mode=0777") != 0)
-            GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
-        montado = true;
+        montado = GetParam() == Disco::tmpfs && ::mount("tmpfs", ponto.c_str(), "tmpfs", 0, "size=64k,mode=0777") == 0;
     }
     void TearDown() override
     {
         if (montado)
             ::umount2(ponto.c_str(), MNT_DETACH);
+    }
+
+    void SalvaSemEspaco()
+    {
+        if (montado) {
+            Enche();
+            form->bSaveClick();
+            return;
+        }
+        rlimit antes {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+        struct sigaction ignorar {}, sinal {};
+        ignorar.sa_handler = SIG_IGN;
+        ASSERT_EQ(::sigaction(SIGXFSZ, &ignorar, &sinal), 0);
+        const rlimit nada{0, antes.rlim_max};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &nada), 0);
+        form->bSaveClick();
+        ::setrlimit(RLIMIT_FSIZE, &antes);
+        ::sigaction(SIGXFSZ, &sinal, nullptr);
     }
 
     // Fills the file system with one more file until a write is refused.
@@ -117,19 +140,22 @@ protected:
     bool montado = false;
 };
 
-TEST_F(SalvarEmDiscoCheio, OverAnExistingFileReportsKeepsItAndOpensNothing)
+TEST_P(SalvarEmDiscoCheio, OverAnExistingFileReportsKeepsItAndOpensNothing)
 {
     const QString arquivo = disco.path() + QStringLiteral("/modelo.rtf");
     GravaBytes(arquivo, kAntigo);
-    Enche();
     plataforma.arquivoEscolhido = arquivo;
-    form->bSaveClick();
+    SalvaSemEspaco();
 
     EXPECT_THAT(plataforma.Textos(), ElementsAre(QStringLiteral("Erro ao salvar arquivo")));
     EXPECT_THAT(plataforma.abertos, IsEmpty());
     EXPECT_EQ(LeBytes(arquivo), kAntigo);
-    EXPECT_EQ(Entradas(disco.path()), QStringList({"enchimento", "modelo.rtf"}));
+    EXPECT_EQ(Entradas(disco.path()),
+              montado ? QStringList({"enchimento", "modelo.rtf"}) : QStringList({"modelo.rtf"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(, SalvarEmDiscoCheio, ::testing::Values(Disco::tmpfs, Disco::limite),
+                         [](const auto& info) { return info.param == Disco::tmpfs ? "tmpfs" : "fileSizeLimit"; });
 
 // The real calls, except that one step fails the way a full or failing disk
 // makes it fail. A failing close still closes, as close() does.
@@ -193,10 +219,10 @@ INSTANTIATE_TEST_SUITE_P(EachStep, SalvarComFalha,
                                            Passo::fecha, Passo::renomeia),
                          NomeDoPasso);
 
-TEST_F(Salvar, AFolderThatCannotBeSyncedIsReportedAndNothingOpens)
+TEST_F(Salvar, AFolderThatCannotBeSyncedAfterTheRenameStillSavesAndOpens)
 {
-    // The rename has happened: the file holds the whole new content, but it
-    // is not known to survive a power cut.
+    // The rename has happened: the file holds the whole new content, and
+    // that is what the user saved.
     struct PastaQueFalha : ChamadasArquivo {
         int SincronizaPasta(const char*) override
         {
@@ -207,8 +233,8 @@ TEST_F(Salvar, AFolderThatCannotBeSyncedIsReportedAndNothingOpens)
     GravaBytes(alvo, kAntigo);
     form->UsaChamadasArquivo(chamadas);
     form->bSaveClick();
-    EXPECT_THAT(plataforma.Textos(), ElementsAre(QStringLiteral("Erro ao salvar arquivo")));
-    EXPECT_THAT(plataforma.abertos, IsEmpty());
+    EXPECT_THAT(plataforma.Textos(), IsEmpty());
+    EXPECT_THAT(plataforma.abertos, ElementsAre(alvo));
     EXPECT_EQ(LeBytes(alvo), Novo());
     EXPECT_EQ(Entradas(pasta.path()), QStringList({"modelo.rtf"}));
 }
