@@ -174,7 +174,7 @@ class PlataformaMuda : public ct::Plataforma {
 public:
     void MensagemErro(QWidget*, const QString&) override { ++erros; }
     QString EscolheArquivoRTF(QWidget*) override { return {}; }
-    bool EscolheImpressora(QWidget*, QPrinter&) override { return false; }
+    bool EscolheImpressora(QWidget*, QPrinter&, const QString&) override { return false; }
     void Abre(const QString&, std::function<void(bool)> resultado) override { resultado(false); }
     int erros = 0;
 };

@@ -3,17 +3,15 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTranslator>
-#include <QUrl>
-#include <memory>
 
+#include "platform/abridor.h"
 #include "platform/plataforma.h"
 
 namespace ct {
@@ -24,67 +22,6 @@ QString& Titulo()
 {
     static QString titulo;
     return titulo;
-}
-
-// The types whose default program xdg-open would start for the target: a
-// web address by its scheme, a file by its content type and that type's
-// other names (a program may list only "application/rtf" for "text/rtf").
-QStringList TiposDoAlvo(const QString& alvo)
-{
-    if (!alvo.startsWith(QLatin1Char('/'))) {
-        const QUrl url(alvo);
-        if (!url.scheme().isEmpty() && !url.isLocalFile())
-            return {QStringLiteral("x-scheme-handler/") + url.scheme().toLower()};
-    }
-    const QString arquivo = alvo.startsWith(QLatin1Char('/')) ? alvo : QUrl(alvo).toLocalFile();
-    const QMimeType tipo = QMimeDatabase().mimeTypeForFile(arquivo);
-    return QStringList{tipo.name()} + tipo.aliases();
-}
-
-// Asks xdg-mime, type by type, for the desktop's default program; fim gets
-// whether one is set for any of them. xdg-mime missing counts as none.
-void ProcuraPrograma(QStringList tipos, std::function<void(bool)> fim)
-{
-    if (tipos.isEmpty()) {
-        fim(false);
-        return;
-    }
-    auto* consulta = new QProcess(qApp);
-    consulta->setProgram(QStringLiteral("xdg-mime"));
-    consulta->setArguments({QStringLiteral("query"), QStringLiteral("default"), tipos.takeFirst()});
-    consulta->setStandardInputFile(QProcess::nullDevice());
-    consulta->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(consulta, &QProcess::errorOccurred, consulta, [consulta, fim](QProcess::ProcessError erro) {
-        if (erro == QProcess::FailedToStart) {
-            consulta->deleteLater();
-            fim(false);
-        }
-    });
-    QObject::connect(consulta, &QProcess::finished, consulta, [consulta, tipos, fim](int codigo, QProcess::ExitStatus estado) {
-        consulta->deleteLater();
-        const bool achou = estado == QProcess::NormalExit && codigo == 0 && !consulta->readAllStandardOutput().trimmed().isEmpty();
-        if (achou)
-            fim(true);
-        else
-            ProcuraPrograma(tipos, fim);
-    });
-    consulta->start();
-}
-
-// xdg-open opens a web address without a registered program too: it tries
-// $BROWSER and then the system's browser (Debian's x-www-browser or
-// www-browser).
-bool TemNavegadorDoSistema()
-{
-    return !qEnvironmentVariableIsEmpty("BROWSER") ||
-           !QStandardPaths::findExecutable(QStringLiteral("x-www-browser")).isEmpty() ||
-           !QStandardPaths::findExecutable(QStringLiteral("www-browser")).isEmpty();
-}
-
-bool EnderecoWeb(const QStringList& tipos)
-{
-    return tipos.size() == 1 && (tipos.front() == QLatin1String("x-scheme-handler/http") ||
-                                 tipos.front() == QLatin1String("x-scheme-handler/https"));
 }
 
 }  // namespace
@@ -99,33 +36,67 @@ void DefineTituloAplicacao(const QString& titulo)
     Titulo() = titulo;
 }
 
-void PreparaDatasBrasileiras()
+void PreparaFormasBrasileiras()
 {
-    if (qEnvironmentVariableIsEmpty("LC_ALL"))
+    if (qEnvironmentVariableIsEmpty("LC_ALL")) {
         qputenv("LC_TIME", "pt_BR.UTF-8");
+        qputenv("LC_NUMERIC", "pt_BR.UTF-8");
+    }
 }
 
 namespace {
 
 // Qt's own translations, with the few words the file dialog shows that they
-// lack (the kinds of entry in its list).
+// lack (the kinds of entry in its list), and its replace question made to
+// speak of a file ("arquivo" is masculine; Qt's text says "substituí-la").
 class TraducaoPortugues : public QTranslator {
 public:
     using QTranslator::QTranslator;
 
     QString translate(const char* contexto, const char* texto, const char* desambiguacao, int n) const override
     {
-        QString t = QTranslator::translate(contexto, texto, desambiguacao, n);
-        if (!t.isEmpty() || qstrcmp(contexto, "QAbstractFileIconProvider") != 0)
-            return t;
-        static constexpr std::pair<const char*, const char*> kFaltantes[] = {
-            {"Folder", "Pasta"}, {"Drive", "Unidade"}, {"Shortcut", "Atalho"}, {"Unknown", "Desconhecido"}};
-        for (const auto& [ingles, portugues] : kFaltantes)
-            if (qstrcmp(texto, ingles) == 0)
-                return QString::fromUtf8(portugues);
-        return t;
+        struct Traducao {
+            const char* contexto;
+            const char* ingles;
+            const char* portugues;
+        };
+        static constexpr Traducao kProprias[] = {
+            {"QAbstractFileIconProvider", "Folder", "Pasta"},
+            {"QAbstractFileIconProvider", "Drive", "Unidade"},
+            {"QAbstractFileIconProvider", "Shortcut", "Atalho"},
+            {"QAbstractFileIconProvider", "Unknown", "Desconhecido"},
+            {"QFileDialog", "%1 already exists.\nDo you want to replace it?", "%1 já existe.\nDeseja substituí-lo?"},
+        };
+        for (const Traducao& t : kProprias)
+            if (qstrcmp(contexto, t.contexto) == 0 && qstrcmp(texto, t.ingles) == 0)
+                return QString::fromUtf8(t.portugues);
+        return QTranslator::translate(contexto, texto, desambiguacao, n);
     }
 };
+
+// The print dialog without the print range (Qt's dialog shows it whatever
+// its options say, each time it is shown): the whole document prints.
+class DialogoImpressao : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visivel) override
+    {
+        QPrintDialog::setVisible(visivel);
+        if (auto* faixa = findChild<QWidget*>(QStringLiteral("gbPrintRange")); faixa && visivel)
+            faixa->hide();
+    }
+};
+
+// A name that stays one file name inside its folder.
+QString NomeDeArquivo(QString nome)
+{
+    nome.replace(QLatin1Char('/'), QLatin1Char('-'));
+    nome = nome.trimmed();
+    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String(".."))
+        nome = QStringLiteral("contrato");
+    return nome;
+}
 
 }  // namespace
 
@@ -151,6 +122,12 @@ void PlataformaQt::MensagemErro(QWidget* dono, const QString& texto)
     caixa.exec();
 }
 
+QString PastaDocumentos()
+{
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documentos.isEmpty() && QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
+}
+
 QString PlataformaQt::EscolheArquivoRTF(QWidget* dono)
 {
     QFileDialog dialogo(dono, QStringLiteral("Salvar modelo de Contrato"));
@@ -159,14 +136,20 @@ QString PlataformaQt::EscolheArquivoRTF(QWidget* dono)
     dialogo.setNameFilter(QStringLiteral("Rich Text Format (*.rtf)"));
     dialogo.setDefaultSuffix(QStringLiteral("rtf"));
     dialogo.setSizeGripEnabled(true);
+    if (pastaSalvar_.isEmpty() || !QFileInfo(pastaSalvar_).isDir())
+        pastaSalvar_ = PastaDocumentos();
+    dialogo.setDirectory(pastaSalvar_);
     // The dialog asks before an existing file is replaced (Qt's default). A
     // name typed into a folder that does not exist sends the user back to it.
     for (;;) {
         if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
             return {};
         const QString arquivo = dialogo.selectedFiles().constFirst();
-        if (QFileInfo(arquivo).absoluteDir().exists())
+        const QDir pasta = QFileInfo(arquivo).absoluteDir();
+        if (pasta.exists()) {
+            pastaSalvar_ = pasta.absolutePath();
             return arquivo;
+        }
         QMessageBox aviso(QMessageBox::Warning, dialogo.windowTitle(),
                           QStringLiteral("%1\nO caminho não existe.\nVerifique se o caminho correto foi fornecido.")
                               .arg(QDir::toNativeSeparators(QFileInfo(arquivo).absolutePath())),
@@ -175,38 +158,25 @@ QString PlataformaQt::EscolheArquivoRTF(QWidget* dono)
     }
 }
 
-bool PlataformaQt::EscolheImpressora(QWidget* dono, QPrinter& impressora)
+bool PlataformaQt::EscolheImpressora(QWidget* dono, QPrinter& impressora, const QString& documento)
 {
-    QPrintDialog dialogo(&impressora, dono);
-    // Every page is printed, so the dialog offers no page range.
+    const QString nome = NomeDeArquivo(documento);
+    impressora.setDocName(nome);
+    DialogoImpressao dialogo(&impressora, dono);
     dialogo.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                        QAbstractPrintDialog::PrintCollateCopies);
+    // Printing to a file proposes the document's name, in the folder of the
+    // file printed last or else the documents folder.
+    const QString anterior = impressora.outputFileName();
+    const QString pasta = anterior.isEmpty() ? PastaDocumentos() : QFileInfo(anterior).absolutePath();
+    if (auto* arquivo = dialogo.findChild<QLineEdit*>(QStringLiteral("filename")))
+        arquivo->setText(pasta + QLatin1Char('/') + nome + QStringLiteral(".pdf"));
     return dialogo.exec() == QDialog::Accepted;
 }
 
 void PlataformaQt::Abre(const QString& alvo, std::function<void(bool)> resultado)
 {
-    // Without a desktop session xdg-open runs the program itself and waits
-    // for it, so its exit code is the editor's, minutes later. What can fail
-    // is known before: whether the desktop has a program for the target, and
-    // whether xdg-open starts. It then runs on its own; the viewer does not
-    // wait for it nor look at how it ends.
-    const QStringList tipos = TiposDoAlvo(alvo);
-    const bool web = EnderecoWeb(tipos);
-    ProcuraPrograma(tipos, [alvo, resultado, web](bool temPrograma) {
-        if (!temPrograma && !(web && TemNavegadorDoSistema())) {
-            resultado(false);
-            return;
-        }
-        // xdg-open gets the target as its one argument: no shell ever sees it.
-        QProcess abridor;
-        abridor.setProgram(QStringLiteral("xdg-open"));
-        abridor.setArguments({alvo});
-        abridor.setStandardInputFile(QProcess::nullDevice());
-        abridor.setStandardOutputFile(QProcess::nullDevice());
-        abridor.setStandardErrorFile(QProcess::nullDevice());
-        resultado(abridor.startDetached());
-    });
+    Abridor::Abre(alvo, std::move(resultado));
 }
 
 }  // namespace ct

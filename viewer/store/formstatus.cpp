@@ -37,6 +37,12 @@ void Status::MostraStatus(const QString& mensagem)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void Status::EscondeStatus()
+{
+    if (formStatus_)
+        formStatus_->hide();
+}
+
 void Status::FechaStatus()
 {
     formStatus_.reset();

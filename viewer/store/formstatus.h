@@ -25,6 +25,8 @@ public:
     // typed or clicked meanwhile can start another operation inside this one.
     void MostraStatus(const QString& mensagem);
     void FechaStatus();
+    // Takes the status window off the screen until it is closed.
+    void EscondeStatus();
     TformStatus* formStatus() const { return formStatus_.get(); }
 
 private:

@@ -37,4 +37,27 @@ std::string Cp(const char* utf8)
     return gerador::ParaCp1252(utf8);
 }
 
+Variavel::Variavel(const char* nome, const char* valor)
+    : nome_(nome), antigo_(qgetenv(nome)), tinha_(qEnvironmentVariableIsSet(nome))
+{
+    if (valor)
+        qputenv(nome, valor);
+    else
+        qunsetenv(nome);
+}
+
+Variavel::~Variavel()
+{
+    if (tinha_)
+        qputenv(nome_, antigo_);
+    else
+        qunsetenv(nome_);
+}
+
+void EscreveScript(const QString& caminho, const QString& texto)
+{
+    Grava(caminho, texto.toStdString());
+    QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 }  // namespace ct::teste

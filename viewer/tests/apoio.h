@@ -2,6 +2,7 @@
 // a fake desktop that records what the windows asked of it.
 #pragma once
 
+#include <QByteArray>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,24 @@ struct PastaDados {
 // UTF-8 source text to Windows-1252 bytes.
 std::string Cp(const char* utf8);
 
+// An environment variable of this process set (or, with a null value,
+// removed) for one scope, and put back as it was after it.
+class Variavel {
+public:
+    Variavel(const char* nome, const char* valor);
+    ~Variavel();
+    Variavel(const Variavel&) = delete;
+    Variavel& operator=(const Variavel&) = delete;
+
+private:
+    const char* nome_;
+    QByteArray antigo_;
+    bool tinha_;
+};
+
+// Writes an executable shell script (a stand-in for a program of the desktop).
+void EscreveScript(const QString& caminho, const QString& texto);
+
 class PlataformaFalsa : public Plataforma {
 public:
     struct Mensagem {
@@ -44,8 +63,10 @@ public:
         ++dialogosSalvar;
         return arquivoEscolhido;
     }
-    bool EscolheImpressora(QWidget*, QPrinter& impressora) override
+    QString documentoImpresso;         // the name the print dialog was given
+    bool EscolheImpressora(QWidget*, QPrinter& impressora, const QString& documento) override
     {
+        documentoImpresso = documento;
         if (impressoraEscolhida && configuraImpressora)
             configuraImpressora(impressora);
         return impressoraEscolhida;

@@ -24,16 +24,31 @@ TEST(StartUp, DefaultTitleIsTheProgramNameUpToItsFirstDot)
     EXPECT_EQ(TituloPadrao(QStringLiteral("/opt/x/CONTRATOS.viewer.bin")), QStringLiteral("Contratos"));
 }
 
-TEST(StartUp, LoadFailureShowsTheDataErrorAndClosesTheStatusWindow)
+TEST(StartUp, LoadFailureShowsTheDataErrorUncoveredThenClosesTheStatusWindow)
 {
+    // What the screen holds while the box waits for its answer.
+    struct Desktop : teste::PlataformaFalsa {
+        const Status* status = nullptr;
+        bool statusAMostra = false;
+        bool statusExiste = false;
+        void MensagemErro(QWidget* dono, const QString& texto) override
+        {
+            statusExiste = status->formStatus() != nullptr;
+            statusAMostra = statusExiste && status->formStatus()->isVisible();
+            PlataformaFalsa::MensagemErro(dono, texto);
+        }
+    } plataforma;
     QTemporaryDir pasta;
-    teste::PlataformaFalsa plataforma;
     Status status;
+    plataforma.status = &status;
     Biblioteca biblioteca;
     EXPECT_FALSE(InicializacaoUteis(biblioteca, status, plataforma, pasta.path() + QStringLiteral("/contratos")));
     ASSERT_EQ(plataforma.mensagens.size(), 1u);
     EXPECT_EQ(plataforma.mensagens[0].texto, QStringLiteral("Erro ao abrir arquivos de dados"));
     EXPECT_EQ(plataforma.mensagens[0].dono, nullptr);
+    // The stay-on-top status window is not over the box; it is closed after it.
+    EXPECT_TRUE(plataforma.statusExiste);
+    EXPECT_FALSE(plataforma.statusAMostra);
     EXPECT_EQ(status.formStatus(), nullptr);
 }
 
@@ -49,26 +64,6 @@ TEST(StartUp, LoadsTheLibraryBesideTheProgram)
     EXPECT_TRUE(plataforma.mensagens.empty());
     EXPECT_EQ(status.formStatus(), nullptr);
 }
-
-// Points this process's runtime folder somewhere else for one test.
-class PastaDeExecucao {
-public:
-    explicit PastaDeExecucao(const QString& pasta) : antiga_(qgetenv("XDG_RUNTIME_DIR")), tinha_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-    {
-        qputenv("XDG_RUNTIME_DIR", pasta.toLocal8Bit());
-    }
-    ~PastaDeExecucao()
-    {
-        if (tinha_)
-            qputenv("XDG_RUNTIME_DIR", antiga_);
-        else
-            qunsetenv("XDG_RUNTIME_DIR");
-    }
-
-private:
-    QByteArray antiga_;
-    bool tinha_;
-};
 
 QProcessEnvironment AmbienteIsolado(const QString& runtime)
 {
@@ -101,7 +96,7 @@ TEST(SingleInstance, ASecondCopyEndsSilentlyWhileTheFirstRuns)
     // A killed copy leaves no lock that keeps the next one out.
     primeira.kill();
     primeira.waitForFinished();
-    PastaDeExecucao aqui(runtime.path());
+    teste::Variavel aqui("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData());
     TravaInstancia nova(QStringLiteral("CartuloMaralune"));
     EXPECT_TRUE(nova.Adquire());
 }
@@ -109,7 +104,7 @@ TEST(SingleInstance, ASecondCopyEndsSilentlyWhileTheFirstRuns)
 TEST(SingleInstance, ACopyStartedWhileThisProcessHoldsTheLockEnds)
 {
     QTemporaryDir runtime;
-    PastaDeExecucao pasta(runtime.path());
+    teste::Variavel pasta("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData());
     TravaInstancia aqui(QStringLiteral("CartuloMaralune"));
     ASSERT_TRUE(aqui.Adquire());
     TravaInstancia outraAqui(QStringLiteral("CartuloMaralune"));
@@ -121,6 +116,43 @@ TEST(SingleInstance, ACopyStartedWhileThisProcessHoldsTheLockEnds)
     ASSERT_TRUE(outra.waitForFinished(60000));
     EXPECT_EQ(outra.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(outra.exitCode(), 0);
+}
+
+// A display number that no X server here holds.
+QString TelaVazia()
+{
+    for (int n = 71;; ++n)
+        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+}
+
+TEST(NoDisplay, ThePlainProgramSaysSoInOneLineAndEndsWithOne)
+{
+    const QString vazia = TelaVazia();
+    struct Caso {
+        QString tela;  // empty: DISPLAY unset
+        QString frase;
+    };
+    const Caso casos[] = {
+        {vazia, QStringLiteral("contratos needs an X display: cannot open '%1'\n").arg(vazia)},
+        {QString(), QStringLiteral("contratos needs an X display: DISPLAY is not set\n")},
+    };
+    for (const Caso& caso : casos) {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        for (const char* nome : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+            ambiente.remove(QString::fromLatin1(nome));
+        if (!caso.tela.isEmpty())
+            ambiente.insert(QStringLiteral("DISPLAY"), caso.tela);
+        QProcess contratos;
+        contratos.setProcessEnvironment(ambiente);
+        contratos.start(QStringLiteral(CONTRATOS_EXE), {});
+        ASSERT_TRUE(contratos.waitForFinished(60000)) << caso.tela.toStdString();
+        EXPECT_EQ(contratos.exitStatus(), QProcess::NormalExit) << caso.tela.toStdString();  // no abort, no core
+        EXPECT_EQ(contratos.exitCode(), 1) << caso.tela.toStdString();
+        EXPECT_EQ(QString::fromUtf8(contratos.readAllStandardError()), caso.frase);
+        EXPECT_TRUE(contratos.readAllStandardOutput().isEmpty());
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The main window on Qt's offscreen platform, with a fake desktop.
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -308,6 +309,64 @@ TEST_F(MainWindow, ButtonsAndListsShowTheHandCursor)
     EXPECT_EQ(form->bSair->text(), QStringLiteral("Sair do Programa"));
 }
 
+TEST_F(MainWindow, EnterPressesTheFocusedButton)
+{
+    plataforma.arquivoEscolhido.clear();  // the save dialog is cancelled
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(form->bSave, tecla);
+        QTest::keyClick(form->bPrint, tecla);
+    }
+    EXPECT_EQ(plataforma.dialogosSalvar, 2);
+    EXPECT_EQ(plataforma.documentoImpresso, QStringLiteral("Casa"));
+    QTest::keyClick(form->bFind, Qt::Key_Return);
+    EXPECT_TRUE(form->FindDialog->isVisible());
+    QTest::keyClick(form->bSair, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainWindow, TabGoesThroughListsDocumentButtonsAndLinksWhichEnterOrSpaceOpen)
+{
+    EXPECT_EQ(form->focusWidget(), form->cCategoria);
+    const std::vector<QWidget*> ordem = {form->cContrato, form->html, form->bSave,  form->bPrint,
+                                         form->bFind,     form->bSair, form->Image2, form->Image3};
+    for (QWidget* proximo : ordem) {
+        QTest::keyClick(form->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(form->focusWidget(), proximo) << proximo->objectName().toStdString();
+    }
+    QTest::keyClick(form->Image2, Qt::Key_Return);
+    QTest::keyClick(form->Image3, Qt::Key_Space);
+    EXPECT_THAT(plataforma.abertos, ElementsAre(QString::fromLatin1(kEnderecoOrvessa), QString::fromLatin1(kEnderecoMaralune)));
+}
+
+TEST_F(MainWindow, ScreenReadersMeetNamedControlsAndLinksTheyCanPress)
+{
+    // A list is read with the label above it.
+    for (const auto& [lista, rotulo] : {std::pair{form->cCategoria, "Categorias"}, {form->cContrato, "Contratos"}}) {
+        const auto rotulos = QAccessible::queryAccessibleInterface(lista)->relations(QAccessible::Label);
+        ASSERT_EQ(rotulos.size(), 1);
+        EXPECT_EQ(rotulos[0].first->text(QAccessible::Name), QString::fromLatin1(rotulo));
+    }
+    const std::pair<QWidget*, const char*> nomes[] = {
+        {form->html, "Texto do modelo"},
+        {form->bSave, "Salvar e Abrir para Edição"},
+        {form->bPrint, "Imprimir Contrato"},
+        {form->bFind, "Localizar Palavra"},
+        {form->bSair, "Sair do Programa"},
+        {form->Image2, "Página da Orvessa na Internet"},
+        {form->Image3, "Página da Maralune na Internet"},
+    };
+    for (const auto& [controle, nome] : nomes) {
+        QAccessibleInterface* acesso = QAccessible::queryAccessibleInterface(controle);
+        ASSERT_NE(acesso, nullptr);
+        EXPECT_EQ(acesso->text(QAccessible::Name), QString::fromUtf8(nome));
+    }
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(form->Image3);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    ASSERT_NE(link->actionInterface(), nullptr);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_THAT(plataforma.abertos, ElementsAre(QString::fromLatin1(kEnderecoMaralune)));
+}
+
 TEST_F(MainWindow, LeaveClosesTheWindow)
 {
     form->bSairClick();
@@ -317,8 +376,7 @@ TEST_F(MainWindow, LeaveClosesTheWindow)
 TEST_F(MainWindow, PrintingGivesTwoCentimetreMargins)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is not installed (scripts/setup installs poppler-utils)";
     QTemporaryDir pasta;
     const QString pdf = pasta.path() + QStringLiteral("/contrato.pdf");
     plataforma.impressoraEscolhida = true;
@@ -330,6 +388,7 @@ TEST_F(MainWindow, PrintingGivesTwoCentimetreMargins)
         impressora.setFromTo(2, 2);
     };
     form->bPrintClick();
+    EXPECT_EQ(plataforma.documentoImpresso, QStringLiteral("Casa"));  // the dialog proposes its name
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(status.formStatus(), nullptr);
     ASSERT_TRUE(QFileInfo::exists(pdf));
@@ -379,12 +438,17 @@ TEST(EmptyLibrary, ShowsEmptyListsAndEverySearchFindsNothing)
     EXPECT_FALSE(form.FindDialog->isVisible());
 }
 
-TEST(DocumentHeaders, HaveTheirExactLengths)
+TEST(DocumentHeaders, AreExactlyTheirTexts)
 {
-    EXPECT_EQ(CabecalhoHTML().size(), 202u);
-    EXPECT_EQ(CabecalhoRTF().size(), 213u);
-    const std::string html = CabecalhoHTML();
-    EXPECT_EQ(std::count(html.begin(), html.end(), '\t'), 5);
+    EXPECT_EQ(CabecalhoHTML(), std::string("<html><style><!-- p.MsoNormal, li.MsoNormal, div.MsoNormal") + "\t" +
+                                   "{mso-style-parent:" + "\"\"" + ";" + "\t" + "margin:0cm;" + "\t" +
+                                   "font-size:10.0pt;" + "\t" + "font-family:" + "\"" + "Times New Roman" + "\"" + ";" +
+                                   "\t" + "mso-fareast-font-family:" + "\"" + "Times New Roman" + "\"" +
+                                   ";}--></style><body>");
+    // Saved files declare Brazilian Portuguese (1046) as their language.
+    EXPECT_EQ(CabecalhoRTF(), R"({\rtf1\ansi\ansicpg1252\deff0\deflang1046\deflangfe1033{\fonttbl{\f0\froman\fprq2\fcharset0 )"
+                              R"(Times New Roman;}}{\stylesheet{ Normal;}{\s1 heading 1;}}{\*\generator Msftedit 5.41.15.1507;})"
+                              R"(\viewkind4\uc1\pard\f0\fs20)");
 }
 
 TEST(DocumentView, StyleIsUnwrappedAndClearedOfAtRules)

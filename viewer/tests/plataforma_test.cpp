@@ -6,20 +6,27 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <gmock/gmock.h>
+#include <csignal>
 #include <optional>
+#include <sys/stat.h>
 
+#include "platform/abridor.h"
 #include "platform/plataforma.h"
+#include "tests/apoio.h"
 
 namespace ct {
 namespace {
@@ -129,141 +136,241 @@ TEST_F(PortugueseDialogs, SaveDialogHasItsExactTitleAndAsksInPortugueseBeforeRep
     EXPECT_THAT(textosDialogo, Contains(QStringLiteral("Nome do arquivo:")));
     EXPECT_THAT(textosDialogo, Contains(QStringLiteral("Salvar")));
     EXPECT_THAT(textosDialogo, Contains(QStringLiteral("Cancelar")));
-    EXPECT_THAT(pergunta.toStdString(), ::testing::HasSubstr("já existe"));
+    EXPECT_EQ(pergunta, QStringLiteral("velho.rtf já existe.\nDeseja substituí-lo?"));
     EXPECT_THAT(botoesPergunta, ::testing::UnorderedElementsAre(QStringLiteral("Sim"), QStringLiteral("Não")));
 }
 
-TEST_F(PortugueseDialogs, PrintDialogReadsPortuguese)
+// A home folder of the test's own, with its documents folder when asked.
+struct Casa {
+    explicit Casa(bool comDocumentos)
+    {
+        if (comDocumentos)
+            QDir(pasta.path()).mkdir(QStringLiteral("Documents"));
+    }
+    QString Documentos() const { return pasta.path() + QStringLiteral("/Documents"); }
+    QTemporaryDir pasta;
+    QTemporaryDir configuracao;  // no user-dirs.dirs: the documents folder is ~/Documents
+    teste::Variavel home{"HOME", pasta.path().toLocal8Bit().constData()};
+    teste::Variavel xdg{"XDG_CONFIG_HOME", configuracao.path().toLocal8Bit().constData()};
+};
+
+TEST_F(PortugueseDialogs, PrintDialogReadsPortugueseOffersNoPageRangeAndProposesTheTitleAsAPdf)
 {
     QStringList textos;
     QString titulo;
+    bool faixaAMostra = true;
+    QStringList escolhasDePaginas;
+    QString arquivoProposto;
     QuandoAbrir([&](QWidget* dialogo) {
         titulo = dialogo->windowTitle();
         textos = Textos(dialogo);
+        // The options open below the printer, the range among them in Qt's dialog.
+        for (auto* b : dialogo->findChildren<QPushButton*>())
+            if (b->text().remove(QLatin1Char('&')) == QLatin1String("Opções >>"))
+                b->click();
+        const auto* faixa = dialogo->findChild<QWidget*>(QStringLiteral("gbPrintRange"));
+        faixaAMostra = !faixa || faixa->isVisibleTo(dialogo);
+        for (const auto* b : dialogo->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(dialogo) && b->text().contains(QStringLiteral("Página"), Qt::CaseInsensitive))
+                escolhasDePaginas << b->text();
+        if (const auto* arquivo = dialogo->findChild<QLineEdit*>(QStringLiteral("filename")))
+            arquivoProposto = arquivo->text();
         dialogo->close();
     });
+    Casa casa(true);
     PlataformaQt plataforma;
     QPrinter impressora;
-    EXPECT_FALSE(plataforma.EscolheImpressora(nullptr, impressora));
+    EXPECT_FALSE(plataforma.EscolheImpressora(nullptr, impressora, QStringLiteral("Compra e venda c/ reserva")));
     EXPECT_EQ(titulo, QStringLiteral("Imprimir"));
     EXPECT_THAT(textos, Contains(QStringLiteral("Imprimir")));
     EXPECT_THAT(textos, Contains(QStringLiteral("Cancelar")));
     EXPECT_THAT(textos, Contains(QStringLiteral("Opções >>")));
+    EXPECT_FALSE(faixaAMostra);
+    EXPECT_THAT(escolhasDePaginas, ::testing::IsEmpty());
+    EXPECT_EQ(arquivoProposto, casa.Documentos() + QStringLiteral("/Compra e venda c- reserva.pdf"));
 }
 
-// The real desktop opener, with stand-ins for xdg-mime and xdg-open first in PATH.
-class RealOpener : public ::testing::Test {
-protected:
-    void SetUp() override { caminhoAntigo = qgetenv("PATH"); }
-    void TearDown() override { qputenv("PATH", caminhoAntigo); }
+// The folder the save dialog shows when it opens, after which it is cancelled
+// or, with a name, accepted.
+QString PastaDoDialogo(PlataformaQt& plataforma, const QString& aceitar = QString())
+{
+    QString pasta;
+    QuandoAbrir([&](QWidget* dialogo) {
+        auto* arquivo = qobject_cast<QFileDialog*>(dialogo);
+        if (arquivo)
+            pasta = arquivo->directory().absolutePath();
+        if (arquivo && !aceitar.isEmpty()) {
+            arquivo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(aceitar);
+            QMetaObject::invokeMethod(arquivo, "accept");
+        } else {
+            dialogo->close();
+        }
+    });
+    EXPECT_EQ(plataforma.EscolheArquivoRTF(nullptr), aceitar);
+    return pasta;
+}
 
-    void Programa(const char* nome, const QString& script)
+TEST_F(PortugueseDialogs, SaveDialogStartsInTheDocumentsFolderThenWhereTheLastFileWent)
+{
     {
-        QFile f(bin.path() + QLatin1Char('/') + QLatin1String(nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(script.toUtf8());
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        // sh and printf stay reachable for the stand-ins; nothing else is.
-        qputenv("PATH", (bin.path() + QStringLiteral(":/nonexistent")).toLocal8Bit());
-    }
-
-    // A desktop whose default program for each type is listed in the table
-    // "type=program", one a line (xdg-mime prints nothing for other types).
-    void Padroes(const QString& tabela)
-    {
-        const QString arquivo = bin.path() + QStringLiteral("/padroes");
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(tabela.toUtf8());
-        f.close();
-        Programa("xdg-mime", QStringLiteral("#!/bin/sh\n"
-                                            "[ \"$1 $2\" = 'query default' ] || exit 1\n"
-                                            "while IFS='=' read -r t p; do [ \"$t\" = \"$3\" ] && echo \"$p\"; done < '%1'\n"
-                                            "exit 0\n")
-                                 .arg(arquivo));
-    }
-
-    // An xdg-open that records its arguments, then behaves as one that waits
-    // for an editor which ends in failure long after.
-    QString XdgOpenQueEspera()
-    {
-        const QString registro = bin.path() + QStringLiteral("/args");
-        Programa("xdg-open", QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '%1'\n/bin/sleep 30\nexit 4\n").arg(registro));
-        return registro;
-    }
-
-    // The outcome reported for a target, or nothing when none came in time.
-    std::optional<bool> Abre(const QString& alvo)
-    {
+        Casa semDocumentos(false);
         PlataformaQt plataforma;
-        std::optional<bool> resultado;
-        plataforma.Abre(alvo, [&](bool ok) { resultado = ok; });
-        (void)QTest::qWaitFor([&] { return resultado.has_value(); }, 15000);
-        return resultado;
+        EXPECT_EQ(PastaDoDialogo(plataforma), semDocumentos.pasta.path());
+    }
+    Casa casa(true);
+    PlataformaQt plataforma;
+    EXPECT_EQ(PastaDoDialogo(plataforma), casa.Documentos());
+    EXPECT_EQ(PastaDoDialogo(plataforma), casa.Documentos());  // a cancelled dialog moves nothing
+    const QString outra = casa.pasta.path() + QStringLiteral("/Contratos assinados");
+    ASSERT_TRUE(QDir().mkdir(outra));
+    EXPECT_EQ(PastaDoDialogo(plataforma, outra + QStringLiteral("/locacao.rtf")), casa.Documentos());
+    EXPECT_EQ(PastaDoDialogo(plataforma), outra);
+}
+
+TEST_F(PortugueseDialogs, SaveDialogWritesSizesWithADecimalComma)
+{
+    Casa casa(true);
+    QFile arquivo(casa.Documentos() + QStringLiteral("/antigo.rtf"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(QByteArray(4946, 'x'));  // 4.83 KiB
+    arquivo.close();
+
+    QString tamanho;
+    QuandoAbrir([&](QWidget* dialogo) {
+        if (const auto* modelo = dialogo->findChild<QFileSystemModel*>()) {
+            // The dialog reads its folder on a thread of its own.
+            (void)QTest::qWaitFor([&] {
+                tamanho = modelo->index(arquivo.fileName(), 1).data().toString();
+                return !tamanho.isEmpty();
+            }, 10000);
+        }
+        dialogo->close();
+    });
+    PlataformaQt plataforma;
+    plataforma.EscolheArquivoRTF(nullptr);
+    EXPECT_EQ(tamanho, QStringLiteral("4,83 KiB"));
+}
+
+// xdg-open with stand-ins first in PATH: it alone decides how to open, and
+// only a failure within the wait is reported.
+class Opener : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // sh and its built-ins stay reachable for the stand-ins; no program is.
+        caminho = std::make_unique<teste::Variavel>("PATH", (bin.path() + QStringLiteral(":/nonexistent")).toLocal8Bit().constData());
+        // A desktop whose default programs know no type at all.
+        teste::EscreveScript(bin.path() + QStringLiteral("/xdg-mime"), QStringLiteral("#!/bin/sh\nexit 0\n"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(Liberacao()).constData(), 0600), 0);
+    }
+    void TearDown() override
+    {
+        if (aberto && aberto->Processo() > 0)
+            ::kill(aberto->Processo(), SIGKILL);
     }
 
-    QString Lido(const QString& caminho)
+    QString Registro() const { return bin.path() + QStringLiteral("/args"); }
+    QString Liberacao() const { return bin.path() + QStringLiteral("/fim"); }
+
+    // An xdg-open that records its arguments, then waits for the test to let
+    // it end, and ends with the given status.
+    void XdgOpen(int estado, bool esperaLiberacao)
     {
-        QFile f(caminho);
-        (void)QTest::qWaitFor([&] { return f.exists() && f.size() > 0; }, 10000);
+        QString script = QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '%1'\n").arg(Registro());
+        if (esperaLiberacao)
+            script += QStringLiteral("read linha < '%1'\n").arg(Liberacao());
+        script += QStringLiteral("exit %1\n").arg(estado);
+        teste::EscreveScript(bin.path() + QStringLiteral("/xdg-open"), script);
+    }
+
+    void Abre(const QString& alvo)
+    {
+        aberto = Abridor::Abre(alvo, [this](bool ok) { resultados.push_back(ok); });
+    }
+
+    // Lets a waiting stand-in end.
+    void Libera()
+    {
+        QFile fim(Liberacao());
+        ASSERT_TRUE(fim.open(QIODevice::WriteOnly));
+        fim.write("\n");
+    }
+
+    // xdg-open has ended and has been reaped: nothing more can come of it.
+    bool Terminado() { return QTest::qWaitFor([&] { return aberto.isNull(); }, 30000); }
+
+    QString Lido() const
+    {
+        QFile f(Registro());
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
-    QByteArray caminhoAntigo;
     QTemporaryDir bin;
+    std::unique_ptr<teste::Variavel> caminho;
+    QPointer<Abridor> aberto;
+    std::vector<bool> resultados;
 };
 
-TEST_F(RealOpener, StartsTheProgramWithTheTargetAsOneArgumentWithoutWaitingForIt)
+const QString kAlvo = QStringLiteral("/tmp/a b; rm -rf x $(echo y) 'z'.rtf");
+
+TEST_F(Opener, ReportsWhatEndsWithinTheWaitAndNothingAfterIt)
 {
-    // The program is registered under the type's other name only.
-    Padroes(QStringLiteral("application/rtf=editor.desktop\n"));
-    const QString registro = XdgOpenQueEspera();
-    const QString alvo = QStringLiteral("/tmp/a b; rm -rf x $(echo y).rtf");
-    EXPECT_EQ(Abre(alvo), std::optional<bool>(true));
-    EXPECT_EQ(Lido(registro), QStringLiteral("1|") + alvo + QStringLiteral("|"));
+    struct Caso {
+        const char* nome;
+        bool existe;           // xdg-open is there
+        int estado;            // its exit status
+        bool depoisDaEspera;   // it ends only after the wait
+        bool aberto;           // what is reported
+    };
+    const Caso casos[] = {
+        {"no program for the type", true, 3, false, false},
+        {"xdg-open missing", false, 0, false, false},
+        {"opened by a route xdg-mime does not know", true, 0, false, true},
+        {"an editor that fails long after", true, 1, true, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QFile::remove(Registro());
+        QFile::remove(bin.path() + QStringLiteral("/xdg-open"));
+        resultados.clear();
+        if (caso.existe)
+            XdgOpen(caso.estado, caso.depoisDaEspera);
+        Abre(kAlvo);
+        if (caso.depoisDaEspera) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !Lido().isEmpty(); }, 30000));
+            ASSERT_FALSE(aberto.isNull());
+            EXPECT_TRUE(aberto->Esperando());
+            EXPECT_TRUE(aberto->Espera().isActive());
+            EXPECT_EQ(aberto->Espera().intervalAsDuration(), std::chrono::milliseconds(2000));
+            EXPECT_TRUE(resultados.empty());
+            ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+            EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+            aberto->FimDaEspera();
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+            Libera();
+        }
+        ASSERT_TRUE(Terminado());
+        EXPECT_EQ(resultados, std::vector<bool>{caso.aberto});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        // Started once, with the target as its one argument, or not at all.
+        EXPECT_EQ(Lido(), caso.existe ? QStringLiteral("1|") + kAlvo + QStringLiteral("|") : QString());
+    }
 }
 
-TEST_F(RealOpener, AWebAddressGoesToItsSchemesProgram)
+TEST_F(Opener, TheDesktopLayerOpensFilesAndAddressesThroughIt)
 {
-    Padroes(QStringLiteral("x-scheme-handler/https=navegador.desktop\n"));
-    const QString registro = XdgOpenQueEspera();
-    EXPECT_EQ(Abre(QStringLiteral("https://exemplo.com.br/")), std::optional<bool>(true));
-    EXPECT_EQ(Lido(registro), QStringLiteral("1|https://exemplo.com.br/|"));
-    EXPECT_EQ(Abre(QStringLiteral("mailto:a@b.c")), std::optional<bool>(false));
-}
-
-TEST_F(RealOpener, AWebAddressWithoutASchemeProgramGoesToTheSystemBrowser)
-{
-    const QByteArray navegadorAntigo = qgetenv("BROWSER");
-    qunsetenv("BROWSER");
-    Padroes(QString());
-    const QString registro = XdgOpenQueEspera();
-    EXPECT_EQ(Abre(QStringLiteral("https://exemplo.com.br/")), std::optional<bool>(false));
-    Programa("x-www-browser", QStringLiteral("#!/bin/sh\nexit 0\n"));
-    EXPECT_EQ(Abre(QStringLiteral("https://exemplo.com.br/")), std::optional<bool>(true));
-    EXPECT_EQ(Lido(registro), QStringLiteral("1|https://exemplo.com.br/|"));
-    if (!navegadorAntigo.isNull())
-        qputenv("BROWSER", navegadorAntigo);
-}
-
-TEST_F(RealOpener, ReportsFailureWhenNoProgramIsSetForTheType)
-{
-    Padroes(QStringLiteral("text/html=navegador.desktop\n"));
-    const QString registro = XdgOpenQueEspera();
-    EXPECT_EQ(Abre(QStringLiteral("/tmp/x.rtf")), std::optional<bool>(false));
-    EXPECT_FALSE(QFile::exists(registro));
-}
-
-TEST_F(RealOpener, ReportsFailureWhenXdgOpenOrXdgMimeIsMissing)
-{
-    Padroes(QStringLiteral("text/rtf=editor.desktop\n"));
-    EXPECT_EQ(Abre(QStringLiteral("/tmp/x.rtf")), std::optional<bool>(false));  // no xdg-open
-
-    QFile::remove(bin.path() + QStringLiteral("/xdg-mime"));
-    XdgOpenQueEspera();
-    EXPECT_EQ(Abre(QStringLiteral("/tmp/x.rtf")), std::optional<bool>(false));
+    XdgOpen(0, false);
+    PlataformaQt plataforma;
+    for (const QString& alvo : {kAlvo, QStringLiteral("https://www.orvessa.example/")}) {
+        QFile::remove(Registro());
+        std::optional<bool> resultado;
+        plataforma.Abre(alvo, [&](bool ok) { resultado = ok; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return resultado.has_value() && !Lido().isEmpty(); }, 30000));
+        EXPECT_TRUE(*resultado);
+        EXPECT_EQ(Lido(), QStringLiteral("1|") + alvo + QStringLiteral("|"));
+    }
 }
 
 }  // namespace
 }  // namespace ct
+

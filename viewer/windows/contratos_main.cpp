@@ -34,7 +34,9 @@ QFont Fonte(const char* familia, int pixels, bool negrito = false)
     return fonte;
 }
 
-// Places of the controls as designed for the 622 by 366 client area.
+// The two bars' heights: the banner with the lists on top, the buttons at the
+// foot; the controls are placed for a 622 by 366 client area, and the document
+// view takes what lies between the bars.
 constexpr int kAlturaLogo = 126;
 constexpr int kAlturaBotoes = 38;
 
@@ -49,7 +51,7 @@ std::string CabecalhoHTML()
 
 std::string CabecalhoRTF()
 {
-    return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033\\deflangfe1033{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 "
+    return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046\\deflangfe1033{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 "
            "Times New Roman;}}{\\stylesheet{ Normal;}{\\s1 heading 1;}}{\\*\\generator Msftedit 5.41.15.1507;}"
            "\\viewkind4\\uc1\\pard\\f0\\fs20";
 }
@@ -137,6 +139,21 @@ TformContratos::TformContratos(const Biblioteca& biblioteca, Plataforma& platafo
     html->setObjectName(QStringLiteral("html"));
 
     FindDialog = new DialogoLocalizar(this);
+
+    // For the keyboard and for screen readers: the lists are named by the
+    // labels above them (a screen reader reads a list's label, then its
+    // entry), the other controls without a caption by names of their own;
+    // Tab goes through the lists, the document, the buttons and then the
+    // two links.
+    Label1->setBuddy(cCategoria);
+    Label2->setBuddy(cContrato);
+    html->setAccessibleName(QStringLiteral("Texto do modelo"));
+    Image2->setAccessibleName(QStringLiteral("Página da Orvessa na Internet"));
+    Image3->setAccessibleName(QStringLiteral("Página da Maralune na Internet"));
+    QWidget* const ordem[] = {cCategoria, cContrato, html, bSave, bPrint, bFind, bSair, Image2, Image3};
+    for (std::size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+    cCategoria->setFocus();
 
     connect(cCategoria, &QComboBox::activated, this, [this] { cCategoriaChange(); });
     connect(cContrato, &QComboBox::activated, this, [this] { cContratoChange(); });
@@ -236,7 +253,7 @@ void TformContratos::bPrintClick()
 {
     if (!impressora_)
         impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!plataforma_.EscolheImpressora(this, *impressora_))
+    if (!plataforma_.EscolheImpressora(this, *impressora_, cContrato->currentText()))
         return;
     setEnabled(false);
     status_.MostraStatus(QString::fromUtf8(textos::kImprimindo));

@@ -48,7 +48,8 @@ public:
     TformContratos(const Biblioteca& biblioteca, Plataforma& plataforma, Status& status);
     ~TformContratos() override;
 
-    // Client area as designed, and the smallest the window may become.
+    // The client area the controls are placed for (622 by 366), which is also
+    // the smallest the window may become.
     static constexpr QSize kTamanho{622, 366};
 
     QWidget* pLogo;

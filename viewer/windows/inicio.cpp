@@ -30,8 +30,13 @@ bool InicializacaoUteis(Biblioteca& biblioteca, Status& status, Plataforma& plat
     biblioteca.CaminhoApp = PastaDoPrograma(QFileInfo(arquivoPrograma).absoluteFilePath().toStdString());
     status.MostraStatus(QString::fromUtf8(kCarregando));
     const bool carregou = biblioteca.CarregaDados() == Biblioteca::Falha::nenhuma;
-    if (!carregou)
+    if (!carregou) {
+        // The status window stays above every other window, the box too:
+        // it leaves the screen first, so that nothing covers the box the
+        // user must answer. It is closed after the box, as always.
+        status.EscondeStatus();
         plataforma.MensagemErro(nullptr, QString::fromUtf8(kErroDados));
+    }
     status.FechaStatus();
     return carregou;
 }
