@@ -31,9 +31,10 @@ bool InicializacaoUteis(Biblioteca& biblioteca, Status& status, Plataforma& plat
     status.MostraStatus(QString::fromUtf8(kCarregando));
     const bool carregou = biblioteca.CarregaDados() == Biblioteca::Falha::nenhuma;
     if (!carregou) {
-        // The status window stays above every other window, the box too:
-        // it leaves the screen first, so that nothing covers the box the
-        // user must answer. It is closed after the box, as always.
+        // The status window stays on top of every window, the error box
+        // included: it leaves the screen before the box shows, so that
+        // nothing covers what the user must answer; it is closed after the
+        // box, as always.
         status.EscondeStatus();
         plataforma.MensagemErro(nullptr, QString::fromUtf8(kErroDados));
     }
