@@ -27,10 +27,19 @@ QString Titulo(Display* conexao, Window janela)
     return titulo;
 }
 
+// Windows come and go while the test looks at them: a request about one
+// that has just gone fails, and is only passed over (Xlib's own handler
+// would end the test's process).
+int IgnoraErro(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 }  // namespace
 
 ServidorX::ServidorX()
 {
+    XSetErrorHandler(&IgnoraErro);
     // Xvfb picks a free display itself and writes its number once it
     // accepts clients.
     xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
