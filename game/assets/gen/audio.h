@@ -23,6 +23,11 @@ enum class partrole { melody, doubling, harmony, bass, percussion };
 struct themepart {
     int channel, program;  // General MIDI channel (0-based) and program
     partrole role;
+    int doubles = -1;  // the channel whose line this part plays again an octave off, or -1
+};
+
+struct tempochange {
+    int tick, bpm;  // quarter notes per minute from `tick` on
 };
 
 struct themescore {
@@ -31,6 +36,7 @@ struct themescore {
     int barticks = 0;
     std::vector<themepart> parts;
     std::vector<themenote> notes;
+    std::vector<tempochange> tempo;    // from tick 0 on, in order
     std::vector<int> sectionstarts;    // tick where each section of the dance form begins
     std::vector<int> sectiondynamics;  // velocity offset of each section: 0 loud, below 0 softer
 };

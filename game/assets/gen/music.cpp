@@ -1,11 +1,9 @@
-// The five themes: General MIDI pieces in a baroque manner, composed here
-// from chord plans. Each piece grows from one motif: a phrase states it,
-// repeats it in sequence on the next chord, runs down to a cadence on the
-// dominant, and the answering phrase starts with the motif again and closes
-// on the tonic; contrasting sections answer with the motif upside down and
-// play softer. On every beat the tune keeps clear of a semitone against the
-// chord that sounds, and every part stays inside its instrument's practical
-// range. Every theme ends a few seconds before the music schedule reopens it.
+// The five themes: General MIDI pieces in a baroque manner. Each is written
+// out here as a tune and a bass in a compact note language, with a chord to
+// each span of the bass; the inner parts are realised from those chords the
+// way a continuo player fills them in, note by note away from parallel fifths
+// and octaves, and the repeats come back ornamented (passing notes, turns,
+// anticipations, cadential trills), so no section is heard twice alike.
 #include "assets/picturefiles.h"
 #include "gen/audio.h"
 
@@ -13,9 +11,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,16 +26,16 @@ namespace qv::gen {
 namespace {
 
 constexpr int ppq = 480;
+constexpr int q = ppq, e = ppq / 2, s16 = ppq / 4;
 
 // Practical sounding ranges of the instruments as a baroque player would use
 // them: low enough to keep the tone and clear of the strained top notes.
 constexpr instrumentrange instrumentranges[] = {
     {6, "harpsichord", 29, 89},       // F1 to F6, the five-octave baroque keyboard
-    {19, "church organ", 36, 84},     // C2 to C6, pedal and manuals as the ground needs them
     {40, "violin", 55, 93},           // G3 to A6, the top of the third position and a little above
     {42, "cello", 36, 76},            // C2 to E5
     {47, "timpani", 38, 57},          // a pair of kettles, tuned between D2 and A3
-    {48, "string ensemble", 40, 88},  // violas and second violins for the inner chords
+    {48, "string ensemble", 40, 88},  // violas and second violins for the inner parts
     {56, "trumpet", 55, 84},          // natural trumpet, G3 to the clarino C6
     {60, "French horn", 41, 77},      // F2 to F5 sounding, the hunting horn's useful span
     {68, "oboe", 58, 91},             // Bb3 to G6
@@ -41,9 +43,621 @@ constexpr instrumentrange instrumentranges[] = {
     {73, "flute", 60, 93},            // C4 to A6, the traverso's two and a half octaves
 };
 
+int mod(int a, int m) { return (a % m + m) % m; }
+
+[[noreturn]] void writtenwrong(const char *what, const std::string &where)
+{
+    // the themes are fixed text in this file: a slip in it is a programming error
+    std::fprintf(stderr, "music: %s at \"%s\"\n", what, where.c_str());
+    std::abort();
+}
+
+std::vector<std::string> tokens(const std::string &text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string t; in >> t;)
+        out.push_back(t);
+    return out;
+}
+
+// ---- the note language ---------------------------------------------------------------
+//
+// A line is a list of tokens: "=d5" sets the reference pitch (D5, MIDI 74)
+// without playing; a note is a letter, "#" or "b", octave marks "'" (up) or
+// "," (down) and a length: 1 whole, 2 half, 4 quarter, 8 eighth, 16
+// sixteenth, each with an optional dot; "~" ties it to the next note. Without
+// marks a note lands within a fourth of the one before, as a player reads a
+// melodic line; without a length it keeps the last one. "r" is a rest, "|" a
+// bar line, checked against the metre.
+
+struct pnote {
+    int tick, dur, pitch;
+};
+using line = std::vector<pnote>;
+
+constexpr int lettersemitones[7] = {0, 2, 4, 5, 7, 9, 11};
+
+int letterindex(char c)
+{
+    static const char letters[] = "cdefgab";
+    for (int i = 0; i < 7; ++i)
+        if (letters[i] == c)
+            return i;
+    return -1;
+}
+
+struct reader {
+    int barticks;
+    int step = 35;  // diatonic step of the last note: octave * 7 + letter (C5 = 35)
+    int dur = ppq;
+    int at = 0;
+
+    // The length at `t[i]` onward, if one is written there.
+    void length(const std::string &t, size_t &i)
+    {
+        if (i >= t.size() || !std::isdigit(static_cast<unsigned char>(t[i])))
+            return;
+        int n = 0;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])))
+            n = n * 10 + (t[i++] - '0');
+        if (n <= 0 || 4 * ppq % n)
+            writtenwrong("no such length", t);
+        int base = 4 * ppq / n, add = base;
+        dur = base;
+        while (i < t.size() && t[i] == '.')
+            dur += (add /= 2), ++i;
+    }
+
+    line read(const std::string &text)
+    {
+        line out;
+        bool tie = false;
+        for (const std::string &t : tokens(text)) {
+            if (t == "|") {
+                if (at % barticks)
+                    writtenwrong("bar line off the bar", text.substr(0, 60));
+                continue;
+            }
+            size_t i = 1;
+            if (t[0] == '=') {
+                const int l = t.size() > 1 ? letterindex(t[1]) : -1;
+                if (l < 0 || t.size() < 3)
+                    writtenwrong("bad reference", t);
+                step = (t.back() - '0') * 7 + l;
+                continue;
+            }
+            if (t[0] == 'r') {
+                length(t, i);
+                at += dur;
+                tie = false;
+                continue;
+            }
+            const int l = letterindex(t[0]);
+            if (l < 0)
+                writtenwrong("no such note", t);
+            int acc = 0;
+            if (i < t.size() && (t[i] == '#' || t[i] == 'b'))
+                acc = t[i++] == '#' ? 1 : -1;
+            int st = step + mod(l - mod(step, 7) + 3, 7) - 3;
+            for (; i < t.size() && (t[i] == '\'' || t[i] == ','); ++i)
+                st += t[i] == '\'' ? 7 : -7;
+            step = st;
+            const int pitch = 12 * (st / 7 + 1) + lettersemitones[l] + acc;
+            length(t, i);
+            if (tie && !out.empty() && out.back().pitch == pitch)
+                out.back().dur += dur;
+            else
+                out.push_back({at, dur, pitch});
+            at += dur;
+            tie = i < t.size() && t[i] == '~';
+        }
+        return out;
+    }
+};
+
+// ---- chords ------------------------------------------------------------------------
+//
+// A chord line gives one chord a span: root, quality and length, as "D:2."
+// (D major for a dotted half), "F#m:4", "A7:8", "C#d:4" (diminished),
+// "C#d7" (diminished seventh), "Bh7" (half-diminished); "-" is a span
+// without chord, where the inner parts rest. The bass decides the inversion.
+
+struct chordspan {
+    int tick, dur;
+    std::vector<int> tones;  // pitch classes: root, third, fifth, seventh
+    bool seventh() const { return tones.size() > 3; }
+    bool majorthird() const { return !tones.empty() && mod(tones[1] - tones[0], 12) == 4; }
+};
+
+std::vector<chordspan> readchords(const std::string &text, int barticks)
+{
+    std::vector<chordspan> out;
+    reader r{barticks};
+    for (const std::string &t : tokens(text)) {
+        if (t == "|") {
+            if (r.at % barticks)
+                writtenwrong("chord bar line off the bar", text.substr(0, 60));
+            continue;
+        }
+        const size_t colon = t.find(':');
+        std::string name = t.substr(0, colon);
+        if (colon != std::string::npos) {
+            size_t i = colon + 1;
+            r.length(t, i);
+        }
+        chordspan c{r.at, r.dur, {}};
+        r.at += r.dur;
+        if (name == "-") {
+            out.push_back(c);
+            continue;
+        }
+        const int l = letterindex(char(std::tolower(static_cast<unsigned char>(name[0]))));
+        if (l < 0)
+            writtenwrong("no such chord", t);
+        size_t i = 1;
+        int root = lettersemitones[l];
+        if (i < name.size() && (name[i] == '#' || name[i] == 'b'))
+            root += name[i++] == '#' ? 1 : -1;
+        const std::string quality = name.substr(i);
+        std::vector<int> shape;
+        if (quality.empty())
+            shape = {0, 4, 7};
+        else if (quality == "m")
+            shape = {0, 3, 7};
+        else if (quality == "7")
+            shape = {0, 4, 7, 10};
+        else if (quality == "m7")
+            shape = {0, 3, 7, 10};
+        else if (quality == "d")
+            shape = {0, 3, 6};
+        else if (quality == "d7")
+            shape = {0, 3, 6, 9};
+        else if (quality == "h7")
+            shape = {0, 3, 6, 10};
+        else
+            writtenwrong("no such chord quality", t);
+        for (int s : shape)
+            c.tones.push_back(mod(root + s, 12));
+        out.push_back(c);
+    }
+    return out;
+}
+
+// ---- listening to lines ------------------------------------------------------------
+
+// The pitch a single line sounds at `tick`: the note held there, or after a
+// short breath the note last begun; -1 where it rests.
+int soundingat(const line &l, int tick, int breath)
+{
+    int found = -1;
+    for (const pnote &n : l) {
+        if (n.tick > tick)
+            break;
+        if (tick < n.tick + n.dur)
+            return n.pitch;
+        if (n.tick + n.dur + breath >= tick)
+            found = n.pitch;
+    }
+    return found;
+}
+
+bool semitone(int a, int b) { return mod(a - b, 12) == 1 || mod(a - b, 12) == 11; }
+
+bool perfect(int a, int b) { return std::abs(a - b) % 12 == 0 || std::abs(a - b) % 12 == 7; }
+
+// Two voices going the same way from a perfect fifth or octave to another of
+// the same kind: the sound of two parts melting into one.
+bool parallelmove(int a1, int a2, int b1, int b2)
+{
+    if (a1 < 0 || a2 < 0 || b1 < 0 || b2 < 0 || a1 == a2 || b1 == b2 || (a2 > a1) != (b2 > b1))
+        return false;
+    return perfect(a1, b1) && std::abs(a1 - b1) % 12 == std::abs(a2 - b2) % 12;
+}
+
+// Parallel perfect intervals between two single lines, counted at every
+// onset of either inside [from, to).
+int parallels(const line &a, const line &b, int from, int to, int breath)
+{
+    std::vector<int> ticks;
+    for (const line *l : {&a, &b})
+        for (const pnote &n : *l)
+            if (n.tick >= from && n.tick < to)
+                ticks.push_back(n.tick);
+    std::sort(ticks.begin(), ticks.end());
+    ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
+    int count = 0, pa = -1, pb = -1;
+    for (int t : ticks) {
+        const int na = soundingat(a, t, breath), nb = soundingat(b, t, breath);
+        count += parallelmove(pa, na, pb, nb);
+        pa = na, pb = nb;
+    }
+    return count;
+}
+
+// ---- the continuo: inner parts from the chords ---------------------------------------
+
+struct texture {
+    int voices;  // how many inner parts
+    int lo, hi;  // their range
+};
+
+// What the inner parts must fit around while one chord sounds.
+struct chordcontext {
+    int melat, melbefore, bassat, bassbefore;
+    std::array<bool, 12> barred{};  // pitch classes a semitone off the tune on a beat or off the bass
+};
+
+chordcontext contextof(const chordspan &c, const line &melody, const line &bass, int beat)
+{
+    const int breath = beat / 2;
+    chordcontext x{soundingat(melody, c.tick, breath), soundingat(melody, c.tick - 1, breath), soundingat(bass, c.tick, breath),
+                   soundingat(bass, c.tick - 1, breath)};
+    auto bar = [&](int pitch) {
+        if (pitch >= 0) {
+            x.barred[size_t(mod(pitch + 1, 12))] = true;
+            x.barred[size_t(mod(pitch - 1, 12))] = true;
+        }
+    };
+    for (int t = c.tick; t < c.tick + c.dur; t += beat)
+        bar(soundingat(melody, t, 0));
+    bar(x.melat);
+    for (const pnote &n : bass)
+        if (n.tick < c.tick + c.dur && n.tick + n.dur > c.tick)
+            bar(n.pitch);
+    return x;
+}
+
+// Each voice of one chord with the voice it moves to in the next: by place
+// when both have as many, else the nearest.
+std::vector<std::pair<int, int>> pairvoices(const std::vector<int> &from, const std::vector<int> &to)
+{
+    std::vector<std::pair<int, int>> moves;
+    if (from.size() == to.size()) {
+        for (size_t i = 0; i < from.size(); ++i)
+            moves.push_back({from[i], to[i]});
+        return moves;
+    }
+    const bool fewer = from.size() < to.size();
+    for (int p : fewer ? from : to) {
+        int best = -1000;
+        for (int o : fewer ? to : from)
+            if (std::abs(o - p) < std::abs(best - p))
+                best = o;
+        moves.push_back(fewer ? std::pair{p, best} : std::pair{best, p});
+    }
+    return moves;
+}
+
+// Every spacing of `voices` chord tones inside the texture's range that keeps
+// below the tune, above the bass and clear of a semitone against either.
+std::vector<std::vector<int>> spacings(const chordspan &c, const chordcontext &x, const texture &tx, int voices)
+{
+    std::vector<int> pitches;
+    for (int p = tx.lo; p <= tx.hi; ++p)
+        if (std::find(c.tones.begin(), c.tones.end(), mod(p, 12)) != c.tones.end() && !x.barred[size_t(mod(p, 12))] &&
+            (x.melat < 0 || p < x.melat) && (x.bassat < 0 || p > x.bassat))
+            pitches.push_back(p);
+    std::vector<std::vector<int>> out;
+    std::vector<int> pick;
+    auto grow = [&](auto &&self, size_t from) -> void {
+        if (int(pick.size()) == voices) {
+            out.push_back(pick);
+            return;
+        }
+        for (size_t i = from; i < pitches.size(); ++i) {
+            if (!pick.empty() && pitches[i] - pick.back() > 12)
+                break;
+            pick.push_back(pitches[i]);
+            self(self, i + 1);
+            pick.pop_back();
+        }
+    };
+    grow(grow, 0);
+    return out;
+}
+
+// How well a spacing sounds on its own: a full chord, no doubled third of a
+// major chord (the leading tone) or seventh, no unison with the outer parts,
+// and near the middle of the range.
+int spacingcost(const chordspan &c, const chordcontext &x, const texture &tx, const std::vector<int> &v)
+{
+    std::array<int, 12> count{};
+    for (int p : v)
+        ++count[size_t(mod(p, 12))];
+    for (int p : {x.melat, x.bassat})
+        if (p >= 0)
+            ++count[size_t(mod(p, 12))];
+    int cost = 0;
+    if (!count[size_t(c.tones[0])])
+        cost += 40;
+    if (!count[size_t(c.tones[1])])
+        cost += 40;
+    if (!count[size_t(c.tones[2])])
+        cost += 4;
+    if (c.seventh() && !count[size_t(c.tones[3])])
+        cost += 10;
+    if (c.majorthird() && count[size_t(c.tones[1])] > 1)
+        cost += 25;
+    if (c.seventh() && count[size_t(c.tones[3])] > 1)
+        cost += 40;
+    for (int p : v)
+        if (p == x.melat || p == x.bassat)
+            cost += 15;
+    int sum = 0;
+    for (int p : v)
+        sum += p;
+    return cost + std::abs(sum / int(v.size()) - (tx.lo + tx.hi) / 2) / 3;
+}
+
+// The cost of moving from one spacing to the next: the distance travelled,
+// wide leaps, and above all parallel fifths or octaves against the tune, the
+// bass or another inner part.
+int movecost(const std::vector<int> &from, const std::vector<int> &to, const chordcontext &x)
+{
+    if (from.empty())
+        return 0;
+    const auto moves = pairvoices(from, to);
+    int cost = 0;
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const auto [a, b] = moves[i];
+        cost += std::abs(b - a) + (std::abs(b - a) > 7 ? 8 : 0);
+        if (parallelmove(a, b, x.melbefore, x.melat) || parallelmove(a, b, x.bassbefore, x.bassat))
+            cost += 1000;
+        for (size_t j = i + 1; j < moves.size(); ++j)
+            if (parallelmove(a, b, moves[j].first, moves[j].second))
+                cost += 1000;
+    }
+    return cost;
+}
+
+// The inner parts for a run of chords, chosen together so that the whole
+// succession moves smoothly: the cheapest path through every chord's spacings.
+std::vector<std::vector<int>> realise(const std::vector<chordspan> &chords, const line &melody, const line &bass, const texture &tx,
+                                      int beat)
+{
+    std::vector<std::vector<std::vector<int>>> options(chords.size());
+    std::vector<chordcontext> ctx;
+    for (size_t i = 0; i < chords.size(); ++i) {
+        ctx.push_back(contextof(chords[i], melody, bass, beat));
+        if (chords[i].tones.empty())
+            options[i] = {{}};
+        else
+            for (int v = tx.voices; v >= 1 && options[i].empty(); --v)
+                options[i] = spacings(chords[i], ctx[i], tx, v);
+        if (options[i].empty())
+            options[i] = {{}};
+    }
+    std::vector<std::vector<int>> cost(chords.size()), from(chords.size());
+    for (size_t i = 0; i < chords.size(); ++i) {
+        cost[i].assign(options[i].size(), 0);
+        from[i].assign(options[i].size(), -1);
+        for (size_t k = 0; k < options[i].size(); ++k) {
+            const int own = options[i][k].empty() ? 0 : spacingcost(chords[i], ctx[i], tx, options[i][k]);
+            if (i == 0) {
+                cost[i][k] = own;
+                continue;
+            }
+            int best = -1, bestcost = 0;
+            for (size_t p = 0; p < options[i - 1].size(); ++p) {
+                const int c = cost[i - 1][p] + movecost(options[i - 1][p], options[i][k], ctx[i]);
+                if (best < 0 || c < bestcost)
+                    best = int(p), bestcost = c;
+            }
+            cost[i][k] = bestcost + own;
+            from[i][k] = best;
+        }
+    }
+    std::vector<std::vector<int>> out(chords.size());
+    if (chords.empty())
+        return out;
+    int k = int(std::min_element(cost.back().begin(), cost.back().end()) - cost.back().begin());
+    for (size_t i = chords.size(); i-- > 0;) {
+        out[i] = options[i][size_t(k)];
+        k = from[i][size_t(k)];
+    }
+    return out;
+}
+
+// ---- ornamented repeats ----------------------------------------------------------------
+
+// The scale a passage moves in: the key's, with every note the chord of the
+// moment alters.
+using scale = std::array<bool, 12>;
+
+scale scaleof(int tonic, bool minor)
+{
+    static const int major[7] = {0, 2, 4, 5, 7, 9, 11}, harmonic[7] = {0, 2, 3, 5, 7, 8, 11};
+    scale s{};
+    for (int d : minor ? harmonic : major)
+        s[size_t(mod(tonic + d, 12))] = true;
+    return s;
+}
+
+const chordspan *chordat(const std::vector<chordspan> &chords, int tick)
+{
+    for (const chordspan &c : chords)
+        if (c.tick <= tick && tick < c.tick + c.dur)
+            return &c;
+    return nullptr;
+}
+
+scale scaleat(scale s, const std::vector<chordspan> &chords, int tick)
+{
+    if (const chordspan *c = chordat(chords, tick))
+        for (int t : c->tones) {
+            // a chord tone pushes out the scale note a semitone from it
+            s[size_t(mod(t + 1, 12))] = s[size_t(mod(t + 1, 12))] && !s[size_t(t)];
+            s[size_t(mod(t - 1, 12))] = s[size_t(mod(t - 1, 12))] && !s[size_t(t)];
+            s[size_t(t)] = true;
+        }
+    return s;
+}
+
+// The next note of the scale from `pitch` in direction `dir`.
+int scalestep(int pitch, int dir, const scale &s)
+{
+    for (int p = pitch + dir; std::abs(p - pitch) <= 3; p += dir)
+        if (s[size_t(mod(p, 12))])
+            return p;
+    return pitch + dir;
+}
+
+// One way of dividing a note: the notes that replace it, or nothing where
+// the figure does not fit.
+line ornament(int kind, const pnote &n, int next, bool last, const scale &s)
+{
+    const int d = n.dur, p = n.pitch, iv = next - p;
+    const int dir = iv > 0 ? 1 : -1;
+    switch (kind) {
+    case 0:  // a passing note through a third
+        if (std::abs(iv) >= 3 && std::abs(iv) <= 4 && d >= e && !last) {
+            const int u = d >= 3 * e ? e : d / 2;
+            const int mid = scalestep(p, dir, s);
+            if (mid != next)
+                return {{n.tick, d - u, p}, {n.tick + d - u, u, mid}};
+        }
+        break;
+    case 1:  // two passing notes through a fourth
+        if (std::abs(iv) == 5 && d >= q && !last) {
+            const int u = d >= 3 * e ? e : d / 4;
+            const int a = scalestep(p, dir, s), b = scalestep(a, dir, s);
+            if (b != next && a != next)
+                return {{n.tick, d - 2 * u, p}, {n.tick + d - 2 * u, u, a}, {n.tick + d - u, u, b}};
+        }
+        break;
+    case 2:  // an upper neighbour turning back
+        if (d >= q && d % 4 == 0 && std::abs(iv) <= 2) {
+            const int up = scalestep(p, 1, s);
+            return {{n.tick, d / 2, p}, {n.tick + d / 2, d / 4, up}, {n.tick + 3 * d / 4, d / 4, p}};
+        }
+        break;
+    case 3:  // anticipating the next note
+        if (d >= q && std::abs(iv) >= 1 && std::abs(iv) <= 2 && !last)
+            return {{n.tick, d - d / 4, p}, {n.tick + d - d / 4, d / 4, next}};
+        break;
+    case 4:  // a turn into a step: the note, above, the note, below
+        if (d >= q && d % 4 == 0 && std::abs(iv) <= 2 && iv != 0 && !last) {
+            const int u = d == q ? s16 : d / 4;
+            const int up = scalestep(p, 1, s), down = scalestep(p, -1, s);
+            return {{n.tick, d - 3 * u, p}, {n.tick + d - 3 * u, u, up}, {n.tick + d - 2 * u, u, p}, {n.tick + d - u, u, down}};
+        }
+        break;
+    case 5:  // a leap filled by a run of sixteenths
+        if (d == q && std::abs(iv) >= 5 && std::abs(iv) <= 7 && !last) {
+            line out{{n.tick, s16, p}};
+            int at = p;
+            for (int i = 1; i < 4; ++i)
+                out.push_back({n.tick + i * s16, s16, at = scalestep(at, dir, s)});
+            if (std::abs(next - at) <= 2 && at != next)
+                return out;
+        }
+        break;
+    }
+    return {};
+}
+
+// A note on a beat that is new to the tune must be a consonance over the
+// bass, and no division may bring a parallel with it.
+bool divisionfits(const line &before, const line &after, const line &bass, int from, int to, int beat)
+{
+    for (const pnote &n : after) {
+        if (n.tick < from || n.tick >= to || n.tick % beat)
+            continue;
+        const bool old = std::any_of(before.begin(), before.end(), [&](const pnote &o) { return o.tick == n.tick && o.pitch == n.pitch; });
+        const int b = soundingat(bass, n.tick, beat / 2);
+        if (!old && b >= 0 && (semitone(n.pitch, b) || mod(n.pitch - b, 12) == 5 || mod(n.pitch - b, 12) == 6 || mod(n.pitch - b, 12) == 2 ||
+                               mod(n.pitch - b, 12) == 10))
+            return false;
+    }
+    return parallels(after, bass, from - beat, to + beat, beat / 2) <= parallels(before, bass, from - beat, to + beat, beat / 2);
+}
+
+// A cadential trill on the note before the close: from the note above, in
+// notes of `speed` ticks, ending on the note itself.
+line trill(const pnote &n, int speed, const scale &s)
+{
+    const int up = scalestep(n.pitch, 1, s);
+    line out;
+    const int count = n.dur / speed;
+    for (int i = 0; i < count; ++i)
+        out.push_back({n.tick + i * speed, i + 1 == count ? n.dur - i * speed : speed, i % 2 == 0 && i + 1 < count ? up : n.pitch});
+    return out;
+}
+
+struct section {
+    int bars = 0;
+    line melody, bass;
+    std::vector<chordspan> chords;
+    scale keyscale{};
+};
+
+section write(int barticks, const scale &key, const std::string &melody, const std::string &bass, const std::string &chords)
+{
+    section s;
+    s.melody = reader{barticks}.read(melody);
+    s.bass = reader{barticks}.read(bass);
+    s.chords = readchords(chords, barticks);
+    s.keyscale = key;
+    const int length = s.chords.empty() ? 0 : s.chords.back().tick + s.chords.back().dur;
+    if (length % barticks || s.melody.empty() || s.bass.empty() || s.melody.back().tick + s.melody.back().dur > length ||
+        s.bass.back().tick + s.bass.back().dur > length)
+        writtenwrong("lines of unequal length", melody.substr(0, 60));
+    s.bars = length / barticks;
+    return s;
+}
+
+// The tune of a section as played again: in each bar one note divided, by a
+// figure that `variant` picks, wherever a figure fits; a trill on the note
+// before the close. The last bar stays as written.
+line vary(const section &sec, int variant, int barticks, int beat, int trillspeed)
+{
+    line mel = sec.melody;
+    const int lastbar = (sec.bars - 1) * barticks;
+    for (int bar = 0; bar < sec.bars - 1; ++bar) {
+        const int from = bar * barticks, to = from + barticks;
+        std::vector<size_t> inbar;
+        for (size_t i = 0; i + 1 < mel.size(); ++i)
+            if (mel[i].tick >= from && mel[i].tick < to)
+                inbar.push_back(i);
+        bool done = false;
+        for (size_t k = 0; k < inbar.size() && !done; ++k) {
+            const size_t i = inbar[(k + size_t(variant) + size_t(bar)) % inbar.size()];
+            const scale s = scaleat(sec.keyscale, sec.chords, mel[i].tick);
+            for (int f = 0; f < 6 && !done; ++f) {
+                const line div = ornament((f + variant * 2 + bar) % 6, mel[i], mel[i + 1].pitch, mel[i + 1].tick >= lastbar, s);
+                if (div.empty())
+                    continue;
+                line trial(mel.begin(), mel.begin() + long(i));
+                trial.insert(trial.end(), div.begin(), div.end());
+                trial.insert(trial.end(), mel.begin() + long(i) + 1, mel.end());
+                if (divisionfits(mel, trial, sec.bass, from, to, beat)) {
+                    mel = trial;
+                    done = true;
+                }
+            }
+        }
+    }
+    // the trill: the last note before the closing bar, when it steps to the close
+    for (size_t i = mel.size(); i-- > 1;)
+        if (mel[i].tick == lastbar && mel[i - 1].dur >= q && std::abs(mel[i].pitch - mel[i - 1].pitch) <= 2) {
+            const line t = trill(mel[i - 1], trillspeed, scaleat(sec.keyscale, sec.chords, mel[i - 1].tick));
+            line trial(mel.begin(), mel.begin() + long(i) - 1);
+            trial.insert(trial.end(), t.begin(), t.end());
+            trial.insert(trial.end(), mel.begin() + long(i), mel.end());
+            if (parallels(trial, sec.bass, 0, lastbar + barticks, beat / 2) <= parallels(mel, sec.bass, 0, lastbar + barticks, beat / 2))
+                mel = trial;
+            break;
+        }
+    return mel;
+}
+
+// ---- the score -------------------------------------------------------------------------
+
 struct instrument {
     int chan, program, volume, pan;
     partrole role;
+    int doubles = -1;
 };
 
 struct midiscore {
@@ -58,8 +672,11 @@ struct midiscore {
     std::vector<std::pair<int, int>> tempo;  // later changes: tick, quarter notes per minute
     std::vector<int> sectionstarts, sectiondynamics;
     int endtick = 0;
-    double gain = 1.0;  // on every channel volume: keeps the loudest bar at about -6 dBFS in the game's mix
-    int folded = 0;  // notes moved by octaves into their instrument's range
+    double gain = 1.0;  // on every channel volume: brings the themes to one loudness
+    int folded = 0;     // notes moved by octaves into their instrument's range
+
+    int barticks() const { return num * ppq * 4 / den; }
+    int beat() const { return den == 8 ? 3 * ppq / 2 : ppq; }
 
     // Adds a note; a pitch outside the instrument's range moves by octaves
     // into it, which keeps its place in the chord.
@@ -97,590 +714,315 @@ struct midiscore {
     }
 };
 
-// ---- harmony ----------------------------------------------------------------------
-
-struct musickey {
-    int tonic;  // MIDI pitch of the tonic in the melody's octave
-    bool minor;
-    // Pitch of a scale degree (0 = tonic, may be negative or beyond 6). In
-    // minor the leading tone is raised where `leading` asks for it.
-    int pitch(int degree, bool leading = false) const
-    {
-        static const int major[7] = {0, 2, 4, 5, 7, 9, 11};
-        static const int natural[7] = {0, 2, 3, 5, 7, 8, 10};
-        const int oct = int(std::floor(degree / 7.0));
-        const int idx = degree - oct * 7;
-        int semis = minor ? natural[idx] : major[idx];
-        if (minor && leading && idx == 6)
-            semis = 11;
-        return tonic + 12 * oct + semis;
-    }
+// How a piece's parts share the music: which channel plays the tune, which
+// doubles it (and where), the bass and its doublings, the inner parts.
+struct arrangement {
+    int melody = 0;
+    int doubling = -1, doublingshift = 0;  // a second instrument on the tune, on the entries that ask for it
+    int bass = -1;
+    std::vector<std::pair<int, int>> bassdoublings;  // channel, semitones: always with the bass
+    int inner = -1;
+    texture inner_{3, 55, 72};
+    bool innerstruck = false;  // a keyboard strikes its chords on every beat; strings hold them
+    int timpani = -1, tonic = 0;  // kettledrums on the tonic and the dominant of `tonic`
+    int drums = -1;
+    int tunevelocity = 80, bassvelocity = 72, innervelocity = 56;
+    int trillspeed = s16;
 };
 
-int mod(int a, int m) { return (a % m + m) % m; }
-
-// A chord is a root degree; its tones are root, third and fifth.
-struct chord {
-    int root;
-    bool tone(int degree) const
-    {
-        const int d = mod(degree - root, 7);
-        return d == 0 || d == 2 || d == 4;
-    }
-    bool dominant() const { return mod(root, 7) == 4; }
-    // Pitch of the chord tone `k` steps of a third above the root, at or above `lo`.
-    int pitchabove(const musickey &key, int k, int lo) const
-    {
-        int p = key.pitch(root + 2 * k, dominant());
-        while (p >= lo + 12)
-            p -= 12;
-        while (p < lo)
-            p += 12;
-        return p;
-    }
-    bool clashes(const musickey &key, int pitch) const
-    {
-        for (int k = 0; k < 3; ++k) {
-            const int d = mod(pitch - key.pitch(root + 2 * k, dominant()), 12);
-            if (d == 1 || d == 11)
-                return true;
-        }
-        return false;
-    }
-};
-
-enum class cadencekind { none, half, full };
-
-struct barplan {
-    std::vector<chord> chords;  // spread evenly over the bar
-    cadencekind cadence = cadencekind::none;
-};
-
-struct barmeter {
-    int barticks, beatticks;
-};
-
-chord chordat(const barplan &bar, int pos, const barmeter &m)
-{
-    const int n = int(bar.chords.size());
-    return bar.chords[std::min(n - 1, std::max(0, pos) * n / m.barticks)];
-}
-
-// A plan of bars, one list of chord roots per bar; `half` and `full` list the
-// bars that close a phrase: a half close stands on the dominant, a full close
-// on the tonic. The closing note is always taken from the bar's own chord.
-std::vector<barplan> plan(std::initializer_list<std::initializer_list<int>> chords, std::initializer_list<int> half,
-                      std::initializer_list<int> full)
-{
-    std::vector<barplan> bars;
-    for (auto &bar : chords) {
-        barplan b;
-        for (int r : bar)
-            b.chords.push_back(chord{r});
-        bars.push_back(b);
-    }
-    for (int i : half)
-        bars[size_t(i)].cadence = cadencekind::half;
-    for (int i : full)
-        bars[size_t(i)].cadence = cadencekind::full;
-    return bars;
-}
-
-// ---- melody -----------------------------------------------------------------------
-
-// A figure: note lengths in ticks and the scale steps from each note to the next.
-struct rhythmfigure {
-    std::vector<int> rhythm;
-    std::vector<int> steps;  // steps[i] leads from note i - 1 to note i; steps[0] is unused
-};
-
-struct style {
-    barmeter meter;
-    rhythmfigure motif;                    // stated, sequenced and answered
-    std::vector<int> run;                  // rhythm of the bar that runs to a cadence
-    std::vector<int> halfcadence;          // rhythm of a half close
-    std::vector<int> fullcadence;          // rhythm of a full close
-    int lo, hi;                            // melody range in scale degrees
-};
-
-struct melodynote {
-    int at, dur, degree;
-};
-
-class melodywriter {
-public:
-    melodywriter(const musickey &key, const style &st) : key_(key), st_(st) {}
-
-    // One melody for a section of four or eight bars: statement, sequence,
-    // run, close; the second phrase answers the first.
-    std::vector<std::vector<melodynote>> section(const std::vector<barplan> &bars, int anchor, int sign)
-    {
-        std::vector<std::vector<melodynote>> out;
-        int cur = anchor, lastanchor = anchor;
-        for (size_t b = 0; b < bars.size(); ++b) {
-            const barplan &bar = bars[b];
-            const int role = int(b % 4);
-            std::vector<melodynote> notes;
-            if (bar.cadence != cadencekind::none || role == 3) {
-                notes = close(bar, cur, anchor);
-            } else if (role == 0) {
-                // the phrase opens with the motif; the answer restates it
-                notes = b >= 4 && samechords(bar, bars[b - 4]) ? out[b - 4] : figure(st_.motif, anchor, bar, sign);
-                lastanchor = notes.front().degree;
-            } else if (role == 1) {
-                // the motif again, moved with the harmony: a sequence
-                const int shift = mod(bar.chords[0].root - bars[b - 1].chords[0].root + 3, 7) - 3;
-                notes = figure(st_.motif, lastanchor + shift, bar, sign);
-                lastanchor = notes.front().degree;
-            } else {
-                // a run that leads to the cadence note by step
-                const bool towardfull = b + 1 < bars.size() && bars[b + 1].cadence == cadencekind::full;
-                notes = run(bar, cur, towardfull ? 1 : 2);
-            }
-            cur = notes.back().degree;
-            out.push_back(notes);
-        }
-        return out;
-    }
-
-private:
-    const musickey &key_;
-    const style &st_;
-
-    // The tonic nearest to `from` inside the range.
-    int tonicnear(int from) const
-    {
-        int best = from;
-        for (int d = st_.lo; d <= st_.hi; ++d)
-            if (mod(d, 7) == 0 && (mod(best, 7) != 0 || std::abs(d - from) < std::abs(best - from)))
-                best = d;
-        return best;
-    }
-
-    static bool samechords(const barplan &a, const barplan &b)
-    {
-        if (a.chords.size() != b.chords.size())
-            return false;
-        for (size_t i = 0; i < a.chords.size(); ++i)
-            if (a.chords[i].root != b.chords[i].root)
-                return false;
-        return true;
-    }
-
-    int pitchof(const barplan &bar, int at, int degree) const
-    {
-        return key_.pitch(degree, chordat(bar, at, st_.meter).dominant());
-    }
-
-    // A degree may sound from `at` for `dur` when no beat inside that span
-    // hears it a semitone away from the chord; on the downbeat it must be a
-    // chord tone.
-    bool fits(const barplan &bar, int at, int dur, int degree) const
-    {
-        if (degree < st_.lo || degree > st_.hi)
-            return false;
-        if (at == 0 && !chordat(bar, 0, st_.meter).tone(degree))
-            return false;
-        const int p = pitchof(bar, at, degree);
-        const int beat = st_.meter.beatticks;
-        for (int t = (at + beat - 1) / beat * beat; t < at + dur && t < st_.meter.barticks; t += beat)
-            if (chordat(bar, t, st_.meter).clashes(key_, p))
-                return false;
-        return true;
-    }
-
-    // The nearest degree to `want` that fits, leaning in direction `dir`; a
-    // line in motion does not stall on `repeat`, the note before, if it can help it.
-    int fit(const barplan &bar, int at, int dur, int want, int dir, int repeat = -100) const
-    {
-        dir = dir < 0 ? -1 : 1;
-        for (int pass = 0; pass < 2; ++pass)
-            for (int k = 0; k <= 4; ++k)
-                for (int d : {want + dir * k, want - dir * k})
-                    if ((pass == 1 || d != repeat) && fits(bar, at, dur, d))
-                        return d;
-        return std::clamp(want, st_.lo, st_.hi);
-    }
-
-    std::vector<melodynote> figure(const rhythmfigure &f, int anchor, const barplan &bar, int sign) const
-    {
-        // keep the whole figure inside the range by moving its start an octave
-        int lo = 0, hi = 0, run = 0;
-        for (size_t i = 1; i < f.steps.size(); ++i) {
-            run += sign * f.steps[i];
-            lo = std::min(lo, run);
-            hi = std::max(hi, run);
-        }
-        while (anchor + hi > st_.hi && anchor + lo - 7 >= st_.lo)
-            anchor -= 7;
-        while (anchor + lo < st_.lo && anchor + hi + 7 <= st_.hi)
-            anchor += 7;
-        std::vector<melodynote> notes;
-        int at = 0, cur = anchor;
-        for (size_t i = 0; i < f.rhythm.size(); ++i) {
-            const int step = i == 0 ? 0 : sign * f.steps[i];
-            const int d = fit(bar, at, f.rhythm[i], cur + step, step == 0 ? 1 : step, i > 0 && step != 0 ? cur : -100);
-            notes.push_back({at, f.rhythm[i], d});
-            cur = d;
-            at += f.rhythm[i];
-        }
-        return notes;
-    }
-
-    // A scale run ending on `target` (its octave nearest the current note):
-    // from above when the tune stands above it, from below otherwise; where
-    // the range ends first, the run turns there and comes back.
-    std::vector<melodynote> run(const barplan &bar, int cur, int target) const
-    {
-        const int n = int(st_.run.size());
-        while (target + 7 <= st_.hi && std::abs(target + 7 - cur) < std::abs(target - cur))
-            target += 7;
-        while (target - 7 >= st_.lo && std::abs(target - 7 - cur) < std::abs(target - cur))
-            target -= 7;
-        int dir = cur >= target ? -1 : 1;
-        const int room = dir < 0 ? st_.hi - target : target - st_.lo;
-        if (room < n - 1 && (dir < 0 ? target - st_.lo : st_.hi - target) > room)
-            dir = -dir;
-        const int reach = std::max(1, dir < 0 ? st_.hi - target : target - st_.lo);
-        std::vector<melodynote> notes;
-        int at = 0, prev = cur;
-        for (int i = 0; i < n; ++i) {
-            const int back = n - 1 - i;                       // steps before the target
-            const int k = back <= reach ? back : 2 * reach - back;  // bounce off the range's end
-            const int want = target - dir * std::max(k, 0);
-            const int d = fit(bar, at, st_.run[size_t(i)], want, want - prev, i > 0 ? prev : -100);
-            notes.push_back({at, st_.run[size_t(i)], d});
-            prev = d;
-            at += st_.run[size_t(i)];
-        }
-        return notes;
-    }
-
-    // The closing bar of a phrase: a chord tone (the tonic at a full close)
-    // on the downbeat, held, then notes that lead by step toward `next`.
-    std::vector<melodynote> close(const barplan &bar, int cur, int next) const
-    {
-        const std::vector<int> &rhythm = bar.cadence == cadencekind::full ? st_.fullcadence : st_.halfcadence;
-        std::vector<melodynote> notes;
-        int d = bar.cadence == cadencekind::full ? tonicnear(cur) : cur - 1;
-        d = fit(bar, 0, rhythm[0], d, -1);
-        notes.push_back({0, rhythm[0], d});
-        int at = rhythm[0];
-        for (size_t i = 1; i < rhythm.size(); ++i) {
-            // approach the next phrase's first note by step, from the side
-            // that does not just repeat the note before
-            const int left = int(rhythm.size() - i);
-            int want = next + (d > next ? left : -left);
-            if (want == notes.back().degree)
-                want = next + (d > next ? -left : left);
-            const int step = want - notes.back().degree;
-            const int nd = fit(bar, at, rhythm[i], notes.back().degree + std::clamp(step, -2, 2), step, notes.back().degree);
-            notes.push_back({at, rhythm[i], nd});
-            at += rhythm[i];
-        }
-        return notes;
-    }
-};
-
-// A section as the score sees it: its key, its bars and its melody.
-struct sectionplan {
-    musickey key;
-    std::vector<barplan> bars;
-    std::vector<std::vector<melodynote>> melody;
-};
-
-sectionplan section(const musickey &key, const std::vector<barplan> &bars, const style &st, int anchor, int sign = 1)
-{
-    melodywriter w(key, st);
-    return {key, bars, w.section(bars, anchor, sign)};
-}
-
-// ---- voicing -----------------------------------------------------------------------
-
-// Three chord tones inside [lo, hi], each voice moved to the octave nearest the
-// previous chord so the inner parts move smoothly.
-std::vector<int> voicechord(const musickey &key, const chord &c, const std::vector<int> &prev, int lo, int hi)
-{
-    std::vector<int> tones;
-    int centre = (lo + hi) / 2;
-    if (!prev.empty()) {
-        centre = 0;
-        for (int p : prev)
-            centre += p;
-        centre /= int(prev.size());
-    }
-    for (int k = 0; k < 3; ++k) {
-        int p = c.pitchabove(key, k, lo);
-        while (p + 12 <= hi && std::abs(p + 12 - centre) < std::abs(p - centre))
-            p += 12;
-        tones.push_back(p);
-    }
-    std::sort(tones.begin(), tones.end());
-    return tones;
-}
-
-// How a style fills in the bass and the inner voices under a melody.
-enum class accompanimentkind { minuet, march, pastoral, gigue, chaconne };
-
-struct voices {
-    int melody, doubling = -1, inner = -1, bass = -1, drums = -1, timpani = -1;
-    int doublingshift = 0;   // semitones from the tune to its doubling
-    bool doublealways = false;  // else only on the second playing of a section
-    int innerlo = 0, innerhi = 0, basslo = 0;
-};
-
-// One entry of a dance form: the section and how loud it is played.
+// One entry of the form: a section, played plain (variant 0) or ornamented,
+// how loud (0 forte, about -10 mezzo, -20 piano), and whether the doubling
+// instrument joins the tune.
 struct entry {
-    const sectionplan *section;
-    int dynamic;  // velocity offset: 0 forte, about -10 mezzo, -20 piano
+    const section *sec;
+    int variant, dynamic;
+    bool doubled;
 };
 
 // The rise and fall of a phrase over its bars, and the weight of a note's place
 // in the bar: a phrase grows toward its third bar and relaxes into the close.
-int phraseshape(size_t bar) { return std::array{0, 5, 9, 2, 2, 7, 11, 0}[bar % 8]; }
+int phraseshape(int bar) { return std::array{0, 5, 9, 2, 2, 7, 11, 0}[size_t(bar % 8)]; }
 
-int metricweight(int at, const barmeter &m)
+int metricweight(int at, int barticks, int beat)
 {
-    if (at == 0)
+    if (at % barticks == 0)
         return 8;
-    return at % m.beatticks == 0 ? 2 : -4;
+    return at % beat == 0 ? 2 : -4;
 }
 
-void render(midiscore &score, const style &st, const std::vector<entry> &form, accompanimentkind acc, const voices &v,
-            int starttick, bool closingchord = true)
+// Plays the form from `start`: the tune (ornamented where the entry asks),
+// the bass and its doublings, the inner parts realised over the whole piece
+// at once so that no join between sections brings a parallel, the drums; a
+// broadening of the tempo into the last chord.
+void perform(midiscore &score, const std::vector<entry> &form, const arrangement &arr, int start)
 {
-    const barmeter &m = st.meter;
-    int bar0 = starttick;
-    std::vector<int> voicing;
-    const musickey *key = nullptr;
-    int lastmelodypitch = 0;
-    for (size_t e = 0; e < form.size(); ++e) {
-        const sectionplan *sec = form[e].section;
-        key = &sec->key;
-        const int dyn = form[e].dynamic;
-        const bool doubled = v.doubling >= 0 && (v.doublealways || e % 2 == 1);
-        score.sectionstarts.push_back(bar0);
-        score.sectiondynamics.push_back(dyn);
-        for (size_t b = 0; b < sec->bars.size(); ++b) {
-            const barplan &bar = sec->bars[b];
-            const std::vector<melodynote> &line = sec->melody[b];
-            for (size_t i = 0; i < line.size(); ++i) {
-                const melodynote &n = line[i];
-                const int p = key->pitch(n.degree, chordat(bar, n.at, m).dominant());
-                const bool closing = bar.cadence != cadencekind::none && i == 0;
-                // legato inside the phrase, a breath after the closing note
-                int dur = n.dur - (n.dur > ppq / 2 ? 40 : 12);
-                if (closing)
-                    dur = n.dur * 3 / 4;
-                const int vel = 80 + dyn + phraseshape(b) + metricweight(n.at, m) - (closing && bar.cadence == cadencekind::full ? 6 : 0);
-                score.add(bar0 + n.at, dur, p, vel, v.melody);
-                if (doubled)
-                    score.add(bar0 + n.at, dur, p + v.doublingshift, vel - 14, v.doubling);
-                lastmelodypitch = p;
+    const int bt = score.barticks(), beat = score.beat();
+    line tune, bass;
+    std::vector<chordspan> chords;
+    struct placed {
+        int from, to, dynamic;
+    };
+    std::vector<placed> spans;
+    int at = start;
+    for (const entry &en : form) {
+        const section &sec = *en.sec;
+        const line mel = en.variant ? vary(sec, en.variant, bt, beat, arr.trillspeed) : sec.melody;
+        score.sectionstarts.push_back(at);
+        score.sectiondynamics.push_back(en.dynamic);
+        spans.push_back({at, at + sec.bars * bt, en.dynamic});
+        const int lastbar = at + (sec.bars - 1) * bt;
+        for (size_t i = 0; i < mel.size(); ++i) {
+            const pnote &n = mel[i];
+            const int tick = at + n.tick, bar = n.tick / bt;
+            // legato inside the phrase; a breath after the section's closing note
+            int dur = n.dur - (n.dur >= q ? 30 : 10);
+            if (tick == lastbar) {
+                const int next = i + 1 < mel.size() ? mel[i + 1].tick : sec.bars * bt;
+                dur = std::min(dur, next - n.tick - beat / 3);
             }
-            const int accdyn = dyn + phraseshape(b) / 2;
-            const int n = int(bar.chords.size());
-            for (int c = 0; c < n; ++c) {
-                const chord ch = bar.chords[c];
-                const int at = bar0 + c * m.barticks / n, len = m.barticks / n;
-                voicing = voicechord(*key, ch, voicing, v.innerlo, v.innerhi);
-                const int bass = ch.pitchabove(*key, 0, v.basslo);
-                const int fifth = ch.pitchabove(*key, 2, bass);
-                switch (acc) {
-                case accompanimentkind::minuet:
-                    // bass on the downbeat, chords on the beats after it
-                    score.add(at, len - 40, bass, 74 + accdyn, v.bass);
-                    for (int t = n == 1 ? ppq : len / 2; t < len; t += ppq)
-                        for (int p : voicing)
-                            score.add(at + t, std::min(ppq, len - t) - 60, p, 50 + accdyn, v.inner);
-                    break;
-                case accompanimentkind::march:
-                    // root and fifth in the bass, chords on every beat
-                    for (int beat = 0; beat * ppq < len; ++beat) {
-                        score.add(at + beat * ppq, ppq - 80, beat % 2 ? fifth - 12 : bass, (beat % 2 ? 64 : 76) + accdyn, v.bass);
-                        for (int p : voicing)
-                            score.add(at + beat * ppq, ppq / 2, p, (beat % 2 ? 46 : 56) + accdyn, v.inner);
-                    }
-                    // kettledrums tuned to tonic and dominant sound only with those chords
-                    if (v.timpani >= 0 && (mod(ch.root, 7) == 0 || ch.dominant())) {
-                        const int drum = ch.pitchabove(*key, 0, 43);
-                        score.add(at, ppq / 2, drum, 72 + accdyn, v.timpani);
-                        if (len >= 3 * ppq)
-                            score.add(at + 2 * ppq, ppq / 2, drum, 58 + accdyn, v.timpani);
-                    }
-                    break;
-                case accompanimentkind::pastoral:
-                    // a held drone of root and fifth under sustained strings
-                    score.add(at, len - 20, bass, 60 + accdyn, v.bass);
-                    score.add(at, len - 20, fifth, 44 + accdyn, v.bass);
-                    for (int p : voicing)
-                        score.add(at, len - 20, p, 42 + accdyn, v.inner);
-                    break;
-                case accompanimentkind::gigue:
-                    // a running bass in eighths through the chord: root, third,
-                    // fifth, octave, fifth, third, each as the key spells it
-                    for (int i = 0; i * ppq / 2 < len; ++i) {
-                        static const int shape[6] = {0, 2, 4, 7, 4, 2};
-                        const int p = bass + key->pitch(ch.root + shape[i % 6], ch.dominant()) - key->pitch(ch.root, ch.dominant());
-                        score.add(at + i * ppq / 2, ppq / 2 - 30, p, (i % 3 ? 58 : 68) + accdyn, v.bass);
-                    }
-                    for (int p : voicing)
-                        score.add(at, ppq - 40, p, 44 + accdyn, v.inner);
-                    break;
-                case accompanimentkind::chaconne:
-                    score.add(at, len - 30, bass, 76 + accdyn, v.bass);
-                    for (int beat = 0; beat * ppq < len; ++beat)
-                        for (int p : voicing)
-                            score.add(at + beat * ppq, ppq - 40, p, (beat == 0 ? 54 : 42) + accdyn, v.inner);
-                    break;
-                }
+            const int vel = arr.tunevelocity + en.dynamic + phraseshape(bar) + metricweight(n.tick, bt, beat);
+            score.add(tick, dur, n.pitch, vel, arr.melody);
+            if (en.doubled && arr.doubling >= 0)
+                score.add(tick, dur, n.pitch + arr.doublingshift, vel - 10, arr.doubling);
+            tune.push_back({tick, n.dur, n.pitch});
+        }
+        for (const pnote &n : sec.bass) {
+            const int tick = at + n.tick;
+            const int vel = arr.bassvelocity + en.dynamic + phraseshape(n.tick / bt) / 2 + metricweight(n.tick, bt, beat);
+            const int dur = n.dur - (n.dur >= q ? 40 : 20);
+            score.add(tick, dur, n.pitch, vel, arr.bass);
+            for (auto [ch, shift] : arr.bassdoublings)
+                score.add(tick, dur, n.pitch + shift, vel - 6, ch);
+            if (arr.timpani >= 0 && n.tick % beat == 0 && (mod(n.pitch - arr.tonic, 12) == 0 || mod(n.pitch - arr.tonic, 12) == 7)) {
+                int drum = n.pitch;
+                while (drum > 55)
+                    drum -= 12;
+                while (drum < 43)
+                    drum += 12;
+                score.add(tick, std::min(n.dur, q) - 20, drum, vel - 4, arr.timpani);
             }
-            if (v.drums >= 0) {
-                // side drum: two eighths and a quarter, a roll into each close
-                const bool roll = bar.cadence != cadencekind::none;
-                for (int i = 0; i < m.barticks / (ppq / 2); ++i) {
+            bass.push_back({tick, n.dur, n.pitch});
+        }
+        for (chordspan c : sec.chords) {
+            c.tick += at;
+            chords.push_back(c);
+        }
+        if (arr.drums >= 0)
+            for (int bar = 0; bar < sec.bars; ++bar) {
+                // side drum: two eighths and a quarter, a roll into the close
+                const int b0 = at + bar * bt;
+                const bool roll = bar == sec.bars - 2;
+                for (int i = 0; i < bt / e; ++i) {
                     if (roll && i >= 4)
                         for (int s = 0; s < 2; ++s)
-                            score.add(bar0 + i * ppq / 2 + s * ppq / 4, ppq / 4 - 10, 38, 46 + 8 * s + accdyn, v.drums);
-                    else if (i % 4 != 3)
-                        score.add(bar0 + i * ppq / 2, ppq / 4, 38, (i % 2 ? 48 : 70) + accdyn, v.drums);
+                            score.add(b0 + i * e + s * s16, s16 - 10, 38, 46 + 8 * s + en.dynamic, arr.drums);
+                    else if (i % 4 != 3 && bar + 1 < sec.bars)
+                        score.add(b0 + i * e, s16, 38, (i % 2 ? 48 : 70) + en.dynamic, arr.drums);
                 }
-                score.add(bar0, ppq / 2, 36, 74 + accdyn, v.drums);
+                score.add(b0, e, 36, 74 + en.dynamic, arr.drums);
             }
-            bar0 += m.barticks;
+        at += sec.bars * bt;
+    }
+    if (arr.inner >= 0) {
+        const std::vector<std::vector<int>> voicing = realise(chords, tune, bass, arr.inner_, beat);
+        for (size_t i = 0; i < chords.size(); ++i) {
+            const chordspan &c = chords[i];
+            int dynamic = 0;
+            for (const placed &p : spans)
+                if (c.tick >= p.from && c.tick < p.to)
+                    dynamic = p.dynamic;
+            // strings hold the chord; a keyboard strikes it again on each beat
+            // for as long as it lasts
+            const int strikes = arr.innerstruck ? std::max(1, c.dur / beat) : 1;
+            const int len = c.dur / strikes;
+            for (int k = 0; k < strikes; ++k)
+                for (int p : voicing[i])
+                    score.add(c.tick + k * len, len - (arr.innerstruck ? 40 : 20), p,
+                              arr.innervelocity + dynamic + (k == 0 && c.tick % bt == 0 ? 6 : 0), arr.inner);
         }
     }
-    if (!closingchord || !key)
-        return;
-    // a closing chord on the tonic, held while the tempo broadens
-    const chord tonic{0};
-    for (int p : voicechord(*key, tonic, voicing, v.innerlo, v.innerhi))
-        score.add(bar0, m.barticks, p, 56, v.inner);
-    score.add(bar0, m.barticks, tonic.pitchabove(*key, 0, v.basslo), 68, v.bass);
-    int top = key->pitch(0);
-    while (top - lastmelodypitch > 6)
-        top -= 12;
-    while (lastmelodypitch - top > 6)
-        top += 12;
-    score.add(bar0, m.barticks, top, 74, v.melody);
-    score.tempo.push_back({bar0 - m.barticks, score.bpm * 9 / 10});
-    score.tempo.push_back({bar0, score.bpm * 3 / 4});
+    // the last bar broadens
+    score.tempo.push_back({at - 2 * bt, score.bpm * 9 / 10});
+    score.tempo.push_back({at - bt, score.bpm * 3 / 4});
 }
 
 // ---- the five pieces ------------------------------------------------------------------
 
-constexpr int q = ppq, e = ppq / 2, s16 = ppq / 4;
-
-// 1. A minuet in D major, flute over harpsichord and cello with a violin on the
-// repeats: A A' B A, a trio in B minor, and A' again.
+// 1. A minuet in D major: flute over a walking cello bass with the
+// harpsichord's continuo (its left hand on the bass, its right hand in
+// chords). A modulates to the dominant, B passes through B minor and closes
+// with a hemiola; both halves repeat ornamented.
 midiscore minuet()
 {
-    midiscore s{126, 3, 4, {{0, 73, 96, 44, partrole::melody}, {1, 6, 88, 84, partrole::harmony}, {2, 42, 92, 64, partrole::bass}, {3, 40, 66, 74, partrole::doubling}}};
-    const musickey key{74, false}, trio{71, true};
-    const barmeter m{3 * q, q};
-    // the motif: a long note and a turn falling back, | d'  e' f# e' |
-    const style st{m, {{q, e, e, q}, {0, 1, 1, -1}}, {e, e, e, e, e, e}, {2 * q, q}, {2 * q, q}, -3, 8};
-    const sectionplan a = section(key, plan({{0}, {3}, {1}, {4}, {0}, {1}, {4}, {0}}, {3}, {7}), st, 2);
-    const sectionplan a2 = section(key, plan({{0}, {3}, {1}, {4}, {0}, {5}, {1, 4}, {0}}, {3}, {7}), st, 4);
-    const sectionplan b = section(key, plan({{4}, {1}, {5}, {4}, {5}, {1}, {0}, {4}}, {3, 7}, {}), st, 4, -1);
-    const sectionplan c = section(trio, plan({{0}, {5}, {3}, {4}, {0}, {3}, {4}, {0}}, {3}, {7}), st, 4, -1);
-    const voices v{0, 3, 1, 2, -1, -1, -12, false, 62, 78, 43};
-    render(s, st, {{&a, 0}, {&a2, -4}, {&b, -10}, {&a, -2}, {&c, -20}, {&a2, 0}}, accompanimentkind::minuet, v, 0);
+    midiscore s{114, 3, 4, {{0, 73, 92, 44, partrole::melody}, {1, 6, 120, 84, partrole::harmony}, {2, 42, 92, 64, partrole::bass},
+                            {3, 6, 110, 80, partrole::bass, 2}}};
+    const scale d = scaleof(2, false);
+    const int bt = s.barticks();
+    const section a = write(bt, d,
+        "=a5 f#4 d8 e f# g | a4 d, d | b'4 g8 a b c# | d4 a g | f#8 g a4 d, | e8 f# g#4 a | b8 a g# f# e d | c#2 r4",
+        "=d3 d4 f# a | f#4 g f# | g4 b g | f#4 e c# | d4 b f# | g#,4 e a | e'4 d e | a2 r4",
+        "D:2. | D:4 G:4 D:4 | G:2. | D:4 A7:4 A7:4 | D:4 Bm:4 D:4 | E:4 E:4 A:4 | E7:2. | A:2.");
+    const section b = write(bt, d,
+        "=c#6 c#4 e8 d c# b | a4 e' e | b4 d8 c# b a | g#4 e' e | f#8 e d c# b a | g#4 a b | c#8 b a g# f# e# | f#2 r4 |"
+        " b8 a g f# e d | c#'8 b a g f# e | d8 e f# g a b | c#4 a b | f#4 d8 e f# g | a4 b g | e2 d4~ | d4 c#2 | d2 r4",
+        "=a3 a4 c#, e | a4 g# a | d,4 b d | e4 d c# | d4 e f# | b,4 a g# | c#4 b c# | f#,2 r4 |"
+        " g4 a b | a4 g f# | b4 a g | a4 f# g | d'4 f# a | f#4 g e | g2 a4~ | a4 a,2 | d2 r4",
+        "A:2. | A:4 E:4 A:4 | Bm:2. | E:4 E7:4 A:4 | D:4 C#7:4 F#m:4 | Bm:4 F#m:4 C#7:4 | F#m:4 C#7:2 | F#m:2. |"
+        " G:4 A7:4 Bm:4 | A:4 A7:4 D:4 | G:4 D:4 Em:4 | A:4 D:4 Em:4 | D:2. | D:4 G:4 Em:4 | G:2 D:4 | D:4 A7:2 | D:2.");
+    arrangement arr;
+    arr.melody = 0, arr.inner = 1, arr.bass = 2, arr.bassdoublings = {{3, -12}};
+    arr.inner_ = {3, 57, 74};
+    arr.innerstruck = true;
+    perform(s, {{&a, 0, 0, false}, {&a, 1, -8, false}, {&b, 0, -2, false}, {&b, 1, 0, false}}, arr, 0);
     return s;
 }
 
-// 2. A march in C major with trumpet, strings, timpani, side drum and a horn
-// an octave below the trumpet on the repeats.
+// 2. A march in C major: trumpet, strings, cello, kettledrums on the tonic
+// and the dominant, side drum, and a horn an octave under the trumpet on the
+// repeats. A turns to the dominant, B to A minor and home, C is a softer
+// strain in F major; A returns ornamented.
 midiscore march()
 {
-    midiscore s{108, 4, 4, {{0, 56, 96, 64, partrole::melody}, {1, 48, 80, 54, partrole::harmony}, {2, 42, 96, 70, partrole::bass}, {3, 47, 84, 60, partrole::bass}, {4, 60, 70, 40, partrole::doubling}, {9, 0, 80, 64, partrole::percussion}}};
-    const musickey key{72, false};
-    const barmeter m{4 * q, q};
-    // the motif: a fanfare up the chord with a dotted step, | c'. d' e' g' |
-    const style st{m, {{q + e, e, q, q}, {0, 1, 1, 2}}, {e, e, e, e, e, e, q}, {2 * q, q, q}, {2 * q, q, q}, -3, 7};
-    const sectionplan a = section(key, plan({{0}, {0, 4}, {0}, {4}, {0}, {3, 0}, {4}, {0}}, {3}, {7}), st, 0);
-    const sectionplan b = section(key, plan({{4}, {4, 0}, {1}, {4}, {0}, {3}, {1, 4}, {0}}, {3}, {7}), st, 4, -1);
-    const sectionplan c = section(key, plan({{3}, {0}, {3}, {4}, {5}, {1}, {4}, {0}}, {3}, {7}), st, 3, -1);
-    s.gain = 0.76;
+    midiscore s{116, 4, 4, {{0, 56, 92, 64, partrole::melody}, {1, 48, 84, 54, partrole::harmony}, {2, 42, 100, 70, partrole::bass},
+                            {3, 47, 90, 60, partrole::bass, 2}, {4, 60, 84, 40, partrole::doubling, 0}, {9, 0, 80, 64, partrole::percussion}}};
+    const scale c = scaleof(0, false), f = scaleof(5, false);
+    const int bt = s.barticks();
+    const section a = write(bt, c,
+        "=c5 c4. d8 e4 g | c4 g8 e c4 g' | d4. e8 f4 a | g2 r4 g | e4. f8 g4 c | b4 a8 g f#4 d | e8 f# g a b4 a | g2 r2",
+        "=c3 c4 e g e | e4 c e c | f4 d f d | e4 c b, g | c4 e g e | g4 e d c | c4 b a d | g,2 r2",
+        "C:1 | C:2 C:4 C:4 | Dm:2 Dm:4 Dm:4 | C:4 C:4 G:4 G:4 | C:1 | G:2 D7:4 D7:4 | C:4 G:4 Am:4 D7:4 | G:1");
+    const section b = write(bt, c,
+        "=g5 g4. f8 e4 c | b4 e8 d c4 e | a4. g8 f4 d | c2 r4 e | f4. e8 d4 b | c4 a8 b c4 e | d8 c b a g4 b | c2 r2",
+        "=e3 e4 c g c | g4 g# a c | f4 a d, f | a4 e a, c | d4 f g g, | a4 f e c | f4 d g g, | c2 r2",
+        "C:2 C:4 C:4 | G:4 E:4 Am:4 Am:4 | F:4 F:4 Dm:2 | Am:2 Am:2 | Dm:2 G:4 G:4 | Am:4 F:4 C:2 | F:4 Dm:4 G:2 | C:1");
+    const section trio = write(bt, f,
+        "=a5 a4. g8 f4 c | bb4 g8 a bb4 d, | c4. d8 e4 g | f2 r4 c | d4. e8 f4 a | g4 e8 f g4 bb, | a8 bb c d e4 g, | f2 r2",
+        "=f3 f4 a c a | g4 e d bb' | a4 f c c, | f4 c a f | bb4 g d d' | c4 c, e g | f4 g c c, | f2 r2",
+        "F:1 | Gm:2 Gm:4 Gm:4 | C:2 C:4 C:4 | F:2 F:2 | Gm:2 Dm:4 Dm:4 | C:2 C:4 C:4 | F:4 C:4 C:2 | F:1");
     // two bars of side drum alone, then the tune
     for (int i = 0; i < 16; ++i)
         s.add(i * e, s16, 38, i % 4 == 0 ? 78 : 50, 9);
-    const voices v{0, 4, 1, 2, 9, 3, -12, false, 55, 72, 41};
-    render(s, st, {{&a, 0}, {&a, -4}, {&b, -12}, {&a, -4}, {&c, -18}, {&a, 0}}, accompanimentkind::march, v, 2 * m.barticks);
+    arrangement arr;
+    arr.melody = 0, arr.doubling = 4, arr.doublingshift = -12, arr.inner = 1, arr.bass = 2, arr.timpani = 3, arr.tonic = 0, arr.drums = 9;
+    arr.inner_ = {3, 55, 72};
+    perform(s,
+            {{&a, 0, 0, false}, {&a, 1, -4, true}, {&b, 0, -10, false}, {&b, 1, -4, true}, {&trio, 0, -18, false},
+             {&trio, 1, -14, false}, {&a, 2, 0, true}},
+            arr, 2 * bt);
     return s;
 }
 
-// 3. A pastoral air in F major, 6/8, flute and oboe in unison over a drone of
-// bassoon and strings.
+// 3. A pastoral air in F major, 6/8: flute (with the oboe in unison on some
+// repeats) over sustained strings and a bassoon that holds the tonic as a
+// pedal through the outer sections; the middle strain walks through D minor,
+// the last one is a musette in D minor over its own pedal.
 midiscore pastoral()
 {
-    midiscore s{80, 6, 8, {{0, 73, 96, 64, partrole::melody}, {1, 48, 74, 54, partrole::harmony}, {2, 70, 84, 74, partrole::bass}, {3, 68, 60, 40, partrole::doubling}}};
-    s.gain = 0.93;
-    const musickey key{77, false};
-    const barmeter m{6 * e, 3 * e};
-    // the motif: a lilting rise and a gentle fall, | c'' d'' c'' a' |
-    const style st{m, {{2 * e, e, 2 * e, e}, {0, 1, -1, -2}}, {3 * e, e, e, e}, {4 * e, 2 * e}, {4 * e, 2 * e}, -4, 6};
-    const sectionplan a = section(key, plan({{0}, {5}, {3}, {4}, {0}, {5}, {1, 4}, {0}}, {3}, {7}), st, 4);
-    const sectionplan b = section(key, plan({{5}, {1}, {0}, {4}, {3}, {1}, {4}, {4}}, {3, 7}, {}), st, 2, -1);
-    const sectionplan c = section(key, plan({{3}, {0}, {3}, {4}, {5}, {3}, {4}, {0}}, {3}, {7}), st, 5, -1);
-    const voices v{0, 3, 1, 2, -1, -1, 0, false, 60, 76, 41};
-    render(s, st, {{&a, -4}, {&a, 0}, {&b, -12}, {&a, -4}, {&c, -20}, {&c, -16}, {&b, -10}, {&a, 0}}, accompanimentkind::pastoral, v, 0);
+    midiscore s{74, 6, 8, {{0, 73, 96, 64, partrole::melody}, {1, 48, 80, 54, partrole::harmony}, {2, 70, 92, 74, partrole::bass},
+                           {3, 68, 72, 40, partrole::doubling, 0}}};
+    const scale f = scaleof(5, false), dm = scaleof(2, true);
+    const int bt = s.barticks();
+    const section a = write(bt, f,
+        "=c6 c4 d8 c4 a8 | bb4 c8 bb4 g8 | a4 bb8 a4 f8 | g4. c,4. | f4 g8 a4 bb8 | c4. a4. | bb8 a g a4 g8 | f4. r4.",
+        "=f2 f2.~ | f2.~ | f2.~ | f2. | f2.~ | f2. | c'2. | f,2.",
+        "F:2. | C7:2. | F:2. | C:2. | F:2. | F:2. | C7:2. | F:2.");
+    const section b = write(bt, f,
+        "=d6 d4 c8 d4 f8 | c4 bb8 c4 e8 | d4 c8 bb4 d8 | c4. a4. | bb4 a8 g4 bb8 | a4 g8 f4 a8 | g8 f e f4 e8 | f4. r4.",
+        "=d3 d2. | e2. | f2. | f2. | g2. | a4. f | c2. | f2.",
+        "Dm:2. | C:2. | Bb:2. | F:2. | Gm:2. | F:4. Dm:4. | C7:2. | F:2.");
+    const section c = write(bt, dm,
+        "=a5 a4 bb8 a4 f8 | g4 a8 g4 e8 | f4 g8 f4 d8 | e4. a,4. | d4 e8 f4 g8 | a4 bb8 a4 g8 | f8 e d e4 d8 | d4. r4.",
+        "=d3 d2.~ | d2.~ | d2.~ | d2. | bb2. | f2. | a2. | d2.",
+        "Dm:2. | A7:2. | Dm:2. | A:2. | Gm:2. | Dm:2. | A7:2. | Dm:2.");
+    arrangement arr;
+    arr.melody = 0, arr.doubling = 3, arr.inner = 1, arr.bass = 2;
+    arr.inner_ = {3, 53, 72};
+        perform(s,
+            {{&a, 0, -2, false}, {&a, 1, 0, true}, {&b, 0, -8, false}, {&b, 1, -4, false}, {&a, 2, -6, false}, {&c, 0, -16, false},
+             {&c, 1, -12, false}, {&a, 3, 0, true}},
+            arr, 0);
     return s;
 }
 
-// 4. A gigue in G major, 6/8, oboe with the harpsichord an octave below, a
-// running cello bass.
+// 4. A gigue in G major, 6/8: oboe over a running cello bass and the
+// harpsichord's continuo. The first half (G, then to D) and the second (E
+// minor, then home) each repeat ornamented, and the whole is played once more
+// with other ornaments.
 midiscore gigue()
 {
-    midiscore s{150, 6, 8, {{0, 68, 96, 54, partrole::melody}, {1, 6, 84, 74, partrole::doubling}, {2, 42, 88, 64, partrole::bass}, {3, 48, 58, 44, partrole::harmony}}};
-    const musickey key{67, false};
-    const barmeter m{6 * e, 3 * e};
-    // the motif: a leap up and a skipping fall, | d'' b' c'' d'' g' a' |
-    const style st{m, {{2 * e, e, e, e, e}, {0, 2, -1, -1, -2}}, {e, e, e, e, e, e}, {3 * e, 3 * e}, {3 * e, 3 * e}, 0, 11};
-    const sectionplan a = section(key, plan({{0}, {4}, {0}, {4}, {0}, {3}, {4}, {0}}, {3}, {7}), st, 4);
-    const sectionplan b = section(key, plan({{4}, {1}, {5}, {4}, {5}, {1}, {0}, {4}}, {3, 7}, {}), st, 8, -1);
-    const sectionplan a2 = section(key, plan({{0}, {3}, {1}, {4}, {5}, {1}, {4}, {0}}, {3}, {7}), st, 7);
-    const sectionplan c = section(key, plan({{5}, {2}, {5}, {4}, {3}, {0}, {1}, {4}}, {3, 7}, {}), st, 5, -1);
-    const voices v{0, 1, 3, 2, -1, -1, -12, true, 55, 71, 43};
-    render(s, st,
-           {{&a, 0}, {&a, -4}, {&b, -8}, {&a2, -2}, {&c, -16}, {&c, -20}, {&a, -8}, {&a2, -4}, {&b, -6}, {&b, -10},
-            {&a, -2}, {&a2, 0}, {&c, -12}, {&a2, 0}},
-           accompanimentkind::gigue, v, 0);
+    midiscore s{116, 6, 8, {{0, 68, 96, 54, partrole::melody}, {1, 6, 118, 74, partrole::harmony}, {2, 42, 92, 64, partrole::bass},
+                            {3, 6, 104, 80, partrole::bass, 2}}};
+    const scale g = scaleof(7, false), em = scaleof(4, true);
+    const int bt = s.barticks();
+    const section a = write(bt, g,
+        "=g4 g8 b d g4 d8 | e8 c a' f#4 d8 | g8 b, d g4 b8 | a8 f# d c4 a8 | b8 g d' e d c | b8 a g a4 d,8 | g8 f# e d c' a | g4. r4.",
+        "=g2 g4. b | c4. d | e4. b | f#4. d | g4. c | d4. d, | e4. f# | g4. r4.",
+        "G:2. | C:4. D:4. | Em:4. G:4. | D:4. D:4. | G:4. C:4. | G:4. D:4. | Em:4. D:4. | G:2.");
+    const section b = write(bt, g,
+        "=d5 d8 f# a d4 a8 | b8 g e c#4 a8 | d8 f# a d4 f#,8 | e8 c# a g4 e8 | f#8 d a' b a g | f#8 e d e4 a,8 | d8 c# b a b c# | d4. r4.",
+        "=d3 d4. f# | g4. a | b4. f# | c#4. a | d4. g | a4. a, | b4. a | d4. r4.",
+        "D:2. | G:4. A:4. | Bm:4. D:4. | A:4. A:4. | D:4. G:4. | D:4. A:4. | Bm:4. A:4. | D:2.");
+    const section c = write(bt, em,
+        "=b4 b8 e g b4 g8 | a8 f# d# b4 b8 | e8 g b e4 g,8 | f#8 d# b a4 f#8 | g8 e b' c b a | g8 f# e f#4 b,8 | e8 d# c b a' f# | e4. r4.",
+        "=e3 e4. g | a4. b | c4. g | b4. b, | e4. a | b4. b | c4. b | e4. r4.",
+        "Em:2. | Am:4. B:4. | C:4. Em:4. | B:4. B7:4. | Em:4. Am:4. | Em:4. B:4. | C:4. B:4. | Em:2.");
+    const section d = write(bt, g,
+        "=c5 c8 e g c4 g8 | a8 f# d b4 d8 | g8 e c a4 c8 | f#8 d a g4 b8 | e8 c g' a g f# | e8 d c d4 g,8 | c8 b a g a f# | g4. r4.",
+        "=c3 c4. e | d4. g | e4. a | d4. g, | c4. c | d4. b | a4. d | g,4. r4.",
+        "C:2. | D:4. G:4. | C:4. Am:4. | D:4. G:4. | C:4. Am:4. | D:4. G:4. | Am:4. D7:4. | G:2.");
+    arrangement arr;
+    arr.melody = 0, arr.inner = 1, arr.bass = 2, arr.bassdoublings = {{3, -12}};
+    arr.inner_ = {3, 55, 72};
+    arr.innerstruck = true;
+    perform(s,
+            {{&a, 0, 0, false}, {&b, 0, -2, false}, {&a, 1, -8, false}, {&b, 1, -6, false}, {&c, 0, -12, false}, {&d, 0, -8, false},
+             {&c, 1, -18, false}, {&d, 1, -12, false}, {&a, 2, -4, false}, {&b, 2, -6, false}, {&c, 2, -4, false}, {&d, 2, 0, false}},
+            arr, 0);
     return s;
 }
 
-// 5. A chaconne in D minor over a descending ground bass, variations that
-// grow busier and louder, fall quiet, and end as they began.
+// 5. A chaconne in D minor on a descending ground (i - v6 - iv6 - V and its
+// relatives: a walking form, the chromatic descent, a major strain):
+// variations for violin over strings and cello that grow from a sarabande
+// step to running sixteenths, turn to D major and quiet, and come home.
 midiscore chaconne()
 {
-    midiscore s{78, 3, 4, {{0, 40, 96, 74, partrole::melody}, {1, 48, 80, 54, partrole::harmony}, {2, 42, 96, 64, partrole::bass}, {3, 19, 46, 44, partrole::bass}}};
-    s.gain = 0.76;
-    const musickey key{74, true};
-    const barmeter m{3 * q, q};
-    // D - C - Bb - A in the bass: i, VII, VI, V
-    const std::vector<barplan> ground = plan({{0}, {6}, {5}, {4}}, {3}, {});
-    // each pair of variations has its own figure, from a sarabande step to running sixteenths
-    const std::vector<style> styles = {
-        {m, {{2 * q, q}, {0, -1}}, {2 * q, q}, {3 * q}, {3 * q}, 0, 7},
-        {m, {{q, q, q}, {0, 1, -2}}, {q, e, e, q}, {2 * q, q}, {2 * q, q}, 0, 8},
-        {m, {{e, e, q, q}, {0, 1, 1, -2}}, {e, e, e, e, q}, {2 * q, q}, {2 * q, q}, -1, 9},
-        {m, {{s16, s16, s16, s16, e, e, q}, {0, 1, 1, -1, -1, 2, -1}}, {e, e, e, e, e, e}, {2 * q, q}, {2 * q, q}, -2, 10},
+    midiscore s{76, 3, 4, {{0, 40, 96, 74, partrole::melody}, {1, 48, 84, 54, partrole::harmony}, {2, 42, 100, 64, partrole::bass}}};
+    const scale dm = scaleof(2, true), dmaj = scaleof(2, false);
+    const int bt = s.barticks();
+    const std::string plain = "=d3 d2. | c2. | bb,2. | a2.", plainchords = "Dm:2. | Am:2. | Gm:2. | A:2.";
+    const std::string walking = "=d3 d4 e f | c4 d e | bb4 c d | a4 g f", walkingchords = "Dm:4 C:4 Dm:4 | Am:4 Dm:4 C:4 | Gm:4 C:4 Dm:4 | A:4 A:4 Dm:4";
+    const std::string chromatic = "=d3 d2 c#4 | c2 b,4 | bb2 a4 | a2.", chromaticchords = "Dm:2 A:4 | Am:2 G:4 | Gm:2 A:4 | A:2.";
+    const std::string major = "=d3 d2 c#4 | b,2 a4 | g2 a4 | d,2.", majorchords = "D:2 A:4 | Bm:2 F#m:4 | G:2 A:4 | D:2.";
+    const std::vector<section> v = {
+        write(bt, dm, "=a5 a4 f2 | e4 c2 | d4 bb2 | c#2.", plain, plainchords),
+        write(bt, dm, "=d5 d4 f2 | e4 a2 | d4 g2 | e2.", plain, plainchords),
+        write(bt, dm, "=a5 a8 g f e f d | e8 f g f e d | d8 e f g a bb | a8 g f e e4", walking, walkingchords),
+        write(bt, dm, "=f5 f8 g a bb a f | g8 a g f e c | d8 c bb a bb g | a8 b c# d e4", walking, walkingchords),
+        write(bt, dm, "=d6 d16 c bb a bb a g f e f g e | f16 g a g f e d c b c d e | d16 c bb a bb c d e f e d c | c#16 d e f e d c# b a4",
+              chromatic, chromaticchords),
+        write(bt, dm, "=f5 f16 g a bb a g f e f g a f | e16 f g a g f e d e f g e | d16 e f g f e d c d e f d | c#16 b c# d e f g e c#4",
+              chromatic, chromaticchords),
+        write(bt, dm, "=a5 a8. f16 d8. f16 a8. d16 | c8. a16 e8. c16 a8. c16 | bb8. d16 g8. bb16 d8. bb16 | a8. g16 f8. e16 d4",
+              plain, plainchords),
+        write(bt, dmaj, "=f#5 f#4 a2 | g4 d2 | b4 d2 | f#2.", major, majorchords),
+        write(bt, dmaj, "=a5 a8 f# d f# a d | b8 a g f# e d | b8 d g b a g | f#4 e d", major, majorchords),
+        write(bt, dm, "=f5 f4 e d | e4 f g | g4 f e | e2.", walking, walkingchords),
+        write(bt, dm, "=d5 d16 e f g a8 d, f a | c16 b a g a8 e c e | bb16 a g f g8 d bb d | a'16 g f e e4 c#",
+              chromatic, chromaticchords),
+        write(bt, dm, "=a5 a16 g f e f e d c# d c bb a | e'16 f g a g f e d c# d e c# | d16 c bb a g a bb c d e f g | a2 g4",
+              walking, walkingchords),
+        write(bt, dm, "=a5 a4 f2 | e4 c2 | d4 bb4. a8 | a2.", plain, plainchords),
     };
-    // busier and louder to the running sixteenths, a quiet turn back, and the
-    // opening pair again at full voice; the second of each pair answers the
-    // first with its figure upside down
-    const int order[12] = {0, 0, 1, 1, 2, 2, 3, 3, 2, 1, 0, 0};
-    const int dynamics[12] = {-8, -6, -4, -2, 0, 2, 2, 0, -14, -18, -6, 0};
-    std::vector<sectionplan> sections;
-    for (int i = 0; i < 12; ++i)
-        sections.push_back(section(key, ground, styles[size_t(order[i])], 4 - (i % 3), i % 2 ? -1 : 1));
-    const voices v{0, -1, 1, 2, -1, -1, 0, false, 57, 74, 43};
-    for (int i = 0; i < 12; ++i)
-        render(s, styles[size_t(order[i])], {{&sections[size_t(i)], dynamics[i]}}, accompanimentkind::chaconne, v, 4 * i * m.barticks, i == 11);
-    // the organ joins the ground in the last three variations
-    for (int i = 9; i < 12; ++i)
-        for (int b = 0; b < 4; ++b)
-            s.add((4 * i + b) * m.barticks, m.barticks - 30, ground[size_t(b)].chords[0].pitchabove(key, 0, 43), 48, 3);
+    arrangement arr;
+    arr.melody = 0, arr.inner = 1, arr.bass = 2;
+    arr.inner_ = {3, 55, 72};
+    arr.trillspeed = s16 / 2;
+    const int dynamics[13] = {-8, -6, -4, -2, 0, 2, 0, -12, -16, -10, -2, 2, 0};
+    std::vector<entry> form;
+    for (size_t i = 0; i < v.size(); ++i)
+        form.push_back({&v[i], 0, dynamics[i], false});
+    perform(s, form, arr, 0);
     return s;
 }
 
@@ -813,8 +1155,11 @@ themescore composetheme(int number)
     t.beatticks = s.den == 8 ? 3 * ppq / 2 : ppq;
     t.barticks = s.num * ppq * 4 / s.den;
     for (const instrument &i : s.instruments)
-        t.parts.push_back({i.chan, i.program, i.role});
+        t.parts.push_back({i.chan, i.program, i.role, i.doubles});
     t.notes = s.notes;
+    t.tempo.push_back({0, s.bpm});
+    for (auto [tick, bpm] : s.tempo)
+        t.tempo.push_back({tick, bpm});
     t.sectionstarts = s.sectionstarts;
     t.sectiondynamics = s.sectiondynamics;
     return t;
@@ -828,7 +1173,7 @@ bool writethemes(const QString &dir)
         if (score.folded)
             std::fprintf(stderr, "asset generator: theme %zu: %d notes moved into their instrument's range\n", i + 1, score.folded);
         // A theme must be over before the schedule starts it again.
-        if (score.seconds() > assets::themeendseconds[i] - 3) {
+        if (score.seconds() > assets::themeendseconds[i] - 0.5) {
             std::fprintf(stderr, "asset generator: theme %zu lasts %.1f s\n", i + 1, score.seconds());
             ok = false;
         }

@@ -1,11 +1,14 @@
 // The five themes as the generator composes them: consonant on the beat,
 // every part inside its instrument's range, built on a motif that comes back,
 // and phrased with dynamics rather than played at one level.
+#include "assets/picturefiles.h"
 #include "gen/audio.h"
 
+#include <fluidsynth.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -201,4 +204,340 @@ TEST(Themes, PhrasesSwellAndBreatheAndTheMiddleIsSofter)
             EXPECT_GE((closing + 1)->tick - (closing->tick + closing->dur), s.beatticks / 4) << "bar " << lastBar / s.barticks;
         }
     }
+}
+
+// ---- counterpoint, variety and balance -----------------------------------------------
+
+namespace {
+
+double secondsAt(const themescore &s, int tick)
+{
+    double sec = 0;
+    for (size_t i = 0; i < s.tempo.size(); ++i) {
+        const int from = s.tempo[i].tick;
+        const int to = i + 1 < s.tempo.size() ? std::min(tick, s.tempo[i + 1].tick) : tick;
+        if (to > from)
+            sec += (to - from) * 60.0 / (s.ticksperquarter * s.tempo[i].bpm);
+    }
+    return sec;
+}
+
+int endTick(const themescore &s)
+{
+    int end = 0;
+    for (const themenote &n : s.notes)
+        end = std::max(end, n.tick + n.dur);
+    return end;
+}
+
+// The pitches a part sounds at `tick`, low to high: the notes held there, or
+// after a short breath the notes last begun (a detached note still leads on).
+std::vector<int> soundingAt(const std::vector<themenote> &part, int tick, int breath)
+{
+    std::vector<int> held;
+    int last = -1;
+    for (const themenote &n : part) {
+        if (n.tick <= tick && tick < n.tick + n.dur)
+            held.push_back(n.pitch);
+        if (n.tick <= tick)
+            last = std::max(last, n.tick);
+    }
+    if (held.empty() && last >= 0)
+        for (const themenote &n : part)
+            if (n.tick == last && n.tick + n.dur + breath >= tick)
+                held.push_back(n.pitch);
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+    return held;
+}
+
+// Each voice of `from` paired with the voice it moves to in `to`: by place
+// when both chords have as many notes, else each note of the smaller chord
+// with the nearest of the larger.
+std::vector<std::pair<int, int>> voiceMoves(const std::vector<int> &from, const std::vector<int> &to)
+{
+    std::vector<std::pair<int, int>> moves;
+    if (from.size() == to.size()) {
+        for (size_t i = 0; i < from.size(); ++i)
+            moves.push_back({from[i], to[i]});
+        return moves;
+    }
+    const bool fewerBefore = from.size() < to.size();
+    for (int p : fewerBefore ? from : to) {
+        int best = -1000;
+        for (int o : fewerBefore ? to : from)
+            if (std::abs(o - p) < std::abs(best - p))
+                best = o;
+        moves.push_back(fewerBefore ? std::pair{p, best} : std::pair{best, p});
+    }
+    return moves;
+}
+
+bool perfect(int a, int b) { return std::abs(a - b) % 12 == 0 || std::abs(a - b) % 12 == 7; }
+
+// Two voices that move the same way from one perfect fifth or octave (or
+// unison) to another of the same kind.
+bool parallel(std::pair<int, int> a, std::pair<int, int> b)
+{
+    if (a.first == a.second || b.first == b.second || (a.second > a.first) != (b.second > b.first))
+        return false;
+    return perfect(a.first, b.first) && std::abs(a.first - b.first) % 12 == std::abs(a.second - b.second) % 12;
+}
+
+struct Parallels {
+    int count = 0;
+    std::string where;  // the first few, as "bar: channel/channel"
+};
+
+// Parallel fifths and octaves between independent voices: between every two
+// parts that are not one the other's doubling, and between the voices of one
+// part that plays chords.
+Parallels parallelsIn(const themescore &s)
+{
+    std::map<int, std::vector<themenote>> parts;
+    for (const themenote &n : s.notes)
+        parts[n.channel].push_back(n);
+    std::vector<themepart> pitchedParts;
+    for (const themepart &p : s.parts)
+        if (pitched(p.role) && parts.count(p.channel))
+            pitchedParts.push_back(p);
+    const int breath = s.beatticks / 2;
+    Parallels found;
+    auto note = [&](int tick, int a, int b) {
+        if (found.count++ < 6)
+            found.where += " bar " + std::to_string(tick / s.barticks + 1) + ": " + std::to_string(a) + "/" + std::to_string(b);
+    };
+    for (size_t i = 0; i < pitchedParts.size(); ++i)
+        for (size_t j = i; j < pitchedParts.size(); ++j) {
+            const themepart &a = pitchedParts[i], &b = pitchedParts[j];
+            if (a.doubles == b.channel || b.doubles == a.channel)
+                continue;
+            std::set<int> ticks;
+            for (const themenote &n : parts[a.channel])
+                ticks.insert(n.tick);
+            for (const themenote &n : parts[b.channel])
+                ticks.insert(n.tick);
+            std::vector<int> prevA, prevB;
+            for (int t : ticks) {
+                const std::vector<int> nowA = soundingAt(parts[a.channel], t, breath);
+                const std::vector<int> nowB = i == j ? nowA : soundingAt(parts[b.channel], t, breath);
+                const auto movesA = voiceMoves(prevA, nowA), movesB = voiceMoves(prevB, nowB);
+                bool any = false;
+                for (size_t x = 0; x < movesA.size() && !any; ++x)
+                    for (size_t y = i == j ? x + 1 : 0; y < movesB.size() && !any; ++y)
+                        any = parallel(movesA[x], movesB[y]);
+                if (any)
+                    note(t, a.channel, b.channel);
+                prevA = nowA;
+                prevB = nowB;
+            }
+        }
+    return found;
+}
+
+// The share of the tune's bars that play again, note for note, a bar heard before.
+double literalRepetition(const themescore &s)
+{
+    std::map<int, std::vector<std::pair<int, int>>> bars;
+    for (const themenote &n : melody(s))
+        bars[n.tick / s.barticks].push_back({n.tick % s.barticks, n.pitch});
+    std::set<std::vector<std::pair<int, int>>> heard;
+    int repeats = 0;
+    for (const auto &[bar, notes] : bars)
+        repeats += !heard.insert(notes).second;
+    return bars.empty() ? 0 : double(repeats) / double(bars.size());
+}
+
+}  // namespace
+
+TEST(Themes, IndependentPartsNeverMoveInParallelFifthsOrOctaves)
+{
+    for (const Theme &t : themes) {
+        SCOPED_TRACE(t.name);
+        const Parallels p = parallelsIn(composetheme(t.number));
+        EXPECT_EQ(p.count, 0) << p.where;
+    }
+}
+
+TEST(Themes, FewerThanFourInTenBarsOfTheTuneRepeatAnEarlierBarNoteForNote)
+{
+    for (const Theme &t : themes) {
+        SCOPED_TRACE(t.name);
+        EXPECT_LT(literalRepetition(composetheme(t.number)), 0.4);
+    }
+}
+
+// ---- the themes as the game's synthesiser plays them ----------------------------------
+
+namespace {
+
+constexpr int renderRate = 44100;
+
+// A theme file played through FluidSynth with the game's soundfont: the mix,
+// and the energy of each MIDI channel in each bar, every channel on an output
+// of its own (dry: no reverb or chorus).
+struct Rendering {
+    std::vector<float> left, right;
+    std::map<int, std::vector<double>> barEnergy;  // channel -> bar -> sum of squares
+};
+
+Rendering renderTheme(const themescore &s, const std::string &file)
+{
+    Rendering r;
+    fluid_settings_t *settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.sample-rate", renderRate);
+    fluid_settings_setint(settings, "synth.audio-channels", 16);
+    fluid_settings_setint(settings, "synth.audio-groups", 16);
+    fluid_settings_setint(settings, "synth.reverb.active", 0);
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    fluid_synth_t *synth = new_fluid_synth(settings);
+    fluid_player_t *player = new_fluid_player(synth);
+    if (fluid_synth_sfload(synth, "/usr/share/sounds/sf2/TimGM6mb.sf2", 1) != FLUID_FAILED &&
+        fluid_player_add(player, file.c_str()) == FLUID_OK && fluid_player_play(player) == FLUID_OK) {
+        std::vector<double> barStarts;  // in samples
+        for (int tick = 0; tick <= endTick(s) + s.barticks; tick += s.barticks)
+            barStarts.push_back(secondsAt(s, tick) * renderRate);
+        constexpr int block = 1024;
+        std::vector<float> buffers(32 * block);
+        float *outs[32];
+        for (int i = 0; i < 32; ++i)
+            outs[i] = buffers.data() + i * block;
+        size_t done = 0, bar = 0;
+        int tail = 2 * renderRate / block;  // the last notes die away
+        while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING || tail-- > 0) {
+            std::fill(buffers.begin(), buffers.end(), 0.f);
+            fluid_synth_process(synth, block, 0, nullptr, 32, outs);
+            for (int i = 0; i < block; ++i, ++done) {
+                while (bar + 1 < barStarts.size() && done >= barStarts[bar + 1])
+                    ++bar;
+                float l = 0, rr = 0;
+                for (int ch = 0; ch < 16; ++ch) {
+                    const float cl = outs[2 * ch][i], cr = outs[2 * ch + 1][i];
+                    l += cl, rr += cr;
+                    if (cl != 0 || cr != 0) {
+                        std::vector<double> &e = r.barEnergy[ch];
+                        e.resize(barStarts.size());
+                        e[bar] += double(cl) * cl + double(cr) * cr;
+                    }
+                }
+                r.left.push_back(l);
+                r.right.push_back(rr);
+            }
+        }
+    }
+    delete_fluid_player(player);
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return r;
+}
+
+// Integrated loudness in LUFS: K-weighting, 400 ms blocks overlapping by
+// three quarters, the absolute gate at -70 LUFS and the relative one 10 LU
+// under the blocks that pass it.
+double integratedLoudness(const Rendering &r)
+{
+    const double pi = 3.14159265358979323846;
+    struct Biquad {
+        double b0, b1, b2, a1, a2, z1 = 0, z2 = 0;
+        double operator()(double x)
+        {
+            const double y = b0 * x + z1;
+            z1 = b1 * x - a1 * y + z2;
+            z2 = b2 * x - a2 * y;
+            return y;
+        }
+    };
+    auto shelf = [&] {
+        const double k = std::tan(pi * 1681.974450955533 / renderRate), q = 0.7071752369554196;
+        const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+        const double a0 = 1 + k / q + k * k;
+        return Biquad{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                      2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    };
+    auto highpass = [&] {
+        const double k = std::tan(pi * 38.13547087602444 / renderRate), q = 0.5003270373238773;
+        const double a0 = 1 + k / q + k * k;
+        return Biquad{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    };
+    std::vector<double> power(r.left.size());
+    for (const std::vector<float> *side : {&r.left, &r.right}) {
+        Biquad s1 = shelf(), s2 = highpass();
+        for (size_t i = 0; i < side->size(); ++i) {
+            const double y = s2(s1((*side)[i]));
+            power[i] += y * y;
+        }
+    }
+    const size_t blockLen = renderRate * 4 / 10, hop = blockLen / 4;
+    std::vector<double> blocks;
+    for (size_t at = 0; at + blockLen <= power.size(); at += hop) {
+        double sum = 0;
+        for (size_t i = at; i < at + blockLen; ++i)
+            sum += power[i];
+        blocks.push_back(sum / double(blockLen));
+    }
+    auto lufs = [](double meanPower) { return -0.691 + 10 * std::log10(std::max(meanPower, 1e-20)); };
+    auto gatedMean = [&](double gate) {
+        double sum = 0;
+        int n = 0;
+        for (double b : blocks)
+            if (lufs(b) > gate)
+                sum += b, ++n;
+        return n ? sum / n : 0.0;
+    };
+    return lufs(gatedMean(lufs(gatedMean(-70)) - 10));
+}
+
+const Rendering &rendered(int number)
+{
+    static std::map<int, Rendering> cache;
+    auto it = cache.find(number);
+    if (it == cache.end())
+        it = cache.emplace(number, renderTheme(composetheme(number), std::string(QV_ASSET_DIR) + "/theme" + std::to_string(number) + ".Mid")).first;
+    return it->second;
+}
+
+}  // namespace
+
+TEST(Themes, EveryPartIsHeardWithinTwentyDecibelsOfTheLoudestInItsBars)
+{
+    for (const Theme &t : themes) {
+        SCOPED_TRACE(t.name);
+        const themescore s = composetheme(t.number);
+        const Rendering &r = rendered(t.number);
+        ASSERT_FALSE(r.left.empty()) << "the theme renders";
+        for (const themepart &p : s.parts) {
+            std::set<int> bars;
+            for (const themenote &n : s.notes)
+                if (n.channel == p.channel)
+                    bars.insert(n.tick / s.barticks);
+            auto energyIn = [&](int channel) {
+                double sum = 0;
+                if (r.barEnergy.count(channel))
+                    for (int b : bars)
+                        sum += r.barEnergy.at(channel)[size_t(b)];
+                return sum;
+            };
+            double loudest = 0;
+            for (const themepart &other : s.parts)
+                loudest = std::max(loudest, energyIn(other.channel));
+            EXPECT_GE(10 * std::log10(std::max(energyIn(p.channel), 1e-20) / loudest), -20) << "channel " << p.channel;
+        }
+    }
+}
+
+TEST(Themes, EachThemeFillsItsSlotAndAllSoundEquallyLoud)
+{
+    std::vector<double> loudness;
+    for (const Theme &t : themes) {
+        SCOPED_TRACE(t.name);
+        const themescore s = composetheme(t.number);
+        const double length = secondsAt(s, endTick(s)), slot = qv::assets::themeendseconds[size_t(t.number - 1)];
+        EXPECT_LT(length, slot) << "over before the schedule starts the next theme";
+        EXPECT_GE(length, slot - 8) << "no long silence before it";
+        loudness.push_back(integratedLoudness(rendered(t.number)));
+    }
+    const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+    EXPECT_LE(*loudest - *quietest, 1.0) << "LUFS of the quietest and the loudest theme";
 }
