@@ -285,14 +285,28 @@ struct texture {
 // What the inner parts must fit around while one chord sounds.
 struct chordcontext {
     int melat, melbefore, bassat, bassbefore;
+    int dblat = -1, dblbefore = -1;  // the tune's doubling an octave off, where it plays
     std::array<bool, 12> barred{};  // pitch classes a semitone off the tune on a beat or off the bass
 };
 
-chordcontext contextof(const chordspan &c, const line &melody, const line &bass, int beat)
+// The pitch of the last note begun before `tick`, however long ago: the
+// note a line moves on from, even across a rest.
+int lastbefore(const line &l, int tick)
+{
+    int found = -1;
+    for (const pnote &n : l) {
+        if (n.tick >= tick)
+            break;
+        found = n.pitch;
+    }
+    return found;
+}
+
+chordcontext contextof(const chordspan &c, const line &melody, const line &doubling, const line &bass, int beat)
 {
     const int breath = beat / 2;
-    chordcontext x{soundingat(melody, c.tick, breath), soundingat(melody, c.tick - 1, breath), soundingat(bass, c.tick, breath),
-                   soundingat(bass, c.tick - 1, breath)};
+    chordcontext x{soundingat(melody, c.tick, breath), lastbefore(melody, c.tick), soundingat(bass, c.tick, breath), lastbefore(bass, c.tick),
+                   soundingat(doubling, c.tick, breath), lastbefore(doubling, c.tick)};
     auto bar = [&](int pitch) {
         if (pitch >= 0) {
             x.barred[size_t(mod(pitch + 1, 12))] = true;
@@ -402,7 +416,7 @@ int movecost(const std::vector<int> &from, const std::vector<int> &to, const cho
     for (size_t i = 0; i < moves.size(); ++i) {
         const auto [a, b] = moves[i];
         cost += std::abs(b - a) + (std::abs(b - a) > 7 ? 8 : 0);
-        if (parallelmove(a, b, x.melbefore, x.melat) || parallelmove(a, b, x.bassbefore, x.bassat))
+        if (parallelmove(a, b, x.melbefore, x.melat) || parallelmove(a, b, x.bassbefore, x.bassat) || parallelmove(a, b, x.dblbefore, x.dblat))
             cost += 1000;
         for (size_t j = i + 1; j < moves.size(); ++j)
             if (parallelmove(a, b, moves[j].first, moves[j].second))
@@ -413,18 +427,20 @@ int movecost(const std::vector<int> &from, const std::vector<int> &to, const cho
 
 // The inner parts for a run of chords, chosen together so that the whole
 // succession moves smoothly: the cheapest path through every chord's spacings.
-std::vector<std::vector<int>> realise(const std::vector<chordspan> &chords, const line &melody, const line &bass, const texture &tx,
-                                      int beat)
+std::vector<std::vector<int>> realise(const std::vector<chordspan> &chords, const line &melody, const line &doubling, const line &bass,
+                                      const texture &tx, int beat)
 {
     std::vector<std::vector<std::vector<int>>> options(chords.size());
     std::vector<chordcontext> ctx;
     for (size_t i = 0; i < chords.size(); ++i) {
-        ctx.push_back(contextof(chords[i], melody, bass, beat));
-        if (chords[i].tones.empty())
-            options[i] = {{}};
-        else
-            for (int v = tx.voices; v >= 1 && options[i].empty(); --v)
-                options[i] = spacings(chords[i], ctx[i], tx, v);
+        ctx.push_back(contextof(chords[i], melody, doubling, bass, beat));
+        // the full number of parts where it fits, one fewer where it must
+        // (a part may rest rather than move in parallel), none only where
+        // nothing fits
+        if (!chords[i].tones.empty())
+            for (int v = tx.voices; v >= 1; --v)
+                for (auto &o : spacings(chords[i], ctx[i], tx, v))
+                    options[i].push_back(std::move(o));
         if (options[i].empty())
             options[i] = {{}};
     }
@@ -433,7 +449,7 @@ std::vector<std::vector<int>> realise(const std::vector<chordspan> &chords, cons
         cost[i].assign(options[i].size(), 0);
         from[i].assign(options[i].size(), -1);
         for (size_t k = 0; k < options[i].size(); ++k) {
-            const int own = options[i][k].empty() ? 0 : spacingcost(chords[i], ctx[i], tx, options[i][k]);
+            const int own = options[i][k].empty() ? 0 : spacingcost(chords[i], ctx[i], tx, options[i][k]) + 30 * (tx.voices - int(options[i][k].size()));
             if (i == 0) {
                 cost[i][k] = own;
                 continue;
@@ -620,8 +636,12 @@ line vary(const section &sec, int variant, int barticks, int beat, int trillspee
         for (size_t i = 0; i + 1 < mel.size(); ++i)
             if (mel[i].tick >= from && mel[i].tick < to)
                 inbar.push_back(i);
+        // later repeats divide more: one figure a bar, then two
+        const int wanted = variant >= 2 ? 2 : 1;
+        int made = 0;
         bool done = false;
-        for (size_t k = 0; k < inbar.size() && !done; ++k) {
+        for (size_t k = 0; k < inbar.size() && made < wanted; ++k) {
+            done = false;
             const size_t i = inbar[(k + size_t(variant) + size_t(bar)) % inbar.size()];
             const scale s = scaleat(sec.keyscale, sec.chords, mel[i].tick);
             for (int f = 0; f < 6 && !done; ++f) {
@@ -632,8 +652,13 @@ line vary(const section &sec, int variant, int barticks, int beat, int trillspee
                 trial.insert(trial.end(), div.begin(), div.end());
                 trial.insert(trial.end(), mel.begin() + long(i) + 1, mel.end());
                 if (divisionfits(mel, trial, sec.bass, from, to, beat)) {
+                    // the notes after the divided one keep their places in `inbar`
+                    for (size_t &j : inbar)
+                        if (j > i)
+                            j += div.size() - 1;
                     mel = trial;
                     done = true;
+                    ++made;
                 }
             }
         }
@@ -757,7 +782,7 @@ int metricweight(int at, int barticks, int beat)
 void perform(midiscore &score, const std::vector<entry> &form, const arrangement &arr, int start)
 {
     const int bt = score.barticks(), beat = score.beat();
-    line tune, bass;
+    line tune, doubling, bass;
     std::vector<chordspan> chords;
     struct placed {
         int from, to, dynamic;
@@ -782,8 +807,10 @@ void perform(midiscore &score, const std::vector<entry> &form, const arrangement
             }
             const int vel = arr.tunevelocity + en.dynamic + phraseshape(bar) + metricweight(n.tick, bt, beat);
             score.add(tick, dur, n.pitch, vel, arr.melody);
-            if (en.doubled && arr.doubling >= 0)
+            if (en.doubled && arr.doubling >= 0) {
                 score.add(tick, dur, n.pitch + arr.doublingshift, vel - 10, arr.doubling);
+                doubling.push_back({tick, n.dur, n.pitch + arr.doublingshift});
+            }
             tune.push_back({tick, n.dur, n.pitch});
         }
         for (const pnote &n : sec.bass) {
@@ -824,7 +851,7 @@ void perform(midiscore &score, const std::vector<entry> &form, const arrangement
         at += sec.bars * bt;
     }
     if (arr.inner >= 0) {
-        const std::vector<std::vector<int>> voicing = realise(chords, tune, bass, arr.inner_, beat);
+        const std::vector<std::vector<int>> voicing = realise(chords, tune, doubling, bass, arr.inner_, beat);
         for (size_t i = 0; i < chords.size(); ++i) {
             const chordspan &c = chords[i];
             int dynamic = 0;
@@ -864,16 +891,16 @@ midiscore minuet()
         "D:2. | D:4 G:4 D:4 | G:2. | D:4 A7:4 A7:4 | D:4 Bm:4 D:4 | E:4 E:4 A:4 | E7:2. | A:2.");
     const section b = write(bt, d,
         "=c#6 c#4 e8 d c# b | a4 e' e | b4 d8 c# b a | g#4 e' e | f#8 e d c# b a | g#4 a b | c#8 b a g# f# e# | f#2 r4 |"
-        " b8 a g f# e d | c#'8 b a g f# e | d8 e f# g a b | c#4 a b | f#4 d8 e f# g | a4 b g | e2 d4~ | d4 c#2 | d2 r4",
+        " b8 a g f# e d | c#'8 b a e f# e | d4 b8 c# d e | c#4 a b | f#4 d8 e f# g | a4 b g | e2 d4~ | d4 c#2 | d2 r4",
         "=a3 a4 c#, e | a4 g# a | d,4 b d | e4 d c# | d4 e f# | b,4 a g# | c#4 b c# | f#,2 r4 |"
         " g4 a b | a4 g f# | b4 a g | a4 f# g | d'4 f# a | f#4 g e | g2 a4~ | a4 a,2 | d2 r4",
         "A:2. | A:4 E:4 A:4 | Bm:2. | E:4 E7:4 A:4 | D:4 C#7:4 F#m:4 | Bm:4 F#m:4 C#7:4 | F#m:4 C#7:2 | F#m:2. |"
-        " G:4 A7:4 Bm:4 | A:4 A7:4 D:4 | G:4 D:4 Em:4 | A:4 D:4 Em:4 | D:2. | D:4 G:4 Em:4 | G:2 D:4 | D:4 A7:2 | D:2.");
+        " G:4 A7:4 Bm:4 | A:4 A7:4 D:4 | G:4 A:4 G:4 | A:4 D:4 Em:4 | D:2. | D:4 G:4 Em:4 | G:2 D:4 | D:4 A7:2 | D:2.");
     arrangement arr;
     arr.melody = 0, arr.inner = 1, arr.bass = 2, arr.bassdoublings = {{3, -12}};
     arr.inner_ = {3, 57, 74};
     arr.innerstruck = true;
-    perform(s, {{&a, 0, 0, false}, {&a, 1, -8, false}, {&b, 0, -2, false}, {&b, 1, 0, false}}, arr, 0);
+    perform(s, {{&a, 0, 0, false}, {&a, 1, -10, false}, {&b, 0, -2, false}, {&b, 1, 0, false}}, arr, 0);
     return s;
 }
 
@@ -896,9 +923,9 @@ midiscore march()
         "=e3 e4 c g c | g4 g# a c | f4 a d, f | a4 e a, c | d4 f g g, | a4 f e c | f4 d g g, | c2 r2",
         "C:2 C:4 C:4 | G:4 E:4 Am:4 Am:4 | F:4 F:4 Dm:2 | Am:2 Am:2 | Dm:2 G:4 G:4 | Am:4 F:4 C:2 | F:4 Dm:4 G:2 | C:1");
     const section trio = write(bt, f,
-        "=a5 a4. g8 f4 c | bb4 g8 a bb4 d, | c4. d8 e4 g | f2 r4 c | d4. e8 f4 a | g4 e8 f g4 bb, | a8 bb c d e4 g, | f2 r2",
-        "=f3 f4 a c a | g4 e d bb' | a4 f c c, | f4 c a f | bb4 g d d' | c4 c, e g | f4 g c c, | f2 r2",
-        "F:1 | Gm:2 Gm:4 Gm:4 | C:2 C:4 C:4 | F:2 F:2 | Gm:2 Dm:4 Dm:4 | C:2 C:4 C:4 | F:4 C:4 C:2 | F:1");
+        "=a5 a4. g8 f4 c | d4 bb8 c d4 f | e4. f8 g4 c, | f2 r4 c | d4. e8 f4 a | g4 e8 f g4 c, | a'8 bb c bb a4 g | f2 r2",
+        "=f3 f4 e d c | bb4 d g d | c4 e g e | f4 a c a | bb4 a g f | e4 c e g | f4 a c c, | f,2 r2",
+        "F:1 | Bb:2 Gm:4 Bb:4 | C:2 C:4 C:4 | F:2 F:2 | Bb:2 Gm:4 Dm:4 | C:2 C:4 C:4 | F:2 F:4 C7:4 | F:1");
     // two bars of side drum alone, then the tune
     for (int i = 0; i < 16; ++i)
         s.add(i * e, s16, 38, i % 4 == 0 ? 78 : 50, 9);
@@ -920,6 +947,7 @@ midiscore pastoral()
 {
     midiscore s{74, 6, 8, {{0, 73, 96, 64, partrole::melody}, {1, 48, 80, 54, partrole::harmony}, {2, 70, 92, 74, partrole::bass},
                            {3, 68, 72, 40, partrole::doubling, 0}}};
+    s.gain = 1.06;
     const scale f = scaleof(5, false), dm = scaleof(2, true);
     const int bt = s.barticks();
     const section a = write(bt, f,
@@ -928,7 +956,7 @@ midiscore pastoral()
         "F:2. | C7:2. | F:2. | C:2. | F:2. | F:2. | C7:2. | F:2.");
     const section b = write(bt, f,
         "=d6 d4 c8 d4 f8 | c4 bb8 c4 e8 | d4 c8 bb4 d8 | c4. a4. | bb4 a8 g4 bb8 | a4 g8 f4 a8 | g8 f e f4 e8 | f4. r4.",
-        "=d3 d2. | e2. | f2. | f2. | g2. | a4. f | c2. | f2.",
+        "=d2 d2. | e2. | f2. | f2. | g2. | a4. f | c2. | f2.",
         "Dm:2. | C:2. | Bb:2. | F:2. | Gm:2. | F:4. Dm:4. | C7:2. | F:2.");
     const section c = write(bt, dm,
         "=a5 a4 bb8 a4 f8 | g4 a8 g4 e8 | f4 g8 f4 d8 | e4. a,4. | d4 e8 f4 g8 | a4 bb8 a4 g8 | f8 e d e4 d8 | d4. r4.",
@@ -952,6 +980,7 @@ midiscore gigue()
 {
     midiscore s{116, 6, 8, {{0, 68, 96, 54, partrole::melody}, {1, 6, 118, 74, partrole::harmony}, {2, 42, 92, 64, partrole::bass},
                             {3, 6, 104, 80, partrole::bass, 2}}};
+    s.gain = 1.04;
     const scale g = scaleof(7, false), em = scaleof(4, true);
     const int bt = s.barticks();
     const section a = write(bt, g,
@@ -960,19 +989,19 @@ midiscore gigue()
         "G:2. | C:4. D:4. | Em:4. G:4. | D:4. D:4. | G:4. C:4. | G:4. D:4. | Em:4. D:4. | G:2.");
     const section b = write(bt, g,
         "=d5 d8 f# a d4 a8 | b8 g e c#4 a8 | d8 f# a d4 f#,8 | e8 c# a g4 e8 | f#8 d a' b a g | f#8 e d e4 a,8 | d8 c# b a b c# | d4. r4.",
-        "=d3 d4. f# | g4. a | b4. f# | c#4. a | d4. g | a4. a, | b4. a | d4. r4.",
+        "=d3 f#,4. d' | g4. a | b4. f# | c#4. a | d4. g | a4. a, | b4. a | d4. r4.",
         "D:2. | G:4. A:4. | Bm:4. D:4. | A:4. A:4. | D:4. G:4. | D:4. A:4. | Bm:4. A:4. | D:2.");
     const section c = write(bt, em,
-        "=b4 b8 e g b4 g8 | a8 f# d# b4 b8 | e8 g b e4 g,8 | f#8 d# b a4 f#8 | g8 e b' c b a | g8 f# e f#4 b,8 | e8 d# c b a' f# | e4. r4.",
-        "=e3 e4. g | a4. b | c4. g | b4. b, | e4. a | b4. b | c4. b | e4. r4.",
+        "=b4 b8 e g b4 g8 | a8 f# d# b4 b8 | e8 g b e4 g,8 | f#8 d# b a4 f#8 | g8 e b' c b a | g8 f# e f#4 b8 | e8 d# e b a' f# | e4. r4.",
+        "=e3 e4. g | c,4. b | c4. g' | b4. b, | e4. a | b4. b | c4. b | e4. r4.",
         "Em:2. | Am:4. B:4. | C:4. Em:4. | B:4. B7:4. | Em:4. Am:4. | Em:4. B:4. | C:4. B:4. | Em:2.");
     const section d = write(bt, g,
-        "=c5 c8 e g c4 g8 | a8 f# d b4 d8 | g8 e c a4 c8 | f#8 d a g4 b8 | e8 c g' a g f# | e8 d c d4 g,8 | c8 b a g a f# | g4. r4.",
-        "=c3 c4. e | d4. g | e4. a | d4. g, | c4. c | d4. b | a4. d | g,4. r4.",
+        "=c5 c8 e g c4 e,8 | a8 f# d b4 d8 | g8 e c a4 c8 | f#8 d a g4 b8 | e8 c g' a g f# | e8 d c d4 g,8 | c8 b a g a f# | g4. r4.",
+        "=c3 e4. c | d4. g | e4. a | d4. g, | c4. c | d4. b | a4. d | g,4. r4.",
         "C:2. | D:4. G:4. | C:4. Am:4. | D:4. G:4. | C:4. Am:4. | D:4. G:4. | Am:4. D7:4. | G:2.");
     arrangement arr;
     arr.melody = 0, arr.inner = 1, arr.bass = 2, arr.bassdoublings = {{3, -12}};
-    arr.inner_ = {3, 55, 72};
+    arr.inner_ = {3, 50, 66};
     arr.innerstruck = true;
     perform(s,
             {{&a, 0, 0, false}, {&b, 0, -2, false}, {&a, 1, -8, false}, {&b, 1, -6, false}, {&c, 0, -12, false}, {&d, 0, -8, false},
@@ -988,29 +1017,30 @@ midiscore gigue()
 midiscore chaconne()
 {
     midiscore s{76, 3, 4, {{0, 40, 96, 74, partrole::melody}, {1, 48, 84, 54, partrole::harmony}, {2, 42, 100, 64, partrole::bass}}};
+    s.gain = 0.92;
     const scale dm = scaleof(2, true), dmaj = scaleof(2, false);
     const int bt = s.barticks();
     const std::string plain = "=d3 d2. | c2. | bb,2. | a2.", plainchords = "Dm:2. | Am:2. | Gm:2. | A:2.";
-    const std::string walking = "=d3 d4 e f | c4 d e | bb4 c d | a4 g f", walkingchords = "Dm:4 C:4 Dm:4 | Am:4 Dm:4 C:4 | Gm:4 C:4 Dm:4 | A:4 A:4 Dm:4";
+    const std::string walking = "=d3 d4 e f | c4 d e | bb4 c d | a4 e a,", walkingchords = "Dm:4 C:4 Dm:4 | Am:4 Dm:4 C:4 | Gm:4 C:4 Dm:4 | A:4 A:4 A:4";
     const std::string chromatic = "=d3 d2 c#4 | c2 b,4 | bb2 a4 | a2.", chromaticchords = "Dm:2 A:4 | Am:2 G:4 | Gm:2 A:4 | A:2.";
     const std::string major = "=d3 d2 c#4 | b,2 a4 | g2 a4 | d,2.", majorchords = "D:2 A:4 | Bm:2 F#m:4 | G:2 A:4 | D:2.";
     const std::vector<section> v = {
         write(bt, dm, "=a5 a4 f2 | e4 c2 | d4 bb2 | c#2.", plain, plainchords),
         write(bt, dm, "=d5 d4 f2 | e4 a2 | d4 g2 | e2.", plain, plainchords),
-        write(bt, dm, "=a5 a8 g f e f d | e8 f g f e d | d8 e f g a bb | a8 g f e e4", walking, walkingchords),
-        write(bt, dm, "=f5 f8 g a bb a f | g8 a g f e c | d8 c bb a bb g | a8 b c# d e4", walking, walkingchords),
-        write(bt, dm, "=d6 d16 c bb a bb a g f e f g e | f16 g a g f e d c b c d e | d16 c bb a bb c d e f e d c | c#16 d e f e d c# b a4",
+        write(bt, dm, "=a5 a8 g e f d f | e8 f g f e d | d8 e f g f bb | a8 g e g e4", walking, walkingchords),
+        write(bt, dm, "=f5 f8 g a bb a f | g8 a g f e c | d8 c bb a bb g | a8 b c# d c#4", walking, walkingchords),
+        write(bt, dm, "=d6 d16 c bb a bb a g f e f g e | f16 g a g f e d c d c b c | d16 c bb a bb c d e f e d c | c#4. b8 a4",
               chromatic, chromaticchords),
-        write(bt, dm, "=f5 f16 g a bb a g f e f g a f | e16 f g a g f e d e f g e | d16 e f g f e d c d e f d | c#16 b c# d e f g e c#4",
+        write(bt, dm, "=f5 f16 g a bb a g f e f g a f | e16 f g a g f e d e f g e | d16 e f g f e d c d e f d | e4. d8 c#4",
               chromatic, chromaticchords),
-        write(bt, dm, "=a5 a8. f16 d8. f16 a8. d16 | c8. a16 e8. c16 a8. c16 | bb8. d16 g8. bb16 d8. bb16 | a8. g16 f8. e16 d4",
+        write(bt, dm, "=a5 a8. f16 d8. f16 a8. e'16 | c8. a16 e8. c16 a8. e'16 | bb8. d16 g8. bb16 d8. g,16 | a8. g16 f8. e16 d4",
               plain, plainchords),
         write(bt, dmaj, "=f#5 f#4 a2 | g4 d2 | b4 d2 | f#2.", major, majorchords),
-        write(bt, dmaj, "=a5 a8 f# d f# a d | b8 a g f# e d | b8 d g b a g | f#4 e d", major, majorchords),
+        write(bt, dmaj, "=a5 a8 f# d f# a d | b8 a g a f# d | b8 d g b a g | f#4 e d", major, majorchords),
         write(bt, dm, "=f5 f4 e d | e4 f g | g4 f e | e2.", walking, walkingchords),
-        write(bt, dm, "=d5 d16 e f g a8 d, f a | c16 b a g a8 e c e | bb16 a g f g8 d bb d | a'16 g f e e4 c#",
+        write(bt, dm, "=d5 d16 e f g a8 d, f a | c16 b a g a8 e d e | bb16 a g f g8 d c# e | a'4 e c#",
               chromatic, chromaticchords),
-        write(bt, dm, "=a5 a16 g f e f e d c# d c bb a | e'16 f g a g f e d c# d e c# | d16 c bb a g a bb c d e f g | a2 g4",
+        write(bt, dm, "=a5 a16 g f e g f e c# d c bb a | e'16 f g a g f e d c# d e c# | d16 c bb a g a bb c f e f g | a2 g4",
               walking, walkingchords),
         write(bt, dm, "=a5 a4 f2 | e4 c2 | d4 bb4. a8 | a2.", plain, plainchords),
     };

@@ -82,9 +82,13 @@ TEST(Themes, NoTwoNotesASemitoneApartSoundOnABeatAndTheAccompanimentNeverClashes
             end = std::max(end, n.tick + n.dur);
         ASSERT_GT(s.beatticks, 0);
         int onBeat = 0;
+        std::string where;
         for (int tick = 0; tick < end; tick += s.beatticks)
-            onBeat += clashesAt(s, role, tick, pitched);
-        EXPECT_EQ(onBeat, 0) << "semitone clashes on the beat";
+            if (const int c = clashesAt(s, role, tick, pitched)) {
+                onBeat += c;
+                where += " bar " + std::to_string(tick / s.barticks + 1) + "+" + std::to_string(tick % s.barticks);
+            }
+        EXPECT_EQ(onBeat, 0) << "semitone clashes on the beat:" << where;
         // chords and bass move together: between the beats too, only the tune
         // may pass through a note outside the chord
         std::set<int> onsets;
@@ -303,9 +307,11 @@ Parallels parallelsIn(const themescore &s)
             pitchedParts.push_back(p);
     const int breath = s.beatticks / 2;
     Parallels found;
-    auto note = [&](int tick, int a, int b) {
-        if (found.count++ < 6)
-            found.where += " bar " + std::to_string(tick / s.barticks + 1) + ": " + std::to_string(a) + "/" + std::to_string(b);
+    auto note = [&](int tick, int a, int b, std::pair<int, int> ma, std::pair<int, int> mb) {
+        if (found.count++ < 12)
+            found.where += " bar " + std::to_string(tick / s.barticks + 1) + "+" + std::to_string(tick % s.barticks) + " ch" +
+                           std::to_string(a) + " " + std::to_string(ma.first) + ">" + std::to_string(ma.second) + " ch" +
+                           std::to_string(b) + " " + std::to_string(mb.first) + ">" + std::to_string(mb.second) + ";";
     };
     for (size_t i = 0; i < pitchedParts.size(); ++i)
         for (size_t j = i; j < pitchedParts.size(); ++j) {
@@ -325,9 +331,8 @@ Parallels parallelsIn(const themescore &s)
                 bool any = false;
                 for (size_t x = 0; x < movesA.size() && !any; ++x)
                     for (size_t y = i == j ? x + 1 : 0; y < movesB.size() && !any; ++y)
-                        any = parallel(movesA[x], movesB[y]);
-                if (any)
-                    note(t, a.channel, b.channel);
+                        if ((any = parallel(movesA[x], movesB[y])))
+                            note(t, a.channel, b.channel, movesA[x], movesB[y]);
                 prevA = nowA;
                 prevB = nowB;
             }
@@ -371,7 +376,9 @@ TEST(Themes, FewerThanFourInTenBarsOfTheTuneRepeatAnEarlierBarNoteForNote)
 
 namespace {
 
-constexpr int renderRate = 44100;
+// Half the game's rate: the loudness of the parts lies well below its limit,
+// and the tests stay quick.
+constexpr int renderRate = 22050;
 
 // A theme file played through FluidSynth with the game's soundfont: the mix,
 // and the energy of each MIDI channel in each bar, every channel on an output
@@ -393,6 +400,7 @@ Rendering renderTheme(const themescore &s, const std::string &file)
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     fluid_synth_t *synth = new_fluid_synth(settings);
+    fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
     fluid_player_t *player = new_fluid_player(synth);
     if (fluid_synth_sfload(synth, "/usr/share/sounds/sf2/TimGM6mb.sf2", 1) != FLUID_FAILED &&
         fluid_player_add(player, file.c_str()) == FLUID_OK && fluid_player_play(player) == FLUID_OK) {
@@ -404,27 +412,38 @@ Rendering renderTheme(const themescore &s, const std::string &file)
         float *outs[32];
         for (int i = 0; i < 32; ++i)
             outs[i] = buffers.data() + i * block;
+        std::set<int> channels;
+        for (const themepart &p : s.parts)
+            channels.insert(p.channel);
+        for (int ch : channels)
+            r.barEnergy[ch].assign(barStarts.size(), 0);
         size_t done = 0, bar = 0;
         int tail = 2 * renderRate / block;  // the last notes die away
         while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING || tail-- > 0) {
             std::fill(buffers.begin(), buffers.end(), 0.f);
             fluid_synth_process(synth, block, 0, nullptr, 32, outs);
-            for (int i = 0; i < block; ++i, ++done) {
-                while (bar + 1 < barStarts.size() && done >= barStarts[bar + 1])
+            r.left.resize(done + block);
+            r.right.resize(done + block);
+            // the block in runs that lie within one bar
+            for (int from = 0; from < block;) {
+                while (bar + 1 < barStarts.size() && double(done + size_t(from)) >= barStarts[bar + 1])
                     ++bar;
-                float l = 0, rr = 0;
-                for (int ch = 0; ch < 16; ++ch) {
-                    const float cl = outs[2 * ch][i], cr = outs[2 * ch + 1][i];
-                    l += cl, rr += cr;
-                    if (cl != 0 || cr != 0) {
-                        std::vector<double> &e = r.barEnergy[ch];
-                        e.resize(barStarts.size());
-                        e[bar] += double(cl) * cl + double(cr) * cr;
+                int to = block;
+                if (bar + 1 < barStarts.size())
+                    to = int(std::clamp(std::ceil(barStarts[bar + 1]) - double(done), double(from + 1), double(block)));
+                for (int ch : channels) {
+                    const float *cl = outs[2 * ch], *cr = outs[2 * ch + 1];
+                    double sum = 0;
+                    for (int i = from; i < to; ++i) {
+                        sum += double(cl[i]) * cl[i] + double(cr[i]) * cr[i];
+                        r.left[done + size_t(i)] += cl[i];
+                        r.right[done + size_t(i)] += cr[i];
                     }
+                    r.barEnergy[ch][bar] += sum;
                 }
-                r.left.push_back(l);
-                r.right.push_back(rr);
+                from = to;
             }
+            done += block;
         }
     }
     delete_fluid_player(player);
@@ -539,5 +558,8 @@ TEST(Themes, EachThemeFillsItsSlotAndAllSoundEquallyLoud)
         loudness.push_back(integratedLoudness(rendered(t.number)));
     }
     const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
-    EXPECT_LE(*loudest - *quietest, 1.0) << "LUFS of the quietest and the loudest theme";
+    std::string each;
+    for (double l : loudness)
+        each += " " + std::to_string(l);
+    EXPECT_LE(*loudest - *quietest, 1.0) << "LUFS of the themes:" << each;
 }
