@@ -626,8 +626,11 @@ section write(int barticks, const scale &key, const std::string &melody, const s
 // The tune of a section as played again: in each bar one note divided, by a
 // figure that `variant` picks, wherever a figure fits; a trill on the note
 // before the close. The last bar stays as written.
-line vary(const section &sec, int variant, int barticks, int beat, int trillspeed)
+line vary(const section &sec, int variant, int barticks, int beat, int trillspeed, const instrumentrange *range)
 {
+    auto inrange = [&](const line &l) {
+        return !range || std::all_of(l.begin(), l.end(), [&](const pnote &n) { return n.pitch >= range->low && n.pitch <= range->high; });
+    };
     line mel = sec.melody;
     const int lastbar = (sec.bars - 1) * barticks;
     for (int bar = 0; bar < sec.bars - 1; ++bar) {
@@ -646,7 +649,7 @@ line vary(const section &sec, int variant, int barticks, int beat, int trillspee
             const scale s = scaleat(sec.keyscale, sec.chords, mel[i].tick);
             for (int f = 0; f < 6 && !done; ++f) {
                 const line div = ornament((f + variant * 2 + bar) % 6, mel[i], mel[i + 1].pitch, mel[i + 1].tick >= lastbar, s);
-                if (div.empty())
+                if (div.empty() || !inrange(div))
                     continue;
                 line trial(mel.begin(), mel.begin() + long(i));
                 trial.insert(trial.end(), div.begin(), div.end());
@@ -670,7 +673,7 @@ line vary(const section &sec, int variant, int barticks, int beat, int trillspee
             line trial(mel.begin(), mel.begin() + long(i) - 1);
             trial.insert(trial.end(), t.begin(), t.end());
             trial.insert(trial.end(), mel.begin() + long(i), mel.end());
-            if (parallels(trial, sec.bass, 0, lastbar + barticks, beat / 2) <= parallels(mel, sec.bass, 0, lastbar + barticks, beat / 2))
+            if (inrange(t) && parallels(trial, sec.bass, 0, lastbar + barticks, beat / 2) <= parallels(mel, sec.bass, 0, lastbar + barticks, beat / 2))
                 mel = trial;
             break;
         }
@@ -701,6 +704,13 @@ struct midiscore {
     int folded = 0;     // notes moved by octaves into their instrument's range
 
     int barticks() const { return num * ppq * 4 / den; }
+    const instrumentrange *rangeof(int chan) const
+    {
+        for (const instrument &i : instruments)
+            if (i.chan == chan)
+                return instrumentrangeof(i.program);
+        return nullptr;
+    }
     int beat() const { return den == 8 ? 3 * ppq / 2 : ppq; }
 
     // Adds a note; a pitch outside the instrument's range moves by octaves
@@ -791,7 +801,7 @@ void perform(midiscore &score, const std::vector<entry> &form, const arrangement
     int at = start;
     for (const entry &en : form) {
         const section &sec = *en.sec;
-        const line mel = en.variant ? vary(sec, en.variant, bt, beat, arr.trillspeed) : sec.melody;
+        const line mel = en.variant ? vary(sec, en.variant, bt, beat, arr.trillspeed, score.rangeof(arr.melody)) : sec.melody;
         score.sectionstarts.push_back(at);
         score.sectiondynamics.push_back(en.dynamic);
         spans.push_back({at, at + sec.bars * bt, en.dynamic});
@@ -887,7 +897,7 @@ midiscore minuet()
     const int bt = s.barticks();
     const section a = write(bt, d,
         "=a5 f#4 d8 e f# g | a4 d, d | b'4 g8 a b c# | d4 a g | f#8 g a4 d, | e8 f# g#4 a | b8 a g# f# e d | c#2 r4",
-        "=d3 d4 f# a | f#4 g f# | g4 b g | f#4 e c# | d4 b f# | g#,4 e a | e'4 d e | a2 r4",
+        "=d3 d4 f# a | f#4 g f# | g4 b g | f#4 e c# | d4 b f# | g#4 e a | e'4 d e | a2 r4",
         "D:2. | D:4 G:4 D:4 | G:2. | D:4 A7:4 A7:4 | D:4 Bm:4 D:4 | E:4 E:4 A:4 | E7:2. | A:2.");
     const section b = write(bt, d,
         "=c#6 c#4 e8 d c# b | a4 e' e | b4 d8 c# b a | g#4 e' e | f#8 e d c# b a | g#4 a b | c#8 b a g# f# e# | f#2 r4 |"
@@ -897,7 +907,7 @@ midiscore minuet()
         "A:2. | A:4 E:4 A:4 | Bm:2. | E:4 E7:4 A:4 | D:4 C#7:4 F#m:4 | Bm:4 F#m:4 C#7:4 | F#m:4 C#7:2 | F#m:2. |"
         " G:4 A7:4 Bm:4 | A:4 A7:4 D:4 | G:4 A:4 G:4 | A:4 D:4 Em:4 | D:2. | D:4 G:4 Em:4 | G:2 D:4 | D:4 A7:2 | D:2.");
     arrangement arr;
-    arr.melody = 0, arr.inner = 1, arr.bass = 2, arr.bassdoublings = {{3, -12}};
+    arr.melody = 0, arr.inner = 1, arr.bass = 2, arr.bassdoublings = {{3, 0}};
     arr.inner_ = {3, 57, 74};
     arr.innerstruck = true;
     perform(s, {{&a, 0, 0, false}, {&a, 1, -10, false}, {&b, 0, -2, false}, {&b, 1, 0, false}}, arr, 0);
@@ -916,11 +926,11 @@ midiscore march()
     const int bt = s.barticks();
     const section a = write(bt, c,
         "=c5 c4. d8 e4 g | c4 g8 e c4 g' | d4. e8 f4 a | g2 r4 g | e4. f8 g4 c | b4 a8 g f#4 d | e8 f# g a b4 a | g2 r2",
-        "=c3 c4 e g e | e4 c e c | f4 d f d | e4 c b, g | c4 e g e | g4 e d c | c4 b a d | g,2 r2",
+        "=c3 c4 e g e | e4 c e c | f4 d f d | e4 c b g | c4 e g e | g4 e d c | c4 b a d | g,2 r2",
         "C:1 | C:2 C:4 C:4 | Dm:2 Dm:4 Dm:4 | C:4 C:4 G:4 G:4 | C:1 | G:2 D7:4 D7:4 | C:4 G:4 Am:4 D7:4 | G:1");
     const section b = write(bt, c,
         "=g5 g4. f8 e4 c | b4 e8 d c4 e | a4. g8 f4 d | c2 r4 e | f4. e8 d4 b | c4 a8 b c4 e | d8 c b a g4 b | c2 r2",
-        "=e3 e4 c g c | g4 g# a c | f4 a d, f | a4 e a, c | d4 f g g, | a4 f e c | f4 d g g, | c2 r2",
+        "=e3 e4 c g c | g4 g# a c | f4 a d, f | a4 e a, c | d4 f g g, | a4 f e c | f4 d g2 | c2 r2",
         "C:2 C:4 C:4 | G:4 E:4 Am:4 Am:4 | F:4 F:4 Dm:2 | Am:2 Am:2 | Dm:2 G:4 G:4 | Am:4 F:4 C:2 | F:4 Dm:4 G:2 | C:1");
     const section trio = write(bt, f,
         "=a5 a4. g8 f4 c | d4 bb8 c d4 f | e4. f8 g4 c, | f2 r4 c | d4. e8 f4 a | g4 e8 f g4 c, | a'8 bb c bb a4 g | f2 r2",
@@ -988,8 +998,8 @@ midiscore gigue()
         "=g2 g4. b | c4. d | e4. b | f#4. d | g4. c | d4. d, | e4. f# | g4. r4.",
         "G:2. | C:4. D:4. | Em:4. G:4. | D:4. D:4. | G:4. C:4. | G:4. D:4. | Em:4. D:4. | G:2.");
     const section b = write(bt, g,
-        "=d5 d8 f# a d4 a8 | b8 g e c#4 a8 | d8 f# a d4 f#,8 | e8 c# a g4 e8 | f#8 d a' b a g | f#8 e d e4 a,8 | d8 c# b a b c# | d4. r4.",
-        "=d3 f#,4. d' | g4. a | b4. f# | c#4. a | d4. g | a4. a, | b4. a | d4. r4.",
+        "=d5 d8 f# a d4 a8 | b8 g e c#4 a8 | d8 f# a d4 f#,8 | e8 c# a g4 e8 | f#8 d a' b a g | f#8 e d e4 a8 | d8 c# b c# d e | d4. r4.",
+        "=d3 f#,4. d' | g4. a | b4. f# | c#4. a | d4. g | a4. a, | b4. a | d,4. r4.",
         "D:2. | G:4. A:4. | Bm:4. D:4. | A:4. A:4. | D:4. G:4. | D:4. A:4. | Bm:4. A:4. | D:2.");
     const section c = write(bt, em,
         "=b4 b8 e g b4 g8 | a8 f# d# b4 b8 | e8 g b e4 g,8 | f#8 d# b a4 f#8 | g8 e b' c b a | g8 f# e f#4 b8 | e8 d# e b a' f# | e4. r4.",
@@ -1000,7 +1010,7 @@ midiscore gigue()
         "=c3 e4. c | d4. g | e4. a | d4. g, | c4. c | d4. b | a4. d | g,4. r4.",
         "C:2. | D:4. G:4. | C:4. Am:4. | D:4. G:4. | C:4. Am:4. | D:4. G:4. | Am:4. D7:4. | G:2.");
     arrangement arr;
-    arr.melody = 0, arr.inner = 1, arr.bass = 2, arr.bassdoublings = {{3, -12}};
+    arr.melody = 0, arr.inner = 1, arr.bass = 2, arr.bassdoublings = {{3, 0}};
     arr.inner_ = {3, 50, 66};
     arr.innerstruck = true;
     perform(s,
@@ -1020,10 +1030,10 @@ midiscore chaconne()
     s.gain = 0.92;
     const scale dm = scaleof(2, true), dmaj = scaleof(2, false);
     const int bt = s.barticks();
-    const std::string plain = "=d3 d2. | c2. | bb,2. | a2.", plainchords = "Dm:2. | Am:2. | Gm:2. | A:2.";
-    const std::string walking = "=d3 d4 e f | c4 d e | bb4 c d | a4 e a,", walkingchords = "Dm:4 C:4 Dm:4 | Am:4 Dm:4 C:4 | Gm:4 C:4 Dm:4 | A:4 A:4 A:4";
-    const std::string chromatic = "=d3 d2 c#4 | c2 b,4 | bb2 a4 | a2.", chromaticchords = "Dm:2 A:4 | Am:2 G:4 | Gm:2 A:4 | A:2.";
-    const std::string major = "=d3 d2 c#4 | b,2 a4 | g2 a4 | d,2.", majorchords = "D:2 A:4 | Bm:2 F#m:4 | G:2 A:4 | D:2.";
+    const std::string plain = "=d3 d2. | c2. | bb2. | a2.", plainchords = "Dm:2. | Am:2. | Gm:2. | A:2.";
+    const std::string walking = "=d3 d4 e f | c4 d e | bb4 c d | a4 e' a,", walkingchords = "Dm:4 C:4 Dm:4 | Am:4 Dm:4 C:4 | Gm:4 C:4 Dm:4 | A:4 A:4 A:4";
+    const std::string chromatic = "=d3 d2 c#4 | c2 b4 | bb2 a4 | a2.", chromaticchords = "Dm:2 A:4 | Am:2 G:4 | Gm:2 A:4 | A:2.";
+    const std::string major = "=d3 d2 c#4 | b2 a4 | g2 a4 | d2.", majorchords = "D:2 A:4 | Bm:2 F#m:4 | G:2 A:4 | D:2.";
     const std::vector<section> v = {
         write(bt, dm, "=a5 a4 f2 | e4 c2 | d4 bb2 | c#2.", plain, plainchords),
         write(bt, dm, "=d5 d4 f2 | e4 a2 | d4 g2 | e2.", plain, plainchords),
