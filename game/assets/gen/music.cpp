@@ -922,6 +922,7 @@ midiscore march()
 {
     midiscore s{116, 4, 4, {{0, 56, 92, 64, partrole::melody}, {1, 48, 84, 54, partrole::harmony}, {2, 42, 100, 70, partrole::bass},
                             {3, 47, 90, 60, partrole::bass, 2}, {4, 60, 84, 40, partrole::doubling, 0}, {9, 0, 80, 64, partrole::percussion}}};
+    s.gain = 0.8;
     const scale c = scaleof(0, false), f = scaleof(5, false);
     const int bt = s.barticks();
     const section a = write(bt, c,
@@ -957,7 +958,7 @@ midiscore pastoral()
 {
     midiscore s{74, 6, 8, {{0, 73, 96, 64, partrole::melody}, {1, 48, 80, 54, partrole::harmony}, {2, 70, 92, 74, partrole::bass},
                            {3, 68, 72, 40, partrole::doubling, 0}}};
-    s.gain = 1.06;
+    s.gain = 0.82;
     const scale f = scaleof(5, false), dm = scaleof(2, true);
     const int bt = s.barticks();
     const section a = write(bt, f,
@@ -1027,7 +1028,7 @@ midiscore gigue()
 midiscore chaconne()
 {
     midiscore s{76, 3, 4, {{0, 40, 96, 74, partrole::melody}, {1, 48, 84, 54, partrole::harmony}, {2, 42, 100, 64, partrole::bass}}};
-    s.gain = 0.92;
+    s.gain = 0.76;
     const scale dm = scaleof(2, true), dmaj = scaleof(2, false);
     const int bt = s.barticks();
     const std::string plain = "=d3 d2. | c2. | bb2. | a2.", plainchords = "Dm:2. | Am:2. | Gm:2. | A:2.";

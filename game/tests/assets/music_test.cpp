@@ -380,9 +380,10 @@ namespace {
 // and the tests stay quick.
 constexpr int renderRate = 22050;
 
-// A theme file played through FluidSynth with the game's soundfont: the mix,
-// and the energy of each MIDI channel in each bar, every channel on an output
-// of its own (dry: no reverb or chorus).
+// A theme file played through FluidSynth with the game's soundfont and its
+// default reverb and chorus, as the game's player does: the mix, and the
+// energy of each MIDI channel in each bar, every channel on a dry output of
+// its own (the effects are shared by all).
 struct Rendering {
     std::vector<float> left, right;
     std::map<int, std::vector<double>> barEnergy;  // channel -> bar -> sum of squares
@@ -395,8 +396,6 @@ Rendering renderTheme(const themescore &s, const std::string &file)
     fluid_settings_setnum(settings, "synth.sample-rate", renderRate);
     fluid_settings_setint(settings, "synth.audio-channels", 16);
     fluid_settings_setint(settings, "synth.audio-groups", 16);
-    fluid_settings_setint(settings, "synth.reverb.active", 0);
-    fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     fluid_synth_t *synth = new_fluid_synth(settings);
@@ -408,9 +407,9 @@ Rendering renderTheme(const themescore &s, const std::string &file)
         for (int tick = 0; tick <= endTick(s) + s.barticks; tick += s.barticks)
             barStarts.push_back(secondsAt(s, tick) * renderRate);
         constexpr int block = 1024;
-        std::vector<float> buffers(32 * block);
-        float *outs[32];
-        for (int i = 0; i < 32; ++i)
+        std::vector<float> buffers(36 * block);
+        float *outs[36];  // 16 stereo channels, then reverb and chorus
+        for (int i = 0; i < 36; ++i)
             outs[i] = buffers.data() + i * block;
         std::set<int> channels;
         for (const themepart &p : s.parts)
@@ -421,9 +420,13 @@ Rendering renderTheme(const themescore &s, const std::string &file)
         int tail = 2 * renderRate / block;  // the last notes die away
         while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING || tail-- > 0) {
             std::fill(buffers.begin(), buffers.end(), 0.f);
-            fluid_synth_process(synth, block, 0, nullptr, 32, outs);
+            fluid_synth_process(synth, block, 4, outs + 32, 32, outs);
             r.left.resize(done + block);
             r.right.resize(done + block);
+            for (int i = 0; i < block; ++i) {
+                r.left[done + size_t(i)] = outs[32][i] + outs[34][i];
+                r.right[done + size_t(i)] = outs[33][i] + outs[35][i];
+            }
             // the block in runs that lie within one bar
             for (int from = 0; from < block;) {
                 while (bar + 1 < barStarts.size() && double(done + size_t(from)) >= barStarts[bar + 1])
