@@ -511,24 +511,29 @@ double integratedLoudness(const Rendering &r)
     return lufs(gatedMean(lufs(gatedMean(-70)) - 10));
 }
 
-const Rendering &rendered(int number)
-{
-    static std::map<int, Rendering> cache;
-    auto it = cache.find(number);
-    if (it == cache.end())
-        it = cache.emplace(number, renderTheme(composetheme(number), std::string(QV_ASSET_DIR) + "/theme" + std::to_string(number) + ".Mid")).first;
-    return it->second;
-}
-
 }  // namespace
 
-TEST(Themes, EveryPartIsHeardWithinTwentyDecibelsOfTheLoudestInItsBars)
+TEST(Themes, EachThemeEndsWithinEightSecondsOfTheScheduleStartingTheNext)
 {
     for (const Theme &t : themes) {
         SCOPED_TRACE(t.name);
         const themescore s = composetheme(t.number);
-        const Rendering &r = rendered(t.number);
+        const double length = secondsAt(s, endTick(s)), slot = qv::assets::themeendseconds[size_t(t.number - 1)];
+        EXPECT_LT(length, slot) << "over before the schedule starts the next theme";
+        EXPECT_GE(length, slot - 8) << "no long silence before it";
+    }
+}
+
+// One test for all that needs the themes played: rendering is the slow part.
+TEST(Themes, AsTheGameHearsThemEveryPartCarriesAndAllFiveAreEquallyLoud)
+{
+    std::vector<double> loudness;
+    for (const Theme &t : themes) {
+        SCOPED_TRACE(t.name);
+        const themescore s = composetheme(t.number);
+        const Rendering r = renderTheme(s, std::string(QV_ASSET_DIR) + "/theme" + std::to_string(t.number) + ".Mid");
         ASSERT_FALSE(r.left.empty()) << "the theme renders";
+        // no part more than 20 dB under the loudest part in the bars where it plays
         for (const themepart &p : s.parts) {
             std::set<int> bars;
             for (const themenote &n : s.notes)
@@ -546,19 +551,7 @@ TEST(Themes, EveryPartIsHeardWithinTwentyDecibelsOfTheLoudestInItsBars)
                 loudest = std::max(loudest, energyIn(other.channel));
             EXPECT_GE(10 * std::log10(std::max(energyIn(p.channel), 1e-20) / loudest), -20) << "channel " << p.channel;
         }
-    }
-}
-
-TEST(Themes, EachThemeFillsItsSlotAndAllSoundEquallyLoud)
-{
-    std::vector<double> loudness;
-    for (const Theme &t : themes) {
-        SCOPED_TRACE(t.name);
-        const themescore s = composetheme(t.number);
-        const double length = secondsAt(s, endTick(s)), slot = qv::assets::themeendseconds[size_t(t.number - 1)];
-        EXPECT_LT(length, slot) << "over before the schedule starts the next theme";
-        EXPECT_GE(length, slot - 8) << "no long silence before it";
-        loudness.push_back(integratedLoudness(rendered(t.number)));
+        loudness.push_back(integratedLoudness(r));
     }
     const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
     std::string each;
