@@ -805,16 +805,13 @@ void perform(midiscore &score, const std::vector<entry> &form, const arrangement
         score.sectionstarts.push_back(at);
         score.sectiondynamics.push_back(en.dynamic);
         spans.push_back({at, at + sec.bars * bt, en.dynamic});
-        const int lastbar = at + (sec.bars - 1) * bt;
         for (size_t i = 0; i < mel.size(); ++i) {
             const pnote &n = mel[i];
             const int tick = at + n.tick, bar = n.tick / bt;
-            // legato inside the phrase; a breath after the section's closing note
+            // legato inside the phrase; a breath before the next section
             int dur = n.dur - (n.dur >= q ? 30 : 10);
-            if (tick == lastbar) {
-                const int next = i + 1 < mel.size() ? mel[i + 1].tick : sec.bars * bt;
-                dur = std::min(dur, next - n.tick - beat / 3);
-            }
+            if (i + 1 == mel.size())
+                dur = std::min(dur, sec.bars * bt - n.tick - beat / 3);
             const int vel = arr.tunevelocity + en.dynamic + phraseshape(bar) + metricweight(n.tick, bt, beat);
             score.add(tick, dur, n.pitch, vel, arr.melody);
             if (en.doubled && arr.doubling >= 0) {
@@ -896,7 +893,7 @@ midiscore minuet()
     const scale d = scaleof(2, false);
     const int bt = s.barticks();
     const section a = write(bt, d,
-        "=a5 f#4 d8 e f# g | a4 d, d | b'4 g8 a b c# | d4 a g | f#8 g a4 d, | e8 f# g#4 a | b8 a g# f# e d | c#2 r4",
+        "=a5 f#4 d8 e f# g | a4 d, d | b'4 g8 a b c# | d4 a g | f#8 g a4 d, | e8 f# g#4 a | b8 a g# f# e d | d4 c#2",
         "=d3 d4 f# a | f#4 g f# | g4 b g | f#4 e c# | d4 b f# | g#4 e a | e'4 d e | a2 r4",
         "D:2. | D:4 G:4 D:4 | G:2. | D:4 A7:4 A7:4 | D:4 Bm:4 D:4 | E:4 E:4 A:4 | E7:2. | A:2.");
     const section b = write(bt, d,
@@ -916,8 +913,9 @@ midiscore minuet()
 
 // 2. A march in C major: trumpet, strings, cello, kettledrums on the tonic
 // and the dominant, side drum, and a horn an octave under the trumpet on the
-// repeats. A turns to the dominant, B to A minor and home, C is a softer
-// strain in F major; A returns ornamented.
+// repeats. A turns to the dominant, B to A minor and home, each repeated
+// ornamented; a softer trio in F major, and the march again with new
+// ornaments; the closes lean on 9-8 suspensions.
 midiscore march()
 {
     midiscore s{116, 4, 4, {{0, 56, 92, 64, partrole::melody}, {1, 48, 84, 54, partrole::harmony}, {2, 42, 100, 70, partrole::bass},
@@ -926,11 +924,11 @@ midiscore march()
     const scale c = scaleof(0, false), f = scaleof(5, false);
     const int bt = s.barticks();
     const section a = write(bt, c,
-        "=c5 c4. d8 e4 g | c4 g8 e c4 g' | d4. e8 f4 a | g2 r4 g | e4. f8 g4 c | b4 a8 g f#4 d | e8 f# g a b4 a | g2 r2",
+        "=c5 c4. d8 e4 g | c4 g8 e c4 g' | d4. e8 f4 a | g2 r4 g | e4. f8 g4 c | b4 a8 g f#4 d | e8 f# g a b4 a | a4 g r2",
         "=c3 c4 e g e | e4 c e c | f4 d f d | e4 c b g | c4 e g e | g4 e d c | c4 b a d | g,2 r2",
-        "C:1 | C:2 C:4 C:4 | Dm:2 Dm:4 Dm:4 | C:4 C:4 G:4 G:4 | C:1 | G:2 D7:4 D7:4 | C:4 G:4 Am:4 D7:4 | G:1");
+        "C:1 | C:2 C:4 C:4 | Dm:2 Dm:4 Dm:4 | C:4 C:4 G:4 G:4 | C:1 | G:2 D7:4 D7:4 | C:4 G:4 Am:4 D7:4 | G:2 G:2");
     const section b = write(bt, c,
-        "=g5 g4. f8 e4 c | b4 e8 d c4 e | a4. g8 f4 d | c2 r4 e | f4. e8 d4 b | c4 a8 b c4 e | d8 c b a g4 b | c2 r2",
+        "=g5 g4. f8 e4 c | b4 e8 d c4 e | a4. g8 f4 d | c2 r4 e | f4. e8 d4 b | c4 a8 b c4 e | d8 c b a g4 d' | d4 c r2",
         "=e3 e4 c g c | g4 g# a c | f4 a d, f | a4 e a, c | d4 f g g, | a4 f e c | f4 d g2 | c2 r2",
         "C:2 C:4 C:4 | G:4 E:4 Am:4 Am:4 | F:4 F:4 Dm:2 | Am:2 Am:2 | Dm:2 G:4 G:4 | Am:4 F:4 C:2 | F:4 Dm:4 G:2 | C:1");
     const section trio = write(bt, f,
@@ -945,7 +943,7 @@ midiscore march()
     arr.inner_ = {3, 55, 72};
     perform(s,
             {{&a, 0, 0, false}, {&a, 1, -4, true}, {&b, 0, -10, false}, {&b, 1, -4, true}, {&trio, 0, -18, false},
-             {&trio, 1, -14, false}, {&a, 2, 0, true}},
+             {&a, 2, -2, true}, {&b, 2, 0, true}},
             arr, 2 * bt);
     return s;
 }
@@ -1024,7 +1022,8 @@ midiscore gigue()
 // 5. A chaconne in D minor on a descending ground (i - v6 - iv6 - V and its
 // relatives: a walking form, the chromatic descent, a major strain):
 // variations for violin over strings and cello that grow from a sarabande
-// step to running sixteenths, turn to D major and quiet, and come home.
+// step to running sixteenths, turn to D major and quiet, and come home to a
+// suspension on the dominant and a major tonic chord.
 midiscore chaconne()
 {
     midiscore s{76, 3, 4, {{0, 40, 96, 74, partrole::melody}, {1, 48, 84, 54, partrole::harmony}, {2, 42, 100, 64, partrole::bass}}};
@@ -1053,7 +1052,7 @@ midiscore chaconne()
               chromatic, chromaticchords),
         write(bt, dm, "=a5 a16 g f e g f e c# d c bb a | e'16 f g a g f e d c# d e c# | d16 c bb a g a bb c f e f g | a2 g4",
               walking, walkingchords),
-        write(bt, dm, "=a5 a4 f2 | e4 c2 | d4 bb4. a8 | a2.", plain, plainchords),
+        write(bt, dm, "=a5 a4 f2 | e4 c2 | d4 bb d | d4 c#2 | d2.", plain + " | d2.", plainchords + " | D:2."),
     };
     arrangement arr;
     arr.melody = 0, arr.inner = 1, arr.bass = 2;

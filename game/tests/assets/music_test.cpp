@@ -198,14 +198,18 @@ TEST(Themes, PhrasesSwellAndBreatheAndTheMiddleIsSofter)
         EXPECT_NE(softest, mean.begin()) << "the piece opens at full voice";
         EXPECT_NE(softest, mean.end() - 1) << "and ends at full voice";
 
-        // each section's closing note is held short of the next note: a breath
+        // each section's last bar sounds on its downbeat (the close, or a
+        // suspension or appoggiatura resolving into it), and its last note is
+        // held short of the next section: a breath
         for (size_t i = 1; i < bounds.size(); ++i) {
             const int lastBar = (bounds[i] - 1) / s.barticks * s.barticks;
-            auto closing = std::find_if(tune.begin(), tune.end(), [&](const themenote &n) { return n.tick == lastBar; });
-            ASSERT_NE(closing, tune.end()) << "a closing note on the downbeat of bar " << lastBar / s.barticks;
-            if (closing + 1 == tune.end())
+            ASSERT_TRUE(std::any_of(tune.begin(), tune.end(), [&](const themenote &n) { return n.tick == lastBar; }))
+                << "a note on the downbeat of bar " << lastBar / s.barticks;
+            auto next = std::find_if(tune.begin(), tune.end(), [&](const themenote &n) { return n.tick >= bounds[i]; });
+            if (next == tune.end())
                 continue;
-            EXPECT_GE((closing + 1)->tick - (closing->tick + closing->dur), s.beatticks / 4) << "bar " << lastBar / s.barticks;
+            const themenote &closing = *(next - 1);
+            EXPECT_GE(next->tick - (closing.tick + closing.dur), s.beatticks / 4) << "bar " << lastBar / s.barticks;
         }
     }
 }
