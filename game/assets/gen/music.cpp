@@ -974,7 +974,7 @@ midiscore pastoral()
     arrangement arr;
     arr.melody = 0, arr.doubling = 3, arr.inner = 1, arr.bass = 2;
     arr.inner_ = {3, 53, 72};
-        perform(s,
+    perform(s,
             {{&a, 0, -2, false}, {&a, 1, 0, true}, {&b, 0, -8, false}, {&b, 1, -4, false}, {&a, 2, -6, false}, {&c, 0, -16, false},
              {&c, 1, -12, false}, {&a, 3, 0, true}},
             arr, 0);
@@ -993,7 +993,7 @@ midiscore gigue()
     const scale g = scaleof(7, false), em = scaleof(4, true);
     const int bt = s.barticks();
     const section a = write(bt, g,
-        "=g4 g8 b d g4 d8 | e8 c a' f#4 d8 | g8 b, d g4 b8 | a8 f# d c4 a8 | b8 g d' e d c | b8 a g a4 d,8 | g8 f# e d c' a | g4. r4.",
+        "=g4 g8 b d g4 d8 | e8 c a' f#4 d8 | g8 b, d g4 b8 | a8 f# d c4 a8 | b8 g d' e d c | b8 a g a4 d8 | g8 f# e d f# a | g4. r4.",
         "=g2 g4. b | c4. d | e4. b | f#4. d | g4. c | d4. d, | e4. f# | g4. r4.",
         "G:2. | C:4. D:4. | Em:4. G:4. | D:4. D:4. | G:4. C:4. | G:4. D:4. | Em:4. D:4. | G:2.");
     const section b = write(bt, g,
@@ -1001,7 +1001,7 @@ midiscore gigue()
         "=d3 f#,4. d' | g4. a | b4. f# | c#4. a | d4. g | a4. a, | b4. a | d,4. r4.",
         "D:2. | G:4. A:4. | Bm:4. D:4. | A:4. A:4. | D:4. G:4. | D:4. A:4. | Bm:4. A:4. | D:2.");
     const section c = write(bt, em,
-        "=b4 b8 e g b4 g8 | a8 f# d# b4 b8 | e8 g b e4 g,8 | f#8 d# b a4 f#8 | g8 e b' c b a | g8 f# e f#4 b8 | e8 d# e b a' f# | e4. r4.",
+        "=b4 b8 e g b4 g8 | a8 f# d# b4 b8 | e8 g b e4 g,8 | f#8 d# b a4 f#8 | g8 e b' c b a | g8 f# e f#4 b8 | e8 d# e b' a f# | e4. r4.",
         "=e3 e4. g | c,4. b | c4. g' | b4. b, | e4. a | b4. b | c4. b | e4. r4.",
         "Em:2. | Am:4. B:4. | C:4. Em:4. | B:4. B7:4. | Em:4. Am:4. | Em:4. B:4. | C:4. B:4. | Em:2.");
     const section d = write(bt, g,
@@ -1036,7 +1036,7 @@ midiscore chaconne()
     const std::string major = "=d3 d2 c#4 | b2 a4 | g2 a4 | d2.", majorchords = "D:2 A:4 | Bm:2 F#m:4 | G:2 A:4 | D:2.";
     const std::vector<section> v = {
         write(bt, dm, "=a5 a4 f2 | e4 c2 | d4 bb2 | c#2.", plain, plainchords),
-        write(bt, dm, "=d5 d4 f2 | e4 a2 | d4 g2 | e2.", plain, plainchords),
+        write(bt, dm, "=d5 d4 f2 | e4 a2 | d,4 g2 | e4 c#2", plain, plainchords),
         write(bt, dm, "=a5 a8 g e f d f | e8 f g f e d | d8 e f g f bb | a8 g e g e4", walking, walkingchords),
         write(bt, dm, "=f5 f8 g a bb a f | g8 a g f e c | d8 c bb a bb g | a8 b c# d c#4", walking, walkingchords),
         write(bt, dm, "=d6 d16 c bb a bb a g f e f g e | f16 g a g f e d c d c b c | d16 c bb a bb c d e f e d c | c#4. b8 a4",
@@ -1048,7 +1048,7 @@ midiscore chaconne()
         write(bt, dmaj, "=f#5 f#4 a2 | g4 d2 | b4 d2 | f#2.", major, majorchords),
         write(bt, dmaj, "=a5 a8 f# d f# a d | b8 a g a f# d | b8 d g b a g | f#4 e d", major, majorchords),
         write(bt, dm, "=f5 f4 e d | e4 f g | g4 f e | e2.", walking, walkingchords),
-        write(bt, dm, "=d5 d16 e f g a8 d, f a | c16 b a g a8 e d e | bb16 a g f g8 d c# e | a'4 e c#",
+        write(bt, dm, "=d5 d16 e f g a8 d, f a | c16 b a g a8 e d e | bb16 a g f g8 d' c# e | a4 e c#",
               chromatic, chromaticchords),
         write(bt, dm, "=a5 a16 g f e g f e c# d c bb a | e'16 f g a g f e d c# d e c# | d16 c bb a g a bb c f e f g | a2 g4",
               walking, walkingchords),
