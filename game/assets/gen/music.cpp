@@ -888,8 +888,9 @@ void perform(midiscore &score, const std::vector<entry> &form, const arrangement
 // with a hemiola; both halves repeat ornamented.
 midiscore minuet()
 {
-    midiscore s{114, 3, 4, {{0, 73, 92, 44, partrole::melody}, {1, 6, 120, 84, partrole::harmony}, {2, 42, 92, 64, partrole::bass},
+    midiscore s{114, 3, 4, {{0, 73, 92, 44, partrole::melody}, {1, 6, 120, 84, partrole::harmony}, {2, 42, 76, 64, partrole::bass},
                             {3, 6, 110, 80, partrole::bass, 2}}};
+    s.gain = 1.035;
     const scale d = scaleof(2, false);
     const int bt = s.barticks();
     const section a = write(bt, d,
@@ -918,9 +919,9 @@ midiscore minuet()
 // ornaments; the closes lean on 9-8 suspensions.
 midiscore march()
 {
-    midiscore s{116, 4, 4, {{0, 56, 92, 64, partrole::melody}, {1, 48, 84, 54, partrole::harmony}, {2, 42, 100, 70, partrole::bass},
-                            {3, 47, 90, 60, partrole::bass, 2}, {4, 60, 84, 40, partrole::doubling, 0}, {9, 0, 80, 64, partrole::percussion}}};
-    s.gain = 0.8;
+    midiscore s{116, 4, 4, {{0, 56, 92, 64, partrole::melody}, {1, 48, 84, 54, partrole::harmony}, {2, 42, 80, 70, partrole::bass},
+                            {3, 47, 90, 60, partrole::bass, 2}, {4, 60, 70, 40, partrole::doubling, 0}, {9, 0, 80, 64, partrole::percussion}}};
+    s.gain = 0.785;
     const scale c = scaleof(0, false), f = scaleof(5, false);
     const int bt = s.barticks();
     const section a = write(bt, c,
@@ -956,7 +957,7 @@ midiscore pastoral()
 {
     midiscore s{74, 6, 8, {{0, 73, 96, 64, partrole::melody}, {1, 48, 80, 54, partrole::harmony}, {2, 70, 92, 74, partrole::bass},
                            {3, 68, 72, 40, partrole::doubling, 0}}};
-    s.gain = 0.82;
+    s.gain = 0.806;
     const scale f = scaleof(5, false), dm = scaleof(2, true);
     const int bt = s.barticks();
     const section a = write(bt, f,
@@ -987,9 +988,9 @@ midiscore pastoral()
 // with other ornaments.
 midiscore gigue()
 {
-    midiscore s{116, 6, 8, {{0, 68, 96, 54, partrole::melody}, {1, 6, 118, 74, partrole::harmony}, {2, 42, 92, 64, partrole::bass},
+    midiscore s{116, 6, 8, {{0, 68, 96, 54, partrole::melody}, {1, 6, 118, 74, partrole::harmony}, {2, 42, 76, 64, partrole::bass},
                             {3, 6, 104, 80, partrole::bass, 2}}};
-    s.gain = 1.04;
+    s.gain = 1.064;
     const scale g = scaleof(7, false), em = scaleof(4, true);
     const int bt = s.barticks();
     const section a = write(bt, g,
@@ -1026,7 +1027,7 @@ midiscore gigue()
 // suspension on the dominant and a major tonic chord.
 midiscore chaconne()
 {
-    midiscore s{76, 3, 4, {{0, 40, 96, 74, partrole::melody}, {1, 48, 84, 54, partrole::harmony}, {2, 42, 100, 64, partrole::bass}}};
+    midiscore s{76, 3, 4, {{0, 40, 96, 74, partrole::melody}, {1, 48, 84, 54, partrole::harmony}, {2, 42, 84, 64, partrole::bass}}};
     s.gain = 0.76;
     const scale dm = scaleof(2, true), dmaj = scaleof(2, false);
     const int bt = s.barticks();
