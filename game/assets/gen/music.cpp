@@ -757,7 +757,7 @@ struct arrangement {
     int bass = -1;
     std::vector<std::pair<int, int>> bassdoublings;  // channel, semitones: always with the bass
     int inner = -1;
-    texture inner_{3, 55, 72};
+    texture innertexture{3, 55, 72};
     bool innerstruck = false;  // a keyboard strikes its chords on every beat; strings hold them
     int timpani = -1, tonic = 0;  // kettledrums on the tonic and the dominant of `tonic`
     int drums = -1;
@@ -858,7 +858,7 @@ void perform(midiscore &score, const std::vector<entry> &form, const arrangement
         at += sec.bars * bt;
     }
     if (arr.inner >= 0) {
-        const std::vector<std::vector<int>> voicing = realise(chords, tune, doubling, bass, arr.inner_, beat);
+        const std::vector<std::vector<int>> voicing = realise(chords, tune, doubling, bass, arr.innertexture, beat);
         for (size_t i = 0; i < chords.size(); ++i) {
             const chordspan &c = chords[i];
             int dynamic = 0;
@@ -906,7 +906,7 @@ midiscore minuet()
         " G:4 A7:4 Bm:4 | A:4 A7:4 D:4 | G:4 A:4 G:4 | A:4 D:4 Em:4 | D:2. | D:4 G:4 Em:4 | G:2 D:4 | D:4 A7:2 | D:2.");
     arrangement arr;
     arr.melody = 0, arr.inner = 1, arr.bass = 2, arr.bassdoublings = {{3, 0}};
-    arr.inner_ = {3, 57, 74};
+    arr.innertexture = {3, 57, 74};
     arr.innerstruck = true;
     perform(s, {{&a, 0, 0, false}, {&a, 1, -10, false}, {&b, 0, -2, false}, {&b, 1, 0, false}}, arr, 0);
     return s;
@@ -941,7 +941,7 @@ midiscore march()
         s.add(i * e, s16, 38, i % 4 == 0 ? 78 : 50, 9);
     arrangement arr;
     arr.melody = 0, arr.doubling = 4, arr.doublingshift = -12, arr.inner = 1, arr.bass = 2, arr.timpani = 3, arr.tonic = 0, arr.drums = 9;
-    arr.inner_ = {3, 55, 72};
+    arr.innertexture = {3, 55, 72};
     perform(s,
             {{&a, 0, 0, false}, {&a, 1, -4, true}, {&b, 0, -10, false}, {&b, 1, -4, true}, {&trio, 0, -18, false},
              {&a, 2, -2, true}, {&b, 2, 0, true}},
@@ -974,7 +974,7 @@ midiscore pastoral()
         "Dm:2. | A7:2. | Dm:2. | A:2. | Gm:2. | Dm:2. | A7:2. | Dm:2.");
     arrangement arr;
     arr.melody = 0, arr.doubling = 3, arr.inner = 1, arr.bass = 2;
-    arr.inner_ = {3, 53, 72};
+    arr.innertexture = {3, 53, 72};
     perform(s,
             {{&a, 0, -2, false}, {&a, 1, 0, true}, {&b, 0, -8, false}, {&b, 1, -4, false}, {&a, 2, -6, false}, {&c, 0, -16, false},
              {&c, 1, -12, false}, {&a, 3, 0, true}},
@@ -1011,7 +1011,7 @@ midiscore gigue()
         "C:2. | D:4. G:4. | C:4. Am:4. | D:4. G:4. | C:4. Am:4. | D:4. G:4. | Am:4. D7:4. | G:2.");
     arrangement arr;
     arr.melody = 0, arr.inner = 1, arr.bass = 2, arr.bassdoublings = {{3, 0}};
-    arr.inner_ = {3, 50, 66};
+    arr.innertexture = {3, 50, 66};
     arr.innerstruck = true;
     perform(s,
             {{&a, 0, 0, false}, {&b, 0, -2, false}, {&a, 1, -8, false}, {&b, 1, -6, false}, {&c, 0, -12, false}, {&d, 0, -8, false},
@@ -1057,7 +1057,7 @@ midiscore chaconne()
     };
     arrangement arr;
     arr.melody = 0, arr.inner = 1, arr.bass = 2;
-    arr.inner_ = {3, 55, 72};
+    arr.innertexture = {3, 55, 72};
     arr.trillspeed = s16 / 2;
     const int dynamics[13] = {-8, -6, -4, -2, 0, 2, 0, -12, -16, -10, -2, 2, 0};
     std::vector<entry> form;
