@@ -1,6 +1,8 @@
 // The five themes as the generator composes them: consonant on the beat,
 // every part inside its instrument's range, built on a motif that comes back,
-// and phrased with dynamics rather than played at one level.
+// phrased with dynamics rather than played at one level, free of parallel
+// fifths and octaves, varied when they repeat, and, as FluidSynth plays the
+// files with the game's soundfont, balanced and equally loud.
 #include "assets/picturefiles.h"
 #include "gen/audio.h"
 
