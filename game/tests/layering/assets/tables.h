@@ -1,0 +1,3 @@
+// An asset table that reaches up to the screen.
+#pragma once
+#include "../screen/frmmain.h"

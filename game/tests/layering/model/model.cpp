@@ -1,0 +1,2 @@
+#include "model/model.h"
+int modelsize() { return 64; }

@@ -1,0 +1,3 @@
+// The bottom of the layering check's fixture.
+#pragma once
+int modelsize();

@@ -1,0 +1,2 @@
+#include "screen/frmmain.h"
+int screenwidth() { return 800; }

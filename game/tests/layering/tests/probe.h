@@ -1,0 +1,2 @@
+// Stands for a test's header.
+#pragma once

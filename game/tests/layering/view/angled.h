@@ -1,0 +1,3 @@
+// Up to the screen in angle brackets.
+#pragma once
+#include <screen/frmmain.h>

@@ -1,0 +1,3 @@
+// A view header that reaches the program itself.
+#pragma once
+#include "../run.h"
