@@ -29,4 +29,8 @@ std::map<QString, QImage> paintpanels(const picturesource &pictures);
 // Lane colour of the straight roads as a QRgb.
 QRgb lane();
 
+// Colour of farm land at cell-local ground coordinates (furrows along x, five
+// to a cell): stage 0 bare, 1 growing, 2 ripe. The scenery's fields use it too.
+QRgb fieldat(int stage, double gx, double gy, int px, int py);
+
 }  // namespace qv::gen

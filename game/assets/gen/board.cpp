@@ -6,6 +6,7 @@
 #include "gen/art.h"
 #include "gen/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -15,6 +16,37 @@ namespace qv::gen {
 using namespace palette;
 
 QRgb lane() { return 0xff000000 | assets::lanecolour; }
+
+QRgb fieldat(int stage, double gx, double gy, int px, int py)
+{
+    const double row = gy * 5 - std::floor(gy * 5);  // furrows run along x and repeat with the cell
+    const double grain = hashunit(px, py, 40 + stage);
+    const double mottle = periodicnoise(gx, gy, 3, 9);
+    if (stage == 0) {
+        QRgb c = row < 0.4 ? soildark : soil;
+        if (row > 0.4 && row < 0.55)
+            c = scale(soil, 1.12);
+        return scale(c, 0.94 + 0.12 * mottle + (grain < 0.1 ? -0.08 : 0));
+    }
+    if (stage == 1) {
+        if (row < 0.5) {
+            QRgb g = mix(0xff4f8a2c, 0xff78aa3a, mottle);
+            return grain < 0.15 ? scale(g, 0.8) : (grain > 0.9 ? scale(g, 1.15) : g);
+        }
+        return scale(row < 0.65 ? soildark : soil, 0.96 + 0.08 * mottle);
+    }
+    // Ripe grain: a deep wheat gold with the shade between the rows, warmer
+    // and stronger than the pale road, but not so bright that a large farm
+    // outshines the town.
+    QRgb w = mix(0xffbe9040, 0xffcea452, mottle);
+    if (row > 0.7)
+        w = scale(0xff86602e, 0.95 + 0.1 * mottle);
+    if (grain < 0.12)
+        w = scale(w, 0.84);
+    else if (grain > 0.93)
+        w = scale(w, 1.1);
+    return w;
+}
 
 namespace {
 
@@ -39,9 +71,20 @@ struct grassdetail {
     bool stem;
 };
 
-// Scatters details evenly over a grass piece: at most one in each patch of a
-// grid laid over the cell, jittered inside its patch, so they reach toward
-// the diamond's edges and no clump marks the middle of every cell. They are
+// How much of a grass piece's own tone shows at a point of its cell: all of
+// it in a rounded heart, none on the rim. Every grass piece (and the grass of
+// every lot and road bend) has the same meadow on its rim, so cells meet
+// without a step and a patch of one grass among another reads as a soft
+// blotch rather than as a diamond.
+double grassheart(double gx, double gy)
+{
+    const double r = std::hypot(gx - 0.5, gy - 0.5);
+    const double t = std::clamp((r - 0.16) / 0.32, 0.0, 1.0);
+    return 1 - t * t * (3 - 2 * t);
+}
+
+// Scatters details over the heart of a grass piece: at most one in each
+// patch of a grid laid over the cell, jittered inside its patch. They are
 // mixed into the grass rather than painted over it, so they stay low in
 // contrast and a field of one piece reads as texture, not as a lattice.
 void scatterdetails(QImage &img, int seed, int grid, double chance, const std::vector<grassdetail> &kinds)
@@ -53,10 +96,10 @@ void scatterdetails(QImage &img, int seed, int grid, double chance, const std::v
     };
     for (int j = 0; j < grid; ++j)
         for (int i = 0; i < grid; ++i) {
-            if (hashunit(i, j, seed) >= chance)
-                continue;
             const double gx = (i + 0.1 + 0.8 * hashunit(i, j, seed + 1)) / grid;
             const double gy = (j + 0.1 + 0.8 * hashunit(i, j, seed + 2)) / grid;
+            if (hashunit(i, j, seed) >= chance * grassheart(gx, gy))
+                continue;
             const QPointF p = iso.at(gx, gy);
             const int x = int(p.x()), y = int(p.y());
             const grassdetail &d = kinds[hash3(i, j, seed + 3) % kinds.size()];
@@ -68,27 +111,27 @@ void scatterdetails(QImage &img, int seed, int grid, double chance, const std::v
 
 QImage grasspiece(double dry, int seed, int grid, double chance, const std::vector<grassdetail> &details)
 {
-    QImage img = flatpiece([dry, seed](double gx, double gy, int px, int py) {
-        return grassat(gx, gy, px, py, seed, dry);
+    QImage img = flatpiece([dry](double gx, double gy, int px, int py) {
+        return grassat(gx, gy, px, py, 0, dry * grassheart(gx, gy));
     });
     scatterdetails(img, seed, grid, chance, details);
     return img;
 }
 
-// The three grass textures the terrain mixes: a green meadow, a drier one
-// with straw and seed heads, and the driest with small flowers. The terrain
-// rings each cell of the third with the second, so the three read as one
-// patch fading from its heart; their hues differ only a little, so the
+// The three grass textures the terrain mixes: a lush meadow, a drier one
+// with straw and seed heads, and the driest with a few small flowers. The
+// terrain rings each cell of the third with the second, so the three read as
+// one patch fading from its heart; their hues differ only a little, so the
 // scattered hearts never stand out as a pattern.
-QImage meadowgrass() { return grasspiece(0, 0, 7, 0.5, {{0xff3a6026, 0.35, false}, {0xff9cc060, 0.3, true}}); }
+QImage meadowgrass() { return grasspiece(-0.6, 0, 7, 0.4, {{0xff3a6026, 0.3, false}, {0xff8cb458, 0.2, true}}); }
 QImage drygrass()
 {
-    return grasspiece(0.3, 3, 8, 0.55, {{0xffc8bc78, 0.35, true}, {0xffe2d8a4, 0.3, false}, {0xff5e6a30, 0.3, false}});
+    return grasspiece(0.3, 3, 8, 0.45, {{0xffb4a866, 0.3, true}, {0xffc8bc84, 0.22, false}, {0xff5e6a30, 0.3, false}});
 }
 QImage flowergrass()
 {
-    return grasspiece(0.48, 5, 8, 0.6,
-                      {{0xfff0eee0, 0.35, true}, {0xffeed460, 0.35, true}, {0xffb898d8, 0.3, true}, {0xffc8bc78, 0.3, false}});
+    return grasspiece(0.75, 5, 8, 0.5,
+                      {{0xffe8e4cc, 0.25, true}, {0xffe0c454, 0.3, true}, {0xffa888c8, 0.3, true}, {0xffb4a866, 0.3, false}});
 }
 
 // ---- roads --------------------------------------------------------------------
@@ -127,6 +170,20 @@ QRgb bend(double gx, double gy, int px, int py, double cx, double cy)
     return lane();
 }
 
+// Small squared stones laid in courses along x, each course offset by half a
+// stone, with dark joints between them.
+QRgb setts(double gx, double gy, int px, int py)
+{
+    const double v = gy * 11, course = std::floor(v);
+    const double u = gx * 8 + 0.5 * (int(course) & 1), stone = std::floor(u);
+    if (v - course < 0.22 || u - stone < 0.14)
+        return 0xff8e8270;
+    QRgb c = mix(0xffb2a386, 0xffc8baa0, hashunit(int(stone), int(course), 14));
+    if (hashunit(px, py, 15) < 0.08)
+        c = scale(c, 0.92);
+    return c;
+}
+
 QRgb roadat(roadkind r, double gx, double gy, int px, int py)
 {
     switch (r) {
@@ -141,12 +198,12 @@ QRgb roadat(roadkind r, double gx, double gy, int px, int py)
             if (d <= 1 - kerbstart)
                 return kerbcolour(1 - d / (1 - kerbstart));
         }
-        const double dc = std::hypot(gx - 0.5, gy - 0.5);
-        if (dc > 0.2 && dc < 0.25)
-            return gutter;
-        if (dc <= 0.09)
-            return kerbtop;
-        return lane();
+        // The crossing is paved with setts in courses, edged where the
+        // roads come in with a row of larger stones: a town's cobbled crossing.
+        const double edge = std::min({gx, 1 - gx, gy, 1 - gy});
+        if (edge < 0.05)
+            return scale(0xffb8aa8e, 0.92 + 0.08 * hashunit(int(gx * 9), int(gy * 9), 5));
+        return setts(gx, gy, px, py);
     }
     case roadkind::nw: return bend(gx, gy, px, py, 0, 0);
     case roadkind::ne: return bend(gx, gy, px, py, 1, 0);
@@ -165,33 +222,7 @@ QImage roadpiece(roadkind r)
 
 QImage fieldpiece(int stage)
 {
-    return flatpiece([stage](double gx, double gy, int px, int py) -> QRgb {
-        const double row = frac(gy * 5);  // furrows run along x and repeat with the cell
-        const double grain = hashunit(px, py, 40 + stage);
-        const double mottle = periodicnoise(gx, gy, 3, 9);
-        if (stage == 0) {
-            QRgb c = row < 0.4 ? soildark : soil;
-            if (row > 0.4 && row < 0.55)
-                c = scale(soil, 1.12);
-            return scale(c, 0.94 + 0.12 * mottle + (grain < 0.1 ? -0.08 : 0));
-        }
-        if (stage == 1) {
-            if (row < 0.5) {
-                QRgb g = mix(0xff4f8a2c, 0xff78aa3a, mottle);
-                return grain < 0.15 ? scale(g, 0.8) : (grain > 0.9 ? scale(g, 1.15) : g);
-            }
-            return scale(row < 0.65 ? soildark : soil, 0.96 + 0.08 * mottle);
-        }
-        // ripe grain in a muted straw, so a large farm does not outshine the town
-        QRgb w = mix(0xffbc9f5e, 0xffcdb470, mottle);
-        if (row > 0.72)
-            w = scale(0xff9c8452, 0.95 + 0.1 * mottle);
-        if (grain < 0.12)
-            w = scale(w, 0.82);
-        else if (grain > 0.92)
-            w = scale(w, 1.12);
-        return w;
-    });
+    return flatpiece([stage](double gx, double gy, int px, int py) { return fieldat(stage, gx, gy, px, py); });
 }
 
 // ---- overlays -----------------------------------------------------------------
@@ -823,13 +854,26 @@ QImage doctorpiece()
     windowsright(p, iso, x1, y0, y1, 2, 12.5, 17.5);
     windowsright(p, iso, x1, y0, y1, 2, 2.5, 7.5);
     gableroof(p, iso, x0, y0, x1, y1, 20, 10, true, 0xff3f7a8a, 0xfff4f0e8);
-    // the physician's sign: a red cross on a white board beside the door
+    // The apothecary's sign: a gilded mortar and pestle on a dark board,
+    // hung from an iron bracket beside the door, and a show globe of
+    // coloured water in the window.
     const QPointF s = iso.at(0.33, y1 + 0.02, 9);
-    p.setBrush(col(0xfff8f8f8));
-    p.drawRect(QRectF(s.x() - 4, s.y() - 3, 8, 7));
-    p.setBrush(col(0xffd02828));
-    p.drawRect(QRectF(s.x() - 1, s.y() - 2, 2, 5));
-    p.drawRect(QRectF(s.x() - 3, s.y(), 6, 1));
+    p.setPen(QPen(col(0xff3a3430), 1));
+    p.drawLine(QPointF(s.x() + 3, s.y() - 4), QPointF(s.x() - 4, s.y() - 4));
+    p.setPen(Qt::NoPen);
+    p.setBrush(col(0xff2e4a36));
+    p.drawRect(QRectF(s.x() - 4, s.y() - 3, 7, 7));
+    p.setBrush(col(gold));
+    p.drawRect(QRectF(s.x() - 3, s.y() + 1, 5, 1));   // the bowl's rim
+    p.drawRect(QRectF(s.x() - 2, s.y() + 2, 3, 1));   // the bowl
+    p.drawRect(QRectF(s.x() - 2, s.y() + 3, 3, 1));   // its foot
+    p.setBrush(col(0xffd8c8a0));
+    p.drawRect(QRectF(s.x(), s.y() - 2, 1, 1));       // the pestle, leaning in the bowl
+    p.drawRect(QRectF(s.x() - 1, s.y() - 1, 1, 1));
+    p.drawRect(QRectF(s.x() - 1, s.y(), 1, 1));
+    const QPointF globe = iso.at(0.33, y1, 4);
+    p.setBrush(col(0xff3aa060));
+    p.drawRect(QRectF(globe.x() - 1, globe.y() - 1, 2, 2));
     // herb beds along the shaded wall, on the doctor's own ground
     for (int i = 0; i < 3; ++i) {
         const QPointF h = iso.at(0.92, 0.3 + 0.16 * i);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace qv::gen {
 
@@ -53,6 +54,59 @@ double periodicnoise(double u, double v, int period, int seed)
     const double top = at(iu, iv) + (at(iu + 1, iv) - at(iu, iv)) * su;
     const double bot = at(iu, iv + 1) + (at(iu + 1, iv + 1) - at(iu, iv + 1)) * su;
     return top + (bot - top) * sv;
+}
+
+double gradientnoise(double x, double y, int seed)
+{
+    // Sixteen gradient directions; a quintic fade keeps the slope continuous
+    // across the lattice, so no grid shows in the light.
+    static const double dirs[16][2] = {
+        {1, 0}, {0.924, 0.383}, {0.707, 0.707}, {0.383, 0.924}, {0, 1}, {-0.383, 0.924},
+        {-0.707, 0.707}, {-0.924, 0.383}, {-1, 0}, {-0.924, -0.383}, {-0.707, -0.707}, {-0.383, -0.924},
+        {0, -1}, {0.383, -0.924}, {0.707, -0.707}, {0.924, -0.383}};
+    const int ix = int(std::floor(x)), iy = int(std::floor(y));
+    const double fx = x - ix, fy = y - iy;
+    auto dot = [&](int i, int j, double dx, double dy) {
+        const double *g = dirs[hash3(i, j, seed) >> 28];
+        return g[0] * dx + g[1] * dy;
+    };
+    auto fade = [](double t) { return t * t * t * (t * (t * 6 - 15) + 10); };
+    const double u = fade(fx), v = fade(fy);
+    const double a = dot(ix, iy, fx, fy) + (dot(ix + 1, iy, fx - 1, fy) - dot(ix, iy, fx, fy)) * u;
+    const double b = dot(ix, iy + 1, fx, fy - 1) + (dot(ix + 1, iy + 1, fx - 1, fy - 1) - dot(ix, iy + 1, fx, fy - 1)) * u;
+    return 1.4 * (a + (b - a) * v);
+}
+
+double bayer(int x, int y)
+{
+    static const int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    return (m[y & 3][x & 3] + 0.5) / 16.0;
+}
+
+bool dithered(double p, int x, int y, double zone)
+{
+    const double t = std::clamp((p - 0.5) / zone + 0.5, 0.0, 1.0);
+    return t > bayer(x, y);
+}
+
+int lightband(double light, int x, int y)
+{
+    constexpr int n = int(std::size(lightbands));
+    if (light <= lightbands[0])
+        return 0;
+    for (int i = 0; i + 1 < n; ++i)
+        if (light < lightbands[i + 1])
+            return i + dithered((light - lightbands[i]) / (lightbands[i + 1] - lightbands[i]), x, y);
+    return n - 1;
+}
+
+QRgb inband(QRgb c, int band)
+{
+    const double f = lightbands[band];
+    const QRgb s = scale(c, f);
+    if (f < 1)
+        return mix(s, 0xff24385e, (1 - f) * 0.4);
+    return f > 1 ? mix(s, 0xfff6e4a8, (f - 1) * 1.2) : s;
 }
 
 QImage transparentimage(int w, int h)
@@ -245,10 +299,10 @@ QRgb grassat(double gx, double gy, int px, int py, int seed, double dry)
     const double g = hashunit(px, py, 77 + seed);
     if (g < 0.07)
         c = scale(c, 0.88);
-    else if (g > 0.94)
-        c = scale(c, 1.07);
-    else if (hashunit(px, py + 1, 77 + seed) < 0.05)
-        c = scale(c, 1.05);  // tip above a dark root
+    else if (g > 0.98)
+        c = scale(c, 1.05);
+    else if (hashunit(px, py + 1, 77 + seed) < 0.03)
+        c = scale(c, 1.04);  // tip above a dark root
     return c;
 }
 

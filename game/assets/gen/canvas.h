@@ -63,6 +63,25 @@ unsigned hash3(int x, int y, int seed);
 double hashunit(int x, int y, int seed);  // [0, 1)
 // Smooth value noise that repeats every `period` units in both directions.
 double periodicnoise(double u, double v, int period, int seed);
+// Smooth gradient noise in about [-1, 1] with a continuous slope, so light
+// on a surface made of it changes gradually everywhere.
+double gradientnoise(double x, double y, int seed);
+
+// ---- light bands and ordered dither -------------------------------------------
+
+// The threshold of a pixel in a 4 x 4 ordered-dither matrix, in (0, 1).
+double bayer(int x, int y);
+// Whether a pixel takes the second of two choices that a share `p` (0 to 1)
+// of the pixels takes: pure over most of the range, an ordered dither only
+// within `zone` around one half, so a change reads as a band with a stippled edge.
+bool dithered(double p, int x, int y, double zone = 0.4);
+// The light of land in five bands, from the shaded side of a building
+// (rightwalllight) through level ground (1) to a slope full in the sun.
+inline constexpr double lightbands[] = {0.62, 0.74, 0.87, 1.0, 1.09};
+// The band a light factor falls in at a pixel, dithered between neighbours.
+int lightband(double light, int x, int y);
+// A colour in a light band: darker and cooler in the shade, warmer in the sun.
+QRgb inband(QRgb c, int band);
 
 // ---- isometric projection ---------------------------------------------------
 

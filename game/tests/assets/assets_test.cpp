@@ -2,6 +2,7 @@
 // on its background, walkers that leave road behind them, scenery that stays
 // off the playable square, short clean sounds and themes that end in time.
 #include "assets/picturefiles.h"
+#include "pictures.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -19,20 +20,14 @@
 #include <vector>
 
 using namespace qv::assets;
+using qvtest::black;
+using qvtest::rgb;
+using qvtest::white;
 
 namespace {
 
 QString assetPath(const char *file) { return QString(QV_ASSET_DIR) + "/" + file; }
-QString picturePath(const char *file) { return QString(QV_ASSET_DIR) + "/" + picturesubfolder + "/" + file; }
-
-QImage load(const char *file)
-{
-    QImage img(picturePath(file));
-    return img.isNull() ? img : img.convertToFormat(QImage::Format_RGB32);
-}
-
-constexpr QRgb white = 0xffffffff, black = 0xff000000;
-QRgb rgb(QRgb c) { return c | 0xff000000; }
+QImage load(const char *file) { return qvtest::loadPicture(file); }
 
 // Counts the pixels where the two pictures of a pair disagree about the
 // silhouette (first: not white, second: not black) or about the colour.
@@ -191,7 +186,7 @@ TEST(Assets, GrassPiecesAreEvenAcrossTheCellSoAFieldShowsNoLattice)
     // bright spot anywhere in it would repeat at the cell pitch. Each quarter
     // of the diamond has the brightness of the whole, and few pixels stand
     // out from it. The three pieces differ a little, so patches still show.
-    auto luma = [](QRgb c) { return 0.3 * qRed(c) + 0.59 * qGreen(c) + 0.11 * qBlue(c); };
+    using qvtest::luma;
     double means[3];
     int k = 0;
     for (const char *file : {"0a.png", "28a.png", "29a.png"}) {
@@ -248,71 +243,12 @@ TEST(Assets, WalkersOnAStraightRoadOnlyEverCoverLane)
     }
 }
 
-namespace {
-
-// Where the board ORs each scenery picture: (file, left, top, map size of the
-// missions that show it). The pictures of one map size are shown together.
-struct Placed {
-    const char *file;
-    int left, top, size;
-};
-constexpr Placed sceneryPlaces[] = {
-    {"48b.png", 73, 29, 18},  {"48a.png", 983, 67, 22}, {"22b.png", 455, 202, 22},
-    {"53a.png", 821, 19, 22}, {"53b.png", 699, 80, 22}, {"53b.png", 577, 141, 22},
-    {"53b.png", 333, 263, 22}, {"53b.png", 211, 324, 22}, {"53b.png", 89, 385, 22},
-    {"62a.png", 508, 254, 12},
-};
-constexpr int boardWidth = 1984, boardHeight = 1056;
-
-// Board pixels on the playable square of a map size.
-bool onSquare(int X, int Y, int size)
-{
-    const int m = (30 - size) / 2, e = m + size;
-    for (int cy = m; cy <= e; ++cy)
-        for (int cx = m; cx <= e; ++cx)
-            if (insidediamond(X - (32 * (cx - cy) + 960), Y - (16 * (cx + cy) + 32)))
-                return true;
-    return false;
-}
-
-// The scenery of one map size ORed onto a black board, with how many
-// pictures cover each pixel and how many pixels two pictures paint in
-// different colours (which the OR would garble).
-struct Composite {
-    QImage board{boardWidth, boardHeight, QImage::Format_RGB32};
-    std::vector<int> cover = std::vector<int>(size_t(boardWidth) * boardHeight);
-    int clashes = 0;
-    bool covered(int X, int Y) const
-    {
-        return X >= 0 && Y >= 0 && X < boardWidth && Y < boardHeight && cover[size_t(Y) * boardWidth + X] > 0;
-    }
-};
-
-Composite composeScenery(int size)
-{
-    Composite c;
-    c.board.fill(Qt::black);
-    for (const Placed &p : sceneryPlaces) {
-        if (p.size != size)
-            continue;
-        const QImage img = load(p.file);
-        EXPECT_FALSE(img.isNull()) << p.file;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) {
-                const int X = p.left + x, Y = p.top + y;
-                if (X >= boardWidth || Y >= boardHeight)
-                    continue;
-                const QRgb was = rgb(c.board.pixel(X, Y)), add = rgb(img.pixel(x, y));
-                if (was != black && add != black && was != add)
-                    ++c.clashes;
-                c.board.setPixel(X, Y, was | add);
-                ++c.cover[size_t(Y) * boardWidth + X];
-            }
-    }
-    return c;
-}
-
-}  // namespace
+using qvtest::Composite;
+using qvtest::Placed;
+using qvtest::composeScenery;
+using qvtest::onSquare;
+using qvtest::sceneryPlaces;
+constexpr int boardWidth = qvtest::boardWidth, boardHeight = qvtest::boardHeight;
 
 TEST(Assets, SceneryPicturesAgreeWhereverTheyOverlap)
 {

@@ -1,0 +1,265 @@
+// The land around the playable square as the player sees it: hills shaded in
+// a few light bands without creases, a coast that wanders and a sea that dies
+// away into the dark without a staircase, a meadow that continues the
+// square's border without a seam, grass pieces that meet on a common rim, and
+// crops that do not pass for roads.
+#include "pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace qvtest;
+using qv::assets::insidediamond;
+
+namespace {
+
+// Two neighbouring pixels of lit land that differ by more than one light band
+// (the bands step the brightness by about a sixth): 1 where the first is the
+// brighter, -1 where the second is, 0 where they are within a band.
+int bandJump(QRgb a, QRgb b)
+{
+    const auto land = [](QRgb c) {
+        const bool water = qBlue(c) > qRed(c) + 30 && qBlue(c) > qGreen(c);
+        return !water && std::max({qRed(c), qGreen(c), qBlue(c)}) > 40;
+    };
+    if (!land(a) || !land(b))
+        return 0;
+    const double la = luma(a), lb = luma(b);
+    if (std::max(la, lb) <= 1.2 * std::min(la, lb) || std::abs(la - lb) <= 8)
+        return 0;
+    return la > lb ? 1 : -1;
+}
+
+// The longest edge: a run of neighbouring pixel pairs that differ the same
+// way, running down the columns (pairs side by side) or along the rows
+// (pairs one above the other). A dither, which alternates, makes no edge.
+struct Runs {
+    int down = 0, along = 0;
+    int downX = 0, downY = 0, alongX = 0, alongY = 0;
+};
+
+Runs longestRuns(const QImage &img, const std::function<int(int, int, int, int)> &differ)
+{
+    Runs r;
+    auto extend = [](int &run, int &sign, int d) {
+        run = d == 0 ? 0 : (d == sign ? run + 1 : 1);
+        sign = d;
+    };
+    for (int x = 0; x + 1 < img.width(); ++x) {
+        int run = 0, sign = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            extend(run, sign, differ(x, y, x + 1, y));
+            if (run > r.down)
+                r.down = run, r.downX = x, r.downY = y;
+        }
+    }
+    for (int y = 0; y + 1 < img.height(); ++y) {
+        int run = 0, sign = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            extend(run, sign, differ(x, y, x, y + 1));
+            if (run > r.along)
+                r.along = run, r.alongX = x, r.alongY = y;
+        }
+    }
+    return r;
+}
+
+// Mean colour of a set of pixels.
+struct Mean {
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    void add(QRgb c) { r += qRed(c), g += qGreen(c), b += qBlue(c), ++n; }
+    double distance(const Mean &o) const
+    {
+        return std::hypot(r / n - o.r / o.n, g / n - o.g / o.n, b / n - o.b / o.n);
+    }
+};
+
+bool greenish(QRgb c) { return qGreen(c) > qRed(c) && qGreen(c) > qBlue(c) && qGreen(c) > 50; }
+
+Mean diamondMean(const QImage &piece)
+{
+    Mean m;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (insidediamond(x, y))
+                m.add(piece.pixel(x, y));
+    return m;
+}
+
+}  // namespace
+
+TEST(Landscape, HillsAreShadedInBandsWithoutCreasesOrHardRims)
+{
+    // A crease is a column down which two neighbouring columns of land jump
+    // by more than one light band; a hard rim is the same along a row. The
+    // light changes smoothly over the land, so a jump runs only a few pixels
+    // (where a tree or a rock stands against the land behind it).
+    for (const char *file : {"48b.png", "48a.png"}) {
+        SCOPED_TRACE(file);
+        const QImage img = loadPicture(file);
+        ASSERT_FALSE(img.isNull());
+        const Runs r = longestRuns(img, [&](int x0, int y0, int x1, int y1) {
+            return bandJump(img.pixel(x0, y0), img.pixel(x1, y1));
+        });
+        EXPECT_LE(r.down, 12) << "a crease ends at " << r.downX << "," << r.downY;
+        EXPECT_LE(r.along, 12) << "a rim ends at " << r.alongX << "," << r.alongY;
+    }
+}
+
+namespace {
+
+// The mission 4 board: its scenery with the playable square painted in (so
+// that only the dark beyond the land counts as dark).
+Composite coastBoard()
+{
+    Composite c = composeScenery(22);
+    for (int cy = squareMargin(22); cy <= squareEnd(22); ++cy)
+        for (int cx = squareMargin(22); cx <= squareEnd(22); ++cx)
+            for (int py = 0; py < 32; ++py)
+                for (int px = 0; px < 64; ++px)
+                    if (insidediamond(px, py))
+                        c.board.setPixel(cellLeft(cx, cy) + px, cellTop(cx, cy) + py, qRgb(90, 140, 60));
+    return c;
+}
+
+bool water(QRgb c) { return qBlue(c) > qRed(c) + 10 && std::max({qRed(c), qGreen(c), qBlue(c)}) > 48; }
+bool sand(QRgb c) { return qRed(c) > qBlue(c) + 40 && qRed(c) > 150 && qGreen(c) > 120; }
+bool dark(QRgb c) { return std::max({qRed(c), qGreen(c), qBlue(c)}) <= 16; }
+
+}  // namespace
+
+TEST(Landscape, TheSeaDiesAwayIntoTheDarkWithoutAStaircase)
+{
+    // Where the sea ends beside the square's left corner, lit water never
+    // meets the dark along a straight edge of more than a few pixels.
+    const Composite c = coastBoard();
+    const QImage &b = c.board;
+    const Runs r = longestRuns(b, [&](int x0, int y0, int x1, int y1) {
+        const QRgb p = b.pixel(x0, y0), q = b.pixel(x1, y1);
+        return water(p) && dark(q) ? 1 : dark(p) && water(q) ? -1 : 0;
+    });
+    EXPECT_LE(r.down, 3) << "a straight edge ends at " << r.downX << "," << r.downY;
+    EXPECT_LE(r.along, 4) << "a straight edge ends at " << r.alongX << "," << r.alongY;
+}
+
+TEST(Landscape, TheCoastlineWandersAlongTheSquare)
+{
+    // Down the coast (the square's back left edge runs along X + 2Y = 1311),
+    // the sea's edge on the beach lies nearer and further from the square.
+    const Composite c = coastBoard();
+    std::vector<int> offsets;
+    for (int X = 120; X < 960; X += 2) {
+        int lastWater = -100;
+        for (int Y = 0; Y < boardHeight; ++Y) {
+            const QRgb p = c.board.pixel(X, Y);
+            if (water(p))
+                lastWater = Y;
+            else if (sand(p) && Y - lastWater < 8) {
+                offsets.push_back(1311 - (X + 2 * Y));
+                break;
+            }
+        }
+    }
+    ASSERT_GT(offsets.size(), 300u) << "the beach lies along the whole coast";
+    // the pier and its crates stand on the beach: leave out the extremes
+    std::sort(offsets.begin(), offsets.end());
+    const int nearest = offsets[offsets.size() / 10], furthest = offsets[offsets.size() * 9 / 10];
+    EXPECT_GE(furthest - nearest, 12) << "the sea's edge lies " << nearest << " to " << furthest << " from the square";
+}
+
+TEST(Landscape, TheMeadowBeyondTheSquareContinuesItsBorderWithoutASeam)
+{
+    // The board's border ring shows the third grass piece; the scenery's
+    // meadow just beyond it has the colour of the ring's own outer edge.
+    const QImage border = loadPicture("29a.png");
+    ASSERT_FALSE(border.isNull());
+    for (int size : {18, 22, 12}) {
+        SCOPED_TRACE("map size " + std::to_string(size));
+        const Composite c = composeScenery(size);
+        const int m = squareMargin(size), e = squareEnd(size);
+        Mean inside, outside;
+        // Along the two back edges: the cells (m, j) and (j, m) of the ring
+        // and the cells behind them.
+        for (int j = m; j <= e; ++j)
+            for (int edge = 0; edge < 2; ++edge) {
+                const int x = edge ? j : m, y = edge ? m : j;
+                const int bx = edge ? x : x - 1, by = edge ? y - 1 : y;
+                for (int py = 0; py < 32; ++py)
+                    for (int px = 0; px < 64; ++px) {
+                        if (!insidediamond(px, py))
+                            continue;
+                        const int s = px + 2 * py, t = px - 2 * py;
+                        // within three rows of the shared edge, on either side
+                        const bool ringNearEdge = edge ? t >= 27 : s <= 36;
+                        const bool behindNearEdge = edge ? t <= -26 : s >= 89;
+                        if (ringNearEdge)
+                            inside.add(border.pixel(px, py));
+                        const int X = cellLeft(bx, by) + px, Y = cellTop(bx, by) + py;
+                        if (behindNearEdge && c.covered(X, Y) && greenish(c.board.pixel(X, Y)))
+                            outside.add(c.board.pixel(X, Y));
+                    }
+            }
+        ASSERT_GT(outside.n, 200);
+        EXPECT_LT(inside.distance(outside), 6.0);
+    }
+}
+
+TEST(Landscape, TheThreeGrassPiecesMeetOnACommonRim)
+{
+    // Each piece keeps its own tone to its heart and fades to the same rim,
+    // so a patch of one grass among another reads as a soft blotch.
+    Mean rims[3];
+    int k = 0;
+    for (const char *file : {"0a.png", "28a.png", "29a.png"}) {
+        const QImage a = loadPicture(file);
+        ASSERT_FALSE(a.isNull()) << file;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int s = x + 2 * y, t = x - 2 * y;
+                if (insidediamond(x, y) && (s <= 34 || s >= 91 || t <= -28 || t >= 29))
+                    rims[k].add(a.pixel(x, y));
+            }
+        ++k;
+    }
+    EXPECT_LT(rims[0].distance(rims[1]), 2.5);
+    EXPECT_LT(rims[0].distance(rims[2]), 2.5);
+    EXPECT_LT(rims[1].distance(rims[2]), 2.5);
+}
+
+TEST(Landscape, GrassShowsOnlyASparseSpeckle)
+{
+    // Bright dots (flowers, seed heads, glints) stand out of the grass on
+    // few pixels, so a meadow of many cells does not glitter.
+    for (const char *file : {"0a.png", "28a.png", "29a.png"}) {
+        SCOPED_TRACE(file);
+        const QImage a = loadPicture(file);
+        ASSERT_FALSE(a.isNull());
+        double sum = 0;
+        int n = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (insidediamond(x, y))
+                    sum += luma(a.pixel(x, y)), ++n;
+        int bright = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x)
+                bright += insidediamond(x, y) && luma(a.pixel(x, y)) > sum / n + 14;
+        EXPECT_LT(bright, n / 60) << bright << " bright pixels of " << n;
+    }
+}
+
+TEST(Landscape, RipeCropIsToldFromTheRoadAtAGlance)
+{
+    const QImage ripe = loadPicture("55a.png"), road = loadPicture("1a.png"), bend = loadPicture("52a.png");
+    ASSERT_FALSE(ripe.isNull());
+    ASSERT_FALSE(road.isNull());
+    ASSERT_FALSE(bend.isNull());
+    EXPECT_GT(diamondMean(ripe).distance(diamondMean(road)), 45.0);
+    EXPECT_GT(diamondMean(ripe).distance(diamondMean(bend)), 45.0);
+}
