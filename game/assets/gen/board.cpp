@@ -78,8 +78,11 @@ struct grassdetail {
 // blotch rather than as a diamond.
 double grassheart(double gx, double gy)
 {
-    const double r = std::hypot(gx - 0.5, gy - 0.5);
-    const double t = std::clamp((r - 0.16) / 0.32, 0.0, 1.0);
+    // a rounded diamond that fills most of the cell and fades out over the
+    // last fifth toward its edges
+    const double ax = std::abs(gx - 0.5), ay = std::abs(gy - 0.5);
+    const double r = std::cbrt(ax * ax * ax + ay * ay * ay);
+    const double t = std::clamp((r - 0.2) / 0.3, 0.0, 1.0);
     return 1 - t * t * (3 - 2 * t);
 }
 
@@ -123,15 +126,15 @@ QImage grasspiece(double dry, int seed, int grid, double chance, const std::vect
 // terrain rings each cell of the third with the second, so the three read as
 // one patch fading from its heart; their hues differ only a little, so the
 // scattered hearts never stand out as a pattern.
-QImage meadowgrass() { return grasspiece(-0.6, 0, 7, 0.4, {{0xff3a6026, 0.3, false}, {0xff8cb458, 0.2, true}}); }
+QImage meadowgrass() { return grasspiece(-0.5, 0, 7, 0.4, {{0xff3a6026, 0.25, false}, {0xff8cb458, 0.15, true}}); }
 QImage drygrass()
 {
-    return grasspiece(0.3, 3, 8, 0.45, {{0xffb4a866, 0.3, true}, {0xffc8bc84, 0.22, false}, {0xff5e6a30, 0.3, false}});
+    return grasspiece(0.25, 3, 8, 0.35, {{0xffb4a866, 0.18, true}, {0xffc8bc84, 0.14, false}, {0xff5e6a30, 0.25, false}});
 }
 QImage flowergrass()
 {
-    return grasspiece(0.75, 5, 8, 0.5,
-                      {{0xffe8e4cc, 0.25, true}, {0xffe0c454, 0.3, true}, {0xffa888c8, 0.3, true}, {0xffb4a866, 0.3, false}});
+    return grasspiece(0.55, 5, 8, 0.4,
+                      {{0xffe8e4cc, 0.2, true}, {0xffe0c454, 0.25, true}, {0xffa888c8, 0.25, true}, {0xffb4a866, 0.18, false}});
 }
 
 // ---- roads --------------------------------------------------------------------

@@ -472,9 +472,11 @@ struct shore {
 };
 shore shoreat(double phase)
 {
+    // Bays of two sizes in a step, so the step does not show as a row of
+    // equal bays; the coast never turns more than a little from its line.
     const double a = 2 * M_PI * phase, open = 0.5 - 0.5 * std::cos(a);
-    return {std::max(0.0, open * (10 + 8 * std::sin(2 * a + 2.6)) - 2),
-            3 + open * (22 + 6 * std::sin(2 * a + 0.9) + 4 * std::sin(3 * a + 2.1))};
+    return {std::max(0.0, open * (8 + 6 * std::sin(2 * a + 1.2)) - 2),
+            3 + open * (24 + 5 * std::sin(2 * a + 0.9) + 2.5 * std::sin(3 * a + 2.1))};
 }
 
 // How far the surf runs up the beach, along the step.
@@ -483,21 +485,25 @@ double swellat(double phase)
     return 5 * std::sin(2 * M_PI * phase * 2 + 0.3) + 3 * std::sin(2 * M_PI * phase * 5 + 1.1);
 }
 
-// Open water `depth` (in q) beyond the surf: turquoise over the sand,
-// deepening to blue, with lines of swell and a glint here and there, dying
-// away into the night. `h1`, `h2` seed the glints.
-QRgb seawater(double depth, double phase, int h1, int h2)
+// Open water `depth` (in q) beyond the surf and `out` beyond the square's
+// edge: turquoise over the sand, deepening to blue, with lines of swell and a
+// glint here and there, dying away into the night. Near the beach the water
+// follows the beach's bays; further out it lies along the square's edge, so
+// the night takes it along a smooth line. Where a river's current runs
+// (`calm` 1) no swell breaks. `h1`, `h2` seed the glints.
+QRgb seawater(double depth, double out, double phase, int h1, int h2, double calm = 0)
 {
     const double swell = swellat(phase);
     if (depth < std::max(1.0, 3 + 0.4 * swell))
         return 0xffe8eef0;  // foam at the water's edge
-    QRgb c = mix(0xff4a9ab0, 0xff1e4a78, smoothstep(14, 110, depth));
-    const double crest = std::fmod(depth + swell + 1000, 26.0);
+    const double far = depth + (out - 26 - depth) * 0.6 * smoothstep(10, 60, depth);
+    QRgb c = mix(0xff4a9ab0, 0xff1e4a78, smoothstep(14, 110, far));
+    const double crest = std::fmod(far + swell + 1000, 26.0);
     if (crest < 2.0)
-        c = mix(c, 0xffffffff, 0.35 * (1 - smoothstep(40, 130, depth)));
+        c = mix(c, 0xffffffff, 0.35 * (1 - smoothstep(40, 130, far)) * (1 - calm));
     if (hashunit(h1, h2, 7) < 0.006)
         c = mix(c, 0xffffffff, 0.6);
-    return scale(c, 1 - smoothstep(95, 160, depth));
+    return scale(c, 1 - smoothstep(95, 160, far));
 }
 
 QRgb sandat(int h1, int h2, bool wet)
@@ -523,7 +529,7 @@ QRgb coastat(int X, int Y)
     const double towater = s.meadow + s.sand - out;
     if (towater > 0)
         return sandat(q, w, towater < 2.5);
-    return seawater(-towater, phase, q, w);
+    return seawater(-towater, out, phase, q, w);
 }
 
 // The river: its middle and half its width (in cells of y) where it runs at
@@ -592,7 +598,7 @@ landscape riverland()
             const double channel = 1 - smoothstep(0.6, 1.6, a);
             const double depth = std::max(seadepth, channel * (6 + 18 * (1 - std::min(a, 1.0))));
             const double river = channel * smoothstep(3.3, 5.0, bx);
-            return mix(seawater(depth, phase, q, w), riverwater(std::min(a, 1.0), bx, by), river);
+            return mix(seawater(depth, out, phase, q, w, channel), riverwater(std::min(a, 1.0), bx, by), river);
         };
         if (q <= coastq) {
             if (a >= 1.6)
