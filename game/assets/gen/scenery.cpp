@@ -172,9 +172,8 @@ void shadepixel(depthcanvas &cv, const landscape &land, int X, int Y, double u, 
         groundat(X + 0.5, Y + 0.5, gx, gy);
         colour = scale(land.flat(X, Y), land.fade(gx, gy));
     } else {
-        const double e = 0.03;
-        const double dhx = (land.height(bx + e, by) - land.height(bx - e, by)) / (2 * e);
-        const double dhy = (land.height(bx, by + e) - land.height(bx, by - e)) / (2 * e);
+        const double e = 0.02;
+        const double dhx = (land.height(bx + e, by) - h) / e, dhy = (land.height(bx, by + e) - h) / e;
         const QRgb surface = land.surface(bx, by, h, dhx, dhy, X, Y);
         colour = scale(inband(surface, lightband(slopelight(dhx, dhy), X, Y)), land.fade(bx, by));
     }
@@ -187,7 +186,7 @@ void shadepixel(depthcanvas &cv, const landscape &land, int X, int Y, double u, 
 // row, so a steep face shows the slope it really has and never a streak.
 void paintground(depthcanvas &cv, const landscape &land, QRect area)
 {
-    const double maxrise = 200, du = 1.0 / 32;
+    const double maxrise = 200, du = 1.0 / 24;
     for (int X = area.left(); X <= area.right(); ++X) {
         const double c = (X + 0.5 - 992) / 32.0;
         int top = area.bottom() + 1;
@@ -226,9 +225,10 @@ void painttree(depthcanvas &cv, const landscape &land, const standingtree &t, QR
     for (int Y = int(sy - r * 0.5); Y <= int(sy + r * 0.5); ++Y)
         for (int X = int(sx - r * 0.2); X <= int(sx + r * 2.0); ++X) {
             const double dx = (X + 0.5 - (sx + r * 0.9)) / (r * 1.1), dy = (Y + 0.5 - sy) / (r * 0.45);
-            if (dx * dx + dy * dy > 1 || !area.contains(X, Y) || std::abs(cv.at(X, Y) - u) > 0.5f)
+            if (dx * dx + dy * dy > 0.85 + 0.3 * hashunit(X, Y, seed + 4) || !area.contains(X, Y) ||
+                std::abs(cv.at(X, Y) - u) > 0.5f)
                 continue;
-            cv.img.setPixel(X, Y, mix(scale(cv.img.pixel(X, Y), 0.88), 0xff101830, 0.04) | 0xff000000);
+            cv.img.setPixel(X, Y, mix(scale(cv.img.pixel(X, Y), 0.9), 0xff101830, 0.04) | 0xff000000);
         }
     auto put = [&](int X, int Y, QRgb c) {
         if (!visible(X, Y))
@@ -302,7 +302,7 @@ QRgb meadow(double bx, double by, int X, int Y, double away)
 }
 
 // Ground under trees: darker, lusher grass.
-QRgb forestfloor(double bx, double by, int X, int Y) { return scale(grassat(frac(bx), frac(by), X, Y, 0, -0.8), 0.92); }
+QRgb forestfloor(double bx, double by, int X, int Y) { return scale(grassat(frac(bx), frac(by), X, Y, 0, -0.7), 0.95); }
 
 // Bare rock with its bedding along the contours, broken here and there.
 QRgb rockat(double bx, double by, double h, int X, int Y)
