@@ -86,11 +86,12 @@ double grassheart(double gx, double gy)
     return 1 - t * t * (3 - 2 * t);
 }
 
-// Scatters details over the heart of a grass piece: at most one in each
-// patch of a grid laid over the cell, jittered inside its patch. They are
-// mixed into the grass rather than painted over it, so they stay low in
-// contrast and a field of one piece reads as texture, not as a lattice.
-void scatterdetails(QImage &img, int seed, int grid, double chance, const std::vector<grassdetail> &kinds)
+// Scatters details over a grass piece (over its heart only, or evenly): at
+// most one in each patch of a grid laid over the cell, jittered inside its
+// patch. They are mixed into the grass rather than painted over it, so they
+// stay low in contrast and a field of one piece reads as texture, not as a
+// lattice.
+void scatterdetails(QImage &img, int seed, int grid, double chance, const std::vector<grassdetail> &kinds, bool evenly)
 {
     const isoview iso{{32, 0}};
     auto put = [&](int x, int y, QRgb c, double strength) {
@@ -101,7 +102,7 @@ void scatterdetails(QImage &img, int seed, int grid, double chance, const std::v
         for (int i = 0; i < grid; ++i) {
             const double gx = (i + 0.1 + 0.8 * hashunit(i, j, seed + 1)) / grid;
             const double gy = (j + 0.1 + 0.8 * hashunit(i, j, seed + 2)) / grid;
-            if (hashunit(i, j, seed) >= chance * grassheart(gx, gy))
+            if (hashunit(i, j, seed) >= chance * (evenly ? 1.0 : grassheart(gx, gy)))
                 continue;
             const QPointF p = iso.at(gx, gy);
             const int x = int(p.x()), y = int(p.y());
@@ -112,29 +113,32 @@ void scatterdetails(QImage &img, int seed, int grid, double chance, const std::v
         }
 }
 
-QImage grasspiece(double dry, int seed, int grid, double chance, const std::vector<grassdetail> &details)
+QImage grasspiece(double dry, int seed, int grid, double chance, const std::vector<grassdetail> &details,
+                  bool evenly = false)
 {
     QImage img = flatpiece([dry](double gx, double gy, int px, int py) {
         return grassat(gx, gy, px, py, 0, dry * grassheart(gx, gy));
     });
-    scatterdetails(img, seed, grid, chance, details);
+    scatterdetails(img, seed, grid, chance, details, evenly);
     return img;
 }
 
 // The three grass textures the terrain mixes: a lush meadow, a drier one
-// with straw and seed heads, and the driest with a few small flowers. The
-// terrain rings each cell of the third with the second, so the three read as
-// one patch fading from its heart; their hues differ only a little, so the
+// with straw and seed heads, and a flowery one. The terrain rings the
+// square with the third, so its tone stays that of the rim and only its few
+// flowers, strewn evenly, tell it apart: the ring reads as one strip of
+// meadow, not as a row of spots. Their hues differ only a little, so the
 // scattered hearts never stand out as a pattern.
 QImage meadowgrass() { return grasspiece(-0.5, 0, 7, 0.4, {{0xff3a6026, 0.25, false}, {0xff8cb458, 0.15, true}}); }
 QImage drygrass()
 {
-    return grasspiece(0.25, 3, 8, 0.35, {{0xffb4a866, 0.18, true}, {0xffc8bc84, 0.14, false}, {0xff5e6a30, 0.25, false}});
+    return grasspiece(0.3, 3, 8, 0.35, {{0xffb4a866, 0.18, true}, {0xffc8bc84, 0.14, false}, {0xff5e6a30, 0.25, false}});
 }
 QImage flowergrass()
 {
-    return grasspiece(0.55, 5, 8, 0.4,
-                      {{0xffe8e4cc, 0.2, true}, {0xffe0c454, 0.25, true}, {0xffa888c8, 0.25, true}, {0xffb4a866, 0.18, false}});
+    return grasspiece(0.08, 5, 9, 0.3,
+                      {{0xffe8e4cc, 0.2, true}, {0xffe0c454, 0.25, true}, {0xffa888c8, 0.25, true}, {0xffb4a866, 0.18, false}},
+                      true);
 }
 
 // ---- roads --------------------------------------------------------------------

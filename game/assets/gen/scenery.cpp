@@ -323,7 +323,7 @@ QRgb snowat(int X, int Y) { return hashunit(X, Y, 84) < 0.06 ? 0xffdde2ea : 0xff
 bool pastedge(double v, double edge, double ragged, int X, int Y) { return v > edge + ragged * (hashunit(X, Y, 86) - 0.5); }
 
 // Distant land takes on the blue of the air before the night swallows it.
-QRgb distance(QRgb c, double away) { return mix(c, 0xff3a465e, 0.28 * smoothstep(4, 14, away)); }
+QRgb haze(QRgb c, double away) { return mix(c, 0xff3a465e, 0.28 * smoothstep(4, 14, away)); }
 
 double nightfade(double d, double from, double to) { return 1 - smoothstep(from, to, d); }
 
@@ -427,12 +427,12 @@ landscape hillsland()
         const double line = 120 + 12 * gradientnoise(bx * 0.7, by * 0.7, 71) + 40 * smoothstep(0.6, 1.1, steep);
         if (pastedge(h + 7 * gradientnoise(bx * 7, by * 7, 72), line, 3, X, Y))
             c = snowat(X, Y);
-        return distance(c, d);
+        return haze(c, d);
     };
     l.flat = [=](int X, int Y) -> QRgb {
         double bx, by;
         groundat(X + 0.5, Y + 0.5, bx, by);
-        return distance(meadow(bx, by, X, Y, behind(bx, by)), behind(bx, by));
+        return haze(meadow(bx, by, X, Y, behind(bx, by)), behind(bx, by));
     };
     l.trees = planttrees([=](double bx, double by) {
         const double d = behind(bx, by);

@@ -185,22 +185,26 @@ TEST(Assets, GrassPiecesAreEvenAcrossTheCellSoAFieldShowsNoLattice)
     // The same piece lies on many cells side by side: a clump, a bush or a
     // bright spot anywhere in it would repeat at the cell pitch. Each quarter
     // of the diamond has the brightness of the whole, and few pixels stand
-    // out from it. The three pieces differ a little, so patches still show.
+    // out from it. The three pieces differ a little in their hearts (the
+    // middle of the cell), so patches still show.
     using qvtest::luma;
-    double means[3];
+    double hearts[3];
     int k = 0;
     for (const char *file : {"0a.png", "28a.png", "29a.png"}) {
         SCOPED_TRACE(file);
         const QImage a = load(file);
         ASSERT_FALSE(a.isNull());
-        double sum = 0, quarter[4] = {}, count[4] = {};
-        int n = 0;
+        double sum = 0, quarter[4] = {}, count[4] = {}, heart = 0;
+        int n = 0, inHeart = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 64; ++x)
                 if (insidediamond(x, y)) {
                     const double l = luma(a.pixel(x, y));
                     const int q = (x < 32 ? 0 : 1) + (y < 16 ? 0 : 2);
                     sum += l, ++n, quarter[q] += l, ++count[q];
+                    const int s = x + 2 * y, t = x - 2 * y;
+                    if (s >= 47 && s <= 78 && t >= -15 && t <= 16)
+                        heart += l, ++inHeart;
                 }
         const double mean = sum / n;
         for (int q = 0; q < 4; ++q)
@@ -210,12 +214,12 @@ TEST(Assets, GrassPiecesAreEvenAcrossTheCellSoAFieldShowsNoLattice)
             for (int x = 0; x < 64; ++x)
                 standOut += insidediamond(x, y) && std::abs(luma(a.pixel(x, y)) - mean) > 30;
         EXPECT_LT(standOut, n / 50) << "pixels that stand out of " << n;
-        means[k++] = mean;
+        hearts[k++] = heart / inHeart;
     }
     for (int i = 0; i < 3; ++i)
         for (int j = i + 1; j < 3; ++j) {
-            EXPECT_GT(std::abs(means[i] - means[j]), 1.5) << "pieces " << i << " and " << j << " look alike";
-            EXPECT_LT(std::abs(means[i] - means[j]), 20.0) << "pieces " << i << " and " << j << " clash";
+            EXPECT_GT(std::abs(hearts[i] - hearts[j]), 1.5) << "pieces " << i << " and " << j << " look alike";
+            EXPECT_LT(std::abs(hearts[i] - hearts[j]), 20.0) << "pieces " << i << " and " << j << " clash";
         }
 }
 
