@@ -639,17 +639,17 @@ void paintpier(QImage &board)
     const isoview iso{{992, 32}};
     const double by0 = 13.0, by1 = 13.3;
     // piles, then the deck, from the beach out over the water
-    for (double bx = 2.8; bx < 3.9; bx += 0.3) {
+    for (double bx = 2.5; bx < 3.6; bx += 0.3) {
         box(p, iso, bx, by0, bx + 0.05, by0 + 0.05, -2, 4, 0xff5a3a24, 0xff6a4a30);
         box(p, iso, bx, by1 - 0.05, bx + 0.05, by1, -2, 4, 0xff5a3a24, 0xff6a4a30);
     }
-    box(p, iso, 2.75, by0, 3.92, by1, 3, 5, 0xff8a6040, 0xffa87c52);
+    box(p, iso, 2.45, by0, 3.7, by1, 3, 5, 0xff8a6040, 0xffa87c52);
     p.setPen(QPen(col(0xff7a5434), 1));
-    for (double bx = 2.85; bx < 3.9; bx += 0.12)
+    for (double bx = 2.55; bx < 3.68; bx += 0.12)
         p.drawLine(iso.at(bx, by0, 5), iso.at(bx, by1, 5));
     p.setPen(Qt::NoPen);
     // a boat moored alongside, with a furled sail
-    const double bx = 3.1, by = 13.65;
+    const double bx = 2.8, by = 13.65;
     fillpoly(p, QPolygonF({iso.at(bx - 0.35, by, 2), iso.at(bx + 0.35, by - 0.05, 2), iso.at(bx + 0.25, by + 0.15, 0),
                            iso.at(bx - 0.25, by + 0.2, 0)}), 0xff6a4028);
     fillpoly(p, QPolygonF({iso.at(bx - 0.3, by + 0.02, 3), iso.at(bx + 0.3, by - 0.03, 3), iso.at(bx + 0.22, by + 0.12, 2),
