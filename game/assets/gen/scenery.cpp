@@ -323,7 +323,7 @@ QRgb snowat(int X, int Y) { return hashunit(X, Y, 84) < 0.06 ? 0xffdde2ea : 0xff
 bool pastedge(double v, double edge, double ragged, int X, int Y) { return v > edge + ragged * (hashunit(X, Y, 86) - 0.5); }
 
 // Distant land takes on the blue of the air before the night swallows it.
-QRgb haze(QRgb c, double away) { return mix(c, 0xff3a465e, 0.28 * smoothstep(4, 14, away)); }
+QRgb haze(QRgb c, double away) { return mix(c, 0xff3a465e, 0.2 * smoothstep(5, 15, away)); }
 
 double nightfade(double d, double from, double to) { return 1 - smoothstep(from, to, d); }
 
@@ -399,11 +399,14 @@ landscape hillsland()
         double h = smoothstep(0.5, 4.5, d) * (6 + 34 * (0.5 + 0.5 * fbm(wx / 3.2, wy / 3.2, 41)));
         h += 18 * smoothstep(1.5, 12, d);
         const double mountains = smoothstep(4.5, 10.5, d);
-        if (mountains > 0)
-            h += mountains * (15 + 110 * ridges(wx / 5.5, wy / 5.5, 51));
+        if (mountains > 0) {
+            // crags, rougher toward the tops, so no crest runs level
+            const double r = ridges(wx / 5.5, wy / 5.5, 51);
+            h += mountains * (15 + 120 * r + (2 + 4 * smoothstep(0.4, 0.7, r)) * gradientnoise(bx * 3, by * 3, 52));
+        }
         return h * (1 - smoothstep(0.0, 3.0, s));
     };
-    auto woods = [](double bx, double by) { return smoothstep(0.0, 0.22, fbm(bx * 0.42, by * 0.42, 9)); };
+    auto woods = [](double bx, double by) { return smoothstep(-0.12, 0.12, fbm(bx * 0.42, by * 0.42, 9)); };
     landscape l;
     l.size = 18;
     l.height = rise;
