@@ -108,15 +108,15 @@ firstmenu::firstmenu(menucontext ctx)
     Label10->lower();
     background->lower();
 
-    timers.add(firstmenutimer::Timer1, 1250, [this] { Timer1_Timer(); });
-    timers.add(firstmenutimer::Timer2, 500, [this] { Timer2_Timer(); });
-    timers.add(firstmenutimer::Timer3, 500, [this] { Timer3_Timer(); });
-    timers.add(firstmenutimer::Timer4, 500, [this] { Timer4_Timer(); });
+    timers.add(firstmenutimer::Timer1, intervals::notice, [this] { Timer1_Timer(); });
+    timers.add(firstmenutimer::Timer2, intervals::launch, [this] { Timer2_Timer(); });
+    timers.add(firstmenutimer::Timer3, intervals::launch, [this] { Timer3_Timer(); });
+    timers.add(firstmenutimer::Timer4, intervals::launch, [this] { Timer4_Timer(); });
     // One-shot: a problem with config.dat, told once the running handler (a
     // return from the game screen among them) has ended.
     timers.add(firstmenutimer::startnotice, 1, [this] { startnotice_Timer(); });
     // The hover poll runs for as long as the menu exists.
-    timers.add(firstmenutimer::Timer5, 30, [this] { Timer5_Timer(); }, true);
+    timers.add(firstmenutimer::Timer5, intervals::menuhover, [this] { Timer5_Timer(); }, true);
     wire();
 }
 
@@ -162,10 +162,10 @@ void firstmenu::wire()
     creditsp.Command18->onclick = [this] { Command18_Click(); };
 }
 
-void firstmenu::effect(const char *file) { pf.sound.sndPlaySound(pf.folder.file(file), snd_async); }
+void firstmenu::playeffect(const std::string &file) { pf.sound.sndPlaySound(pf.folder.file(file), snd_async); }
 
 // Menu clicks sound whatever the sound-effects setting says.
-void firstmenu::clicksound() { effect("sound1.wav"); }
+void firstmenu::clicksound() { playeffect(std::string(effects::click)); }
 
 void firstmenu::centre(QWidget *panel)
 {
@@ -312,7 +312,7 @@ void firstmenu::highlightmain()
         return;
     }
     mainhover = itemat(mainbands, cursory);
-    if (highlight(items, int(mainhover)) && gs.soundon == 1) effect("sound2.wav");
+    if (highlight(items, int(mainhover))) soundeffect(gs, *this, effects::menuchoice);
 }
 
 void firstmenu::highlightnew()
@@ -326,7 +326,7 @@ void firstmenu::highlightnew()
         return;
     }
     newhover = itemat(newbands, cursory);
-    if (highlight(items, int(newhover)) && gs.soundon == 1) effect("sound2.wav");
+    if (highlight(items, int(newhover))) soundeffect(gs, *this, effects::menuchoice);
 }
 
 void firstmenu::stcampaign_MouseMove() { newp.Label4->setText(QString::fromLatin1(menu::describecampaign)); }

@@ -76,6 +76,8 @@ public:
     // A notice for the player, shown over the menu once the running handler
     // has ended, before a problem of config.dat.
     void shownotice(const QString &title, const QString &text);
+    // Plays a sound effect of the program folder.
+    void playeffect(const std::string &file);
 
     // --- navigation -----------------------------------------------------------
     void mainnew_Click();
@@ -155,7 +157,6 @@ protected:
 private:
     void wire();
     void clicksound();
-    void effect(const char *file);
     static void centre(QWidget *panel);
     static void centreandshow(QWidget *panel);
     void setmarks();

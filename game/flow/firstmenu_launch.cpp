@@ -32,7 +32,7 @@ void firstmenu::Label6_MouseMove(int index)
     if (index < 0 || index > 9) return;
     for (auto *l : campp.Label6) l->setbordered(false);
     campp.Label6[index]->setbordered(true);
-    const menu::campaignmission &m = menu::campaign[index];
+    const mission &m = missions[index];
     campp.difflbl->setText(QString::fromLatin1(m.part->difficultyline));
     campp.mapsizelbl->setText(QString::fromLatin1(m.part->mapsizeline));
     campp.fertilelbl->setText(QString::fromLatin1(m.part->fertilityline));
@@ -71,8 +71,9 @@ void firstmenu::Label6_Click(int index)
         timers[firstmenutimer::Timer1].start();
         return;
     }
-    const menu::campaignmission &m = menu::campaign[index];
-    fillbriefing(QString::fromLatin1(m.title), QString::fromLatin1(m.story), QString::fromLatin1(m.goal));
+    const mission &m = missions[index];
+    fillbriefing(QString::fromStdString(missiontitle(m)), QString::fromLatin1(m.story),
+                 QString::fromLatin1(m.goaltext));
     centre(briefp.Framecpgn);
     campp.campaign->hide();
     briefp.Framecpgn->show();
@@ -98,7 +99,7 @@ void firstmenu::Command14_Click()
     // The closing briefing after the last mission has nothing to play.
     if (selmission < 0 || selmission > 9) return;
     const int n = int(selmission) + 1;
-    const menu::campaignmission &m = menu::campaign[n - 1];
+    const mission &m = missions[n - 1];
     gs.mapsize = m.part->mapsize;
     gs.fertility = m.part->fertility;
     gs.gamemode = n;
@@ -136,8 +137,8 @@ void firstmenu::Label20_Click(int index)
 {
     clicksound();
     if (index < 0 || index > 9) return;
-    const menu::puzzle &p = menu::puzzles[index];
-    freshmaplaunch(gs, p.gamemode);
+    const puzzle &p = puzzles[index];
+    freshmaplaunch(gs, p.mode);
     gs.mapsize = p.mapsize;
     showloading(puzzp.Frame15, firstmenutimer::Timer2);
 }
@@ -188,8 +189,8 @@ void firstmenu::mainhelp_Click()
 {
     clicksound();
     freshmaplaunch(gs, modes::demonstration);
-    gs.mapsize = 28;
-    gs.fertility = 1.2;
+    gs.mapsize = demonstration::mapsize;
+    gs.fertility = demonstration::fertility;
     showloading(mainp.main, firstmenutimer::Timer2);
 }
 

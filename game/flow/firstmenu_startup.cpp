@@ -106,7 +106,8 @@ void firstmenu::Form_Load()
             centreandshow(mainp.main);
         } else {
             const menu::briefing b = menu::briefingafterwin(int(selmission));
-            fillbriefing(QString::fromLatin1(b.title), QString::fromLatin1(b.story), QString::fromLatin1(b.goal));
+            fillbriefing(QString::fromStdString(b.title), QString::fromLatin1(b.story),
+                         QString::fromStdString(b.goal));
             campp.campaign->hide();
             centreandshow(briefp.Framecpgn);
             gs.missiondone = 0;

@@ -199,7 +199,7 @@ campaignpanel::campaignpanel(QWidget *window)
     Frame9->setGeometry(32, 64, 305, 329);
     fill(Frame9, colours::panel);
     for (int k = 0; k < 10; ++k)
-        Label6[k] = entry(Frame9, QString::fromLatin1(menu::campaign[k].caption), QRect(32, 8 + 32 * k, 257, 25),
+        Label6[k] = entry(Frame9, QString::fromLatin1(missions[k].caption), QRect(32, 8 + 32 * k, 257, 25),
                           Qt::AlignLeft);
     mission.make(campaign, QStringLiteral("MISSION DETAILS:"), QRect(344, 64, 201, 129), colours::panel,
                  entryfont());

@@ -1,16 +1,17 @@
 #include "model/clock.h"
 
 #include "model/boardrefresh.h"
+#include "model/catalogue.h"
 #include "model/decimal.h"
 #include "model/earthquake.h"
 #include "model/housing.h"
 #include "model/services.h"
 
+#include <array>
+
 namespace qv {
 
 namespace {
-
-constexpr int fieldpic = 13, fieldgrowingpic = 54, fieldripepic = 55;
 
 // Food the farms yield in a month.
 double harvest(const citystate &s, const gamesetup &g) { return g.fertility * 400 * s.farmcount / 12; }
@@ -30,11 +31,11 @@ void unlockcheck(citystate &s, const gamesetup &g, screenport &screen)
 {
     if (g.gamemode == modes::demonstration) return;
     for (const auto &u : unlocks) {
-        if (s.*u.flag != 0 || s.population < u.threshold) continue;
+        if (s.*u.flag != 0 || s.population < u.what().unlockat) continue;
         s.*u.flag = 1;
         s.unlocked(u.slot) = 1;
-        screen.showbuildbutton(u.button);
-        screen.showmessage(u.message);
+        screen.showbuildbutton(u.button());
+        screen.showmessage(u.message());
     }
 }
 
@@ -74,9 +75,9 @@ void farmpictures(citystate &s, screenport &screen)
     if (s.farmanimation != 1) return;
     const double t = s.monthtick;
     const int third = whole(s.monthlength) / 3;
-    if (t == 1) farmstage(s, screen, fieldpic);
-    if (t == third) farmstage(s, screen, fieldgrowingpic);
-    if (t == 2 * third) farmstage(s, screen, fieldripepic);
+    if (t == 1) farmstage(s, screen, pics::field);
+    if (t == third) farmstage(s, screen, pics::fieldgrowing);
+    if (t == 2 * third) farmstage(s, screen, pics::fieldripe);
 }
 
 void famine(citystate &s, screenport &screen)
@@ -93,37 +94,48 @@ void famine(citystate &s, screenport &screen)
     s.faminestate = s.food <= 0 ? 2 : 0;
 }
 
-void kingssupplies(citystate &s, gamesetup &g, screenport &screen)
+void kingssupplies(citystate &s, const mission *m, screenport &screen)
 {
-    if (g.gamemode == 4 || g.gamemode == 5) {
-        s.food = s.food + 100;
-        screen.shownews(clocknews::kingsfood);
-    } else if (g.gamemode == 7 || g.gamemode == 8) {
-        s.food = s.food + 200;
-        s.gold = s.gold + 150;
-        screen.shownews(clocknews::kingsfoodandgold);
+    if (!m || m->kingsfood == 0) return;
+    s.food = s.food + m->kingsfood;
+    if (m->kingsgold == 0) {
+        screen.shownews("The king has sent you " + std::to_string(m->kingsfood) + " units of food");
+        return;
     }
+    s.gold = s.gold + m->kingsgold;
+    screen.shownews(clocknews::kingsfoodandgold);
 }
 
-void theft(citystate &s, gamesetup &g, screenport &screen)
+void theft(citystate &s, const mission *m, const gamesetup &g, screenport &screen)
 {
-    if (g.gamemode != 2 || g.year != 1718 || s.month != 2) return;
+    if (!m || m->theftyear == 0 || g.year != m->theftyear || s.month != m->theftmonth) return;
     screen.showmessage("Theft! " + decimaltext(Int(0.25 * s.gold)) + " golds are stolen from your treasury.");
     s.gold = Int(0.75 * s.gold);
 }
 
-// Upkeep per month: 50 for each service building, 20 for each farm, counted
-// on their first cells.
+// The buildings that cost upkeep, each counted on its first cell.
+struct upkeepcode {
+    int kind, upkeep;
+};
+constexpr std::array<upkeepcode, 6> upkeepcodes()
+{
+    std::array<upkeepcode, 6> codes{};
+    int n = 0;
+    for (const buildinginfo &b : buildings)
+        if (b.upkeep != 0) codes[n++] = {b.kind, b.upkeep};
+    return codes;
+}
+
+// Upkeep per month of every building on the board.
 double maintenancecount(const citystate &s)
 {
+    static constexpr std::array<upkeepcode, 6> codes = upkeepcodes();
     double sum = 0;
     for (int x = 0; x <= 31; ++x)
         for (int y = 0; y <= 31; ++y) {
             const double code = s.kind(x, y);
-            if (code == kinds::farm) sum += 20;
-            else if (code == kinds::market || code == kinds::school || code == kinds::tavern ||
-                     code == kinds::church || code == kinds::doctor)
-                sum += 50;
+            for (const upkeepcode &c : codes)
+                if (code == c.kind) sum += c.upkeep;
         }
     return sum;
 }
@@ -139,7 +151,9 @@ void money(citystate &s)
 
 void campaignend(citystate &s, gamesetup &g, screenport &screen)
 {
-    if (g.gamemode == 10 && s.population >= 1250) {
+    // The last mission has no deadline: it ends with the people it asks for.
+    const mission &last = missions.back();
+    if (g.gamemode == last.goal.mission && s.population >= last.goal.population) {
         g.gamemode = modes::campaignfinished;
         screen.checkmission();
     }
@@ -157,21 +171,22 @@ void monthend(citystate &s, gamesetup &g, screenport &screen)
         g.year = g.year + 1;
         s.month = 1;
     }
-    screen.setcaption(caption::tarih, "Date: " + decimaltext(s.month) + " / " + decimaltext(g.year));
+    screen.setcaption(caption::tarih, datecaption(s.month, g.year));
     s.constcost = 0;
     s.maintpaid = 0;
     s.taxcollected = 0;
     s.monthtick = 0;
 
     s.food = s.food + harvest(s, g);
-    kingssupplies(s, g, screen);
+    const mission *m = missionfor(g.gamemode);
+    kingssupplies(s, m, screen);
     s.food = Int(s.food - s.population / 4);
     if (s.food < 0) s.food = 0;
     if (s.food > 0 && s.food < s.population / 8) screen.shownews(clocknews::lowfood);
     famine(s, screen);
 
-    if (g.gamemode == 3 && s.month == 3) quakestart(s, screen);
-    theft(s, g, screen);
+    if (m && m->quakemonth != 0 && s.month == m->quakemonth) quakestart(s, screen);
+    theft(s, m, g, screen);
     // The goal test may stop the clock or start a result timer; the tick
     // goes on all the same.
     if (g.gamemode != modes::openplay) screen.checkmission();
@@ -180,7 +195,7 @@ void monthend(citystate &s, gamesetup &g, screenport &screen)
 void clocktick(citystate &s, gamesetup &g, screenport &screen)
 {
     historycycle(s);
-    screen.setcaption(caption::pop1, "Population:" + decimaltext(s.population));
+    screen.setcaption(caption::pop1, populationcaption(s.population));
     unlockcheck(s, g, screen);
     populationstep(s);
     farmpictures(s, screen);
@@ -249,9 +264,9 @@ void statusrecord(citystate &s, const gamesetup &g)
 
 void topbartick(citystate &s, screenport &screen)
 {
-    const std::string gold = "Gold:" + decimaltext(Int(s.gold));
+    const std::string gold = goldcaption(Int(s.gold));
     if (gold != screen.captiontext(caption::para1)) screen.setcaption(caption::para1, gold);
-    const std::string food = "Food:" + decimaltext(Int(s.food));
+    const std::string food = foodcaption(Int(s.food));
     if (food != screen.captiontext(caption::FoodS)) screen.setcaption(caption::FoodS, food);
     s.drawcount = 0;
 }

@@ -5,6 +5,7 @@
 // top-bar refresh and the game-speed buttons.
 #pragma once
 
+#include "model/catalogue.h"
 #include "model/citystate.h"
 #include "model/screenport.h"
 
@@ -12,29 +13,26 @@
 
 namespace qv {
 
-// An unlock: once the population reaches the threshold, the building's
-// button appears and the message box congratulates.
+// An unlock: once the population reaches the building's unlock threshold,
+// its button appears and the message box congratulates.
 struct unlockinfo {
     num citystate::*flag;
-    int threshold;
-    int slot;   // unlocked(slot)
-    int button; // command1(button)
-    const char *message;
+    int tool;
+    int slot; // unlocked(slot)
+
+    const buildinginfo &what() const { return buildingof(tool); }
+    int button() const { return tool - 1; } // command1(button)
+    std::string message() const { return unlockmessage(what()); }
 };
 
 inline const unlockinfo unlocks[4] = {
-    {&citystate::churchmsg, 100, 1, 4,
-     " Congratulations, your settlement  has more than 100 inhabitants,    you can now build church."},
-    {&citystate::schoolmsg, 250, 2, 2,
-     " Congratulations, your settlement  has more than 250 inhabitants,    you can now build school."},
-    {&citystate::doctormsg, 500, 3, 5,
-     " Congratulations, your settlement  has more than 500 inhabitants,    you can now build doctor."},
-    {&citystate::tavernmsg, 1000, 4, 3,
-     " Congratulations, your settlement  has more than 1000 inhabitants,    you can now build tavern."},
+    {&citystate::churchmsg, tools::church, 1},
+    {&citystate::schoolmsg, tools::school, 2},
+    {&citystate::doctormsg, tools::doctor, 3},
+    {&citystate::tavernmsg, tools::tavern, 4},
 };
 
 namespace clocknews {
-inline constexpr const char *kingsfood = "The king has sent you 100 units of food";
 inline constexpr const char *kingsfoodandgold = "The king has sent you foods and golds";
 inline constexpr const char *lowfood = "Your food supply is low";
 inline constexpr const char *famine = "Famine started,people leave your city!";

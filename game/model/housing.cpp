@@ -1,6 +1,7 @@
 #include "model/housing.h"
 
 #include "model/boardrefresh.h"
+#include "model/catalogue.h"
 #include "model/decimal.h"
 
 namespace qv {
@@ -12,8 +13,6 @@ namespace {
 // pieces.
 constexpr int nearfive[5][2] = {{-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 constexpr int farthree[3][2] = {{-2, -1}, {-2, -2}, {-1, -2}};
-// Back, right, left and front cell of the block.
-constexpr int blockcells[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 
 void markbehind(citystate &s, int x, int y, bool far)
 {
@@ -22,18 +21,15 @@ void markbehind(citystate &s, int x, int y, bool far)
         for (const auto &d : farthree) s.redraw(x + d[0], y + d[1]) = 1;
 }
 
-void setpieces(citystate &s, int x, int y, const int (&pics)[4], bool tallback)
+void setpieces(citystate &s, int x, int y, const std::array<int, 4> &pieces, bool tallback)
 {
     for (int n = 0; n < 4; ++n) {
         int cx = x + blockcells[n][0], cy = y + blockcells[n][1];
-        s.tilepic(cx, cy) = pics[n];
+        s.tilepic(cx, cy) = pieces[n];
         s.talltile(cx, cy) = (n == 0 && tallback) ? 1 : 0;
         s.redraw(cx, cy) = 1;
     }
 }
-
-bool ishousepic(int p) { return p == 19 || p == 33 || p == 34 || p == 35; }
-bool isapartmentpic(int p) { return p == 3 || p == 5 || p == 6 || p == 7; }
 
 void changetaxrate(citystate &s, screenport &screen, int step)
 {
@@ -84,18 +80,18 @@ void houselevels(citystate &s)
                 allapartment = allapartment && v > 9;
             }
             const int back = s.tilepic(x, y).get();
-            if (anylow && back != 4) {
+            if (anylow && back != pics::tent) {
                 // A tent is lower than what stood there: repaint what it uncovers.
-                if (ishousepic(back)) markbehind(s, x, y, false);
-                if (isapartmentpic(back)) markbehind(s, x, y, true);
-                setpieces(s, x, y, tentpics, false);
+                if (pics::ishouse(back)) markbehind(s, x, y, false);
+                if (pics::isapartment(back)) markbehind(s, x, y, true);
+                setpieces(s, x, y, pics::tentpieces, false);
             }
             if (allhouse) {
                 markbehind(s, x, y, true);
-                setpieces(s, x, y, housepics, false);
+                setpieces(s, x, y, pics::housepieces, false);
             }
             if (allapartment) {
-                setpieces(s, x, y, apartmentpics, true);
+                setpieces(s, x, y, pics::apartmentpieces, true);
                 markbehind(s, x, y, false);
             }
         }

@@ -10,11 +10,6 @@
 
 namespace qv {
 
-// Residence pictures, back, right, left, front piece.
-inline constexpr int tentpics[4] = {4, 4, 4, 4};
-inline constexpr int housepics[4] = {19, 35, 33, 34};
-inline constexpr int apartmentpics[4] = {3, 5, 6, 7};
-
 // Scores of the residence cells and the capacity maxpopulation (the floor of
 // their sum). Expects maxpopulation to be 0, as serviceareas leaves it.
 void housescores(citystate &s);

@@ -1,57 +1,19 @@
 #include "model/newgame.h"
 
 #include "model/boardrefresh.h"
+#include "model/catalogue.h"
+#include "model/decimal.h"
 #include "model/terrain.h"
 
-#include <array>
-#include <cmath>
-#include <cstdio>
 
 namespace qv {
 
 namespace {
 
-// Open play's three money levels, Low, Normal and High.
-constexpr std::array<int, 3> moneylevels = {300, 600, 1000};
-
-struct puzzleentry {
-    int gamemode;
-    int gold;
-    const char *goal;
-};
-constexpr std::array<puzzleentry, 10> puzzles = {{
-    {20, 2000, "Goal: 60 people"},
-    {21, 2000, "Goal: Place 22 residences on the map"},
-    {22, 300, "Goal: 1600 golds in one year"},
-    {23, 2000, "Goal: 200 people"},
-    {24, 2000, "Goal: Place 23 residences on the map"},
-    {25, 300, "Goal: 1050 golds in one year"},
-    {26, 2000, "Goal: 450 people"},
-    {27, 2000, "Goal: 900 people"},
-    {28, 2000, "Goal: Place 24 residences on the map"},
-    {29, 300, "Goal: 2000 golds in one year"},
-}};
-
-struct missionentry {
-    int gamemode;
-    int gold;
-};
-// Missions that start on a new map bring their own treasury; mission 9 keeps
-// the open-play money level.
-constexpr std::array<missionentry, 3> missiongold = {{{1, 400}, {4, 800}, {7, 600}}};
-
-constexpr int demonstrationgold = 1000;
-
-const puzzleentry *findpuzzle(double gamemode)
-{
-    for (const auto &p : puzzles)
-        if (p.gamemode == gamemode) return &p;
-    return nullptr;
-}
-
 bool startsfresh(double gamemode)
 {
-    return gamemode == 1 || gamemode == 4 || gamemode == 7 || gamemode == 9;
+    const mission *m = missionfor(gamemode);
+    return m && m->newmap;
 }
 
 void clearboard(citystate &cs)
@@ -131,33 +93,15 @@ num startgold(const gamesetup &gs)
 
 num campaigngold(int gamemode)
 {
-    for (const auto &m : missiongold)
-        if (m.gamemode == gamemode) return m.gold;
-    return num();
+    const mission *m = missionfor(gamemode);
+    if (!m || !m->newmap || m->gold == 0) return num();
+    return m->gold;
 }
 
 std::string puzzlebanner(int gamemode)
 {
-    const puzzleentry *p = findpuzzle(gamemode);
-    return p ? p->goal : std::string();
-}
-
-std::string numbertext(double v)
-{
-    char buf[64];
-    if (v == std::floor(v) && std::fabs(v) < 1e15)
-        std::snprintf(buf, sizeof buf, "%.0f", v);
-    else
-        std::snprintf(buf, sizeof buf, "%.15g", v);
-    std::string s = buf;
-    return s == "-0" ? "0" : s;
-}
-
-std::string goldcaption(double gold) { return "Gold:" + numbertext(gold); }
-
-std::string datecaption(double month, double year)
-{
-    return "Date: " + numbertext(month) + " / " + numbertext(year);
+    const puzzle *p = puzzlefor(gamemode);
+    return p ? puzzlegoaltext(*p) : std::string();
 }
 
 void newgame(citystate &cs, gamesetup &gs, randomsource &rnd, newgamescreen &screen)
@@ -176,11 +120,11 @@ void newgame(citystate &cs, gamesetup &gs, randomsource &rnd, newgamescreen &scr
     setscalars(cs);
 
     if (num g = startgold(gs); g.hasvalue()) cs.gold = g;
-    if (const puzzleentry *p = findpuzzle(gs.gamemode)) {
+    if (const puzzle *p = puzzlefor(gs.gamemode)) {
         cs.gold = p->gold;
-        screen.startpuzzletest(p->goal);
+        screen.startpuzzletest(puzzlegoaltext(*p));
     }
-    screen.settopbar(goldcaption(cs.gold), datecaption(cs.month, gs.year));
+    screen.settopbar(goldcaption(cs.gold, nantext::spelled), datecaption(cs.month, gs.year, nantext::spelled));
     screen.resetboardcontrols();
 
     readmap(cs, gs, rnd);
@@ -190,7 +134,7 @@ void newgame(citystate &cs, gamesetup &gs, randomsource &rnd, newgamescreen &scr
     // The top bar shows these amounts from its next tick.
     if (num g = campaigngold(whole(gs.gamemode)); g.hasvalue()) cs.gold = g;
     if (gs.gamemode == modes::demonstration) {
-        cs.gold = demonstrationgold;
+        cs.gold = demonstration::gold;
         cs.demostep = 0;
         cs.tool = tools::info;
         screen.startdemonstration();

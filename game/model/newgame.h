@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/citystate.h"
+#include "model/decimal.h"
 #include "model/random.h"
 
 #include <string>
@@ -36,11 +37,6 @@ num startgold(const gamesetup &gs);
 num campaigngold(int gamemode);
 // The goal text of puzzle modes 20..29; empty for any other mode.
 std::string puzzlebanner(int gamemode);
-
-// A number as the game writes it after a caption: "600", "-12", "2.5".
-std::string numbertext(double v);
-std::string goldcaption(double gold);
-std::string datecaption(double month, double year);
 
 // The whole set-up: returns at once (changing nothing but `newmap` for the
 // missions that start fresh) unless a new map is due.

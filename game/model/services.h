@@ -4,6 +4,7 @@
 // development chain (serviceareas, serviceaccess, housescores, houselevels).
 #pragma once
 
+#include "model/catalogue.h"
 #include "model/citystate.h"
 
 namespace qv {
@@ -16,12 +17,15 @@ struct serviceinfo {
     cellgrid<double> citystate::*area;
 };
 
+constexpr serviceinfo serviceentry(int k, cellgrid<double> citystate::*area)
+{
+    return {k, servicebuilding(k).kind, servicebuilding(k).radius, area};
+}
+
 inline constexpr serviceinfo serviceinfos[5] = {
-    {services::market, kinds::market, 5, &citystate::marketarea},
-    {services::school, kinds::school, 6, &citystate::schoolarea},
-    {services::tavern, kinds::tavern, 4, &citystate::tavernarea},
-    {services::church, kinds::church, 5, &citystate::churcharea},
-    {services::doctor, kinds::doctor, 4, &citystate::doctorarea},
+    serviceentry(services::market, &citystate::marketarea), serviceentry(services::school, &citystate::schoolarea),
+    serviceentry(services::tavern, &citystate::tavernarea), serviceentry(services::church, &citystate::churcharea),
+    serviceentry(services::doctor, &citystate::doctorarea),
 };
 
 // The service index of a building code: 1..5, or 0 for any other code.

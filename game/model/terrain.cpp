@@ -4,7 +4,7 @@ namespace qv {
 
 namespace {
 
-using namespace terrainpics;
+using namespace pics;
 
 // Every scan walks the board row by row and reads what it has already
 // changed, so a cluster grown early in a row shapes the rest of the scan.
@@ -80,7 +80,8 @@ void playablesquare(citystate &cs, const gamesetup &gs)
 // square of the last two missions, with a tower at each middle and the corner.
 void castlewall(citystate &cs, const gamesetup &gs)
 {
-    if (gs.gamemode != 9 && gs.gamemode != 10) return;
+    const mission *m = missionfor(gs.gamemode);
+    if (!m || m->part->around != scenery::castle) return;
     for (int i = 9; i <= 21; ++i) {
         cs.tilepic(i, 22) = wallx;
         cs.talltile(i, 22) = 1;

@@ -3,16 +3,11 @@
 // campaign missions. It reads no file; every call paints the whole board anew.
 #pragma once
 
+#include "model/catalogue.h"
 #include "model/citystate.h"
 #include "model/random.h"
 
 namespace qv {
-
-// Picture indices the terrain paints.
-namespace terrainpics {
-constexpr int grass = 0, grass2 = 28, grass3 = 29, offmap = 20;
-constexpr int wallx = 59, wally = 60, walltower = 61;
-} // namespace terrainpics
 
 // Fills `tilepic` on cells 0..30 from `mapsize` and `gamemode`; sets `talltile`
 // on the wall cells only. Uses `roll`, `tally`, `geny` and `genx` as its scratch.

@@ -1,19 +1,20 @@
 #include "placement/buildpanel.h"
 
+#include "model/catalogue.h"
+
 namespace qv {
 
 namespace {
 
+// Where each tool button stands, by index (tool index + 1): residence,
+// market, school, tavern, church, doctor, demolish, road, farm.
 struct toolbutton {
-    const char *caption;
     int left, top, width;
     bool bigfont;
 };
-// By index: residence, market, school, tavern, church, doctor, demolish, road, farm.
 constexpr toolbutton toolbuttons[9] = {
-    {"Residence", 77, 103, 65, false}, {"Market", 80, 134, 57, true}, {"School", 80, 166, 57, true},
-    {"Tavern", 80, 198, 57, true},     {"Church", 9, 166, 57, true},  {"Doctor", 9, 198, 57, true},
-    {"Demolish", 8, 229, 129, true},   {"Road", 8, 102, 57, true},    {"Farm", 8, 134, 57, true},
+    {77, 103, 65, false}, {80, 134, 57, true}, {80, 166, 57, true}, {80, 198, 57, true}, {9, 166, 57, true},
+    {9, 198, 57, true},   {8, 229, 129, true}, {8, 102, 57, true},  {8, 134, 57, true},
 };
 
 } // namespace
@@ -34,12 +35,12 @@ buildpanel::buildpanel(QFrame *frame, QWidget *window) : Frame1(frame)
     buildcurrent->setObjectName(QStringLiteral("buildcurrent"));
     namlbl = ui::makelabel(Frame1, QString(), QRect(8, 64, 129, 25), form);
     namlbl->setObjectName(QStringLiteral("namlbl"));
-    buildprice = ui::makelabel(Frame1, QStringLiteral("Price:5"), QRect(16, 72, 113, 17), form,
+    buildprice = ui::makelabel(Frame1, QString::fromStdString(pricecaption(tools::road)), QRect(16, 72, 113, 17), form,
                                Qt::AlignLeft | Qt::AlignVCenter);
     buildprice->setObjectName(QStringLiteral("buildprice"));
     for (int i = 0; i < 9; ++i) {
         const auto &t = toolbuttons[i];
-        command1[i] = ui::makelabel(Frame1, QString::fromLatin1(t.caption),
+        command1[i] = ui::makelabel(Frame1, QString::fromStdString(toolcaption(i + 1)),
                                     QRect(t.left, t.top, t.width, 21), t.bigfont ? big : form);
         command1[i]->setObjectName(QStringLiteral("command1_%1").arg(i));
         command1[i]->setCursor(Qt::PointingHandCursor);

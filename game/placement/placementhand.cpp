@@ -32,31 +32,27 @@ void placementhand::picScroll_MouseMove(double X, double Y)
 
 // --- the build panel -----------------------------------------------------------------
 
-void placementhand::panelsound(const char *file)
-{
-    if (gs_.soundon == 1) screen_.playeffect(file);
-}
+void placementhand::panelsound(std::string_view file) { soundeffect(gs_, screen_, file); }
 
 void placementhand::building_Click()
 {
-    panelsound(effects::click.data());
+    panelsound(effects::click);
     panel_.tileinfo->hide();
     panel_.Label4->setText(QStringLiteral("BUILD MODE"));
     rules.labels().namlbl.clear();
     screen_.shownews(std::string(news::buildmode));
     cs_.tool = tools::road;
     cs_.menukind = tools::road;
-    const toolbutton &road = toolbuttons[tools::road - 1];
-    panel_.buildcurrent->setText(QString::fromUtf8(road.current.data(), qsizetype(road.current.size())));
+    panel_.buildcurrent->setText(QString::fromStdString(currentcaption(tools::road)));
     rules.labels().buildsize = "Effect area:  ";
-    panel_.buildprice->setText(QString::fromUtf8(road.price.data(), qsizetype(road.price.size())));
+    panel_.buildprice->setText(QString::fromStdString(pricecaption(tools::road)));
     cs_.footprint = 1;
     showlabels();
 }
 
 void placementhand::inform_Click()
 {
-    panelsound(effects::click.data());
+    panelsound(effects::click);
     panel_.tileinfo->move(642, 347);
     panel_.tileinfo->show();
     panel_.tileinfo->raise();
@@ -72,14 +68,16 @@ void placementhand::inform_Click()
 void placementhand::Command1_Click(int index)
 {
     // Only a shown button can be chosen: the locked buildings stay out of reach.
-    if (index < 0 || index >= int(toolbuttons.size()) || panel_.command1[index]->isHidden()) return;
-    panelsound(effects::menuchoice.data());
-    const toolbutton &b = toolbuttons[index];
-    cs_.tool = b.tool;
-    panel_.buildcurrent->setText(QString::fromUtf8(b.current.data(), qsizetype(b.current.size())));
-    panel_.buildprice->setText(QString::fromUtf8(b.price.data(), qsizetype(b.price.size())));
-    cs_.footprint = b.footprint;
-    cs_.menukind = b.tool;
+    if (index < 0 || index >= int(panel_.command1.size()) || panel_.command1[index]->isHidden()) return;
+    panelsound(effects::menuchoice);
+    // command1(index) chooses tool index + 1.
+    const int tool = index + 1;
+    const buildinginfo *b = buildingfor(tool);
+    cs_.tool = tool;
+    panel_.buildcurrent->setText(QString::fromStdString(currentcaption(tool)));
+    panel_.buildprice->setText(QString::fromStdString(pricecaption(tool)));
+    cs_.footprint = b ? b->footprint : 1;
+    cs_.menukind = tool;
 }
 
 void placementhand::showlabels()

@@ -34,7 +34,7 @@ public:
     placement rules;
 
 private:
-    void panelsound(const char *file);
+    void panelsound(std::string_view file);
     citystate &cs_;
     gamesetup &gs_;
     screenport &screen_;

@@ -1,27 +1,14 @@
 #include "rules/goals.h"
 
-#include "model/newgame.h"
+#include "model/decimal.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int tentpic = 4, house1pic = 19;
 // A residence shows as an apartment once every one of its cells scores above this.
 constexpr double apartmentscore = 9;
 
-constexpr const char *missiontexts[] = {
-    " Mission 1 : 500 people and 1500 food in two years",
-    " Mission 2 : 1000 people, 2500 golds and religion rating > 75% in two years",
-    " Mission 3 : 1000 people,2000 food and 2000 golds in one year",
-    " Mission 4 : 1000 people in one year",
-    " Mission 5 : 1500 people and 6000 golds in two years",
-    " Mission 6 : 1750 people,1000 food and 1000 golds in two years",
-    " Mission 7 : 1000 people,all the residences are apartments and all ratings > 90 in two years",
-    " Mission 8 : 1250 people,all the residences are apartments and all ratings = 100 in two years",
-    " Mission 9 : 750 people in one year",
-    " Mission 10 : 1250 people",
-};
 constexpr const char *openplaytext = " Open play : There are no goals in open play mode";
 constexpr const char *puzzletext = " If you can't solve this puzzle, see the solution file.";
 
@@ -69,7 +56,7 @@ bool tentorhouse(const citystate &cs)
         for (int x = 0; x <= 30; ++x)
             for (int y = 0; y <= 30; ++y) {
                 const double pic = cs.tilepic(x, y);
-                if (pic == tentpic || pic == house1pic) return true;
+                if (pic == pics::tent || pic == pics::house1) return true;
             }
         return false;
     }
@@ -124,28 +111,21 @@ missionrecord recordmission(citystate &cs, gamesetup &gs, const std::string &pro
     return r;
 }
 
-const puzzlegoal *puzzlefor(double gamemode)
-{
-    for (const auto &g : puzzlegoals)
-        if (g.mode == gamemode) return &g;
-    return nullptr;
-}
-
 int tentcells(const citystate &cs)
 {
     int n = 0;
     for (int x = 0; x <= 30; ++x)
         for (int y = 0; y <= 30; ++y)
-            if (cs.tilepic(x, y) == tentpic) ++n;
+            if (cs.tilepic(x, y) == pics::tent) ++n;
     return n;
 }
 
-std::string residencebanner(const puzzlegoal &goal, double tally)
+std::string residencebanner(const puzzle &goal, double tally)
 {
-    return std::string(goal.text) + " (current:" + numbertext(tally / 4) + ")";
+    return puzzlegoaltext(goal) + " (current:" + decimaltext(tally / 4, nantext::spelled) + ")";
 }
 
-outcome puzzleoutcome(const puzzlegoal &goal, const citystate &cs, const gamesetup &gs, double tally,
+outcome puzzleoutcome(const puzzle &goal, const citystate &cs, const gamesetup &gs, double tally,
                       bool removalpending)
 {
     switch (goal.kind) {
@@ -160,7 +140,7 @@ outcome puzzleoutcome(const puzzlegoal &goal, const citystate &cs, const gameset
     return outcome::none;
 }
 
-std::string recordpuzzle(const puzzlegoal &goal, gamesetup &gs, const std::string &progresspath)
+std::string recordpuzzle(const puzzle &goal, gamesetup &gs, const std::string &progresspath)
 {
     gs.puzzlesolved(goal.flag) = 1;
     const progressread file = readprogress(progresspath);
@@ -175,8 +155,8 @@ std::string recordpuzzle(const puzzlegoal &goal, gamesetup &gs, const std::strin
 
 std::optional<std::string> goaltext(double gamemode)
 {
-    if (gamemode >= modes::firstmission && gamemode <= modes::lastmission && gamemode == Int(gamemode))
-        return missiontexts[static_cast<int>(gamemode) - 1];
+    if (const mission *m = missionfor(gamemode))
+        return " Mission " + std::to_string(m->goal.mission) + " :" + m->goaltext;
     if (gamemode == modes::openplay) return openplaytext;
     if (gamemode >= modes::firstpuzzle) return puzzletext;
     return std::nullopt;

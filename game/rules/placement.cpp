@@ -15,7 +15,8 @@ bool onboard(int x, int y) { return x >= 0 && x <= 30 && y >= 0 && y <= 30; }
 
 int footprintof(int tool)
 {
-    return tool >= 1 && tool <= 9 ? toolbuttons[tool - 1].footprint : 1;
+    const buildinginfo *b = buildingfor(tool);
+    return b ? b->footprint : 1;
 }
 
 // Every cell of the size by size square from (x, y) is empty land.
@@ -46,15 +47,19 @@ bool besideroad(const citystate &cs, int x, int y, const Edges &edges)
     return false;
 }
 
+// The building whose cells carry the kind code, or nullptr.
+const buildinginfo *buildingatcode(double code)
+{
+    for (const buildinginfo &b : buildings)
+        if (code >= b.kind && code <= lastkind(b)) return &b;
+    return nullptr;
+}
+
 // The service whose reach and access a removed cell provided, or 0.
 int serviceof(double code)
 {
-    if (code >= 21 && code <= 24) return services::market;
-    if (code >= 31 && code <= 34) return services::school;
-    if (code >= 41 && code <= 44) return services::tavern;
-    if (code >= 51 && code <= 54) return services::church;
-    if (code == kinds::doctor) return services::doctor;
-    return 0;
+    const buildinginfo *b = buildingatcode(code);
+    return b ? b->service : 0;
 }
 
 void clearservice(citystate &cs, int k)
@@ -154,16 +159,13 @@ bool placement::place(int tool, entry)
 
 void placement::refuse(std::string_view text) { screen_.shownews(std::string(text)); }
 
-void placement::playeffect(std::string_view file)
-{
-    if (setup_.soundon == 1) screen_.playeffect(std::string(file));
-}
+void placement::playeffect(std::string_view file) { soundeffect(setup_, screen_, file); }
 
 // --- Buildings -----------------------------------------------------------------
 
 bool placement::placeblock(int tool)
 {
-    const blockbuilding &b = blockbuildings[tool - 1];
+    const buildinginfo &b = buildingof(tool);
     const int x = whole(cs_.cellx), y = whole(cs_.celly);
 
     // Occupancy comes before the road, so a block on a road is "not empty".
@@ -179,13 +181,13 @@ bool placement::placeblock(int tool)
     playeffect(effects::build);
     for (int i = 0; i < 4; ++i) {
         const auto [dx, dy] = blockcells[i];
-        cs_.tilepic(x + dx, y + dy) = b.picture[i];
+        cs_.tilepic(x + dx, y + dy) = b.pieces[i];
         cs_.talltile(x + dx, y + dy) = b.tall[i];
     }
     paybuilding(cs_, x, y, 2, b.price);
     for (int i = 0; i < 4; ++i) {
         const auto [dx, dy] = blockcells[i];
-        cs_.kind(x + dx, y + dy) = b.firstcode + i;
+        cs_.kind(x + dx, y + dy) = b.kind + i;
     }
     return true;
 }
@@ -202,9 +204,10 @@ bool placement::placedoctor()
         return false;
     }
     playeffect(effects::build);
-    cs_.tilepic(x, y) = pictures::doctorpic;
-    cs_.talltile(x, y) = 1;
-    paybuilding(cs_, x, y, 1, prices::doctor);
+    const buildinginfo &doctor = buildingof(tools::doctor);
+    cs_.tilepic(x, y) = doctor.pieces[0];
+    cs_.talltile(x, y) = doctor.tall[0];
+    paybuilding(cs_, x, y, 1, doctor.price);
     cs_.kind(x, y) = kinds::doctor;
     return true;
 }
@@ -218,13 +221,14 @@ bool placement::placefarm()
     }
     // A farm needs no road.
     playeffect(effects::build);
+    const buildinginfo &farm = buildingof(tools::farm);
     for (int i = 0; i <= 2; ++i)
         for (int j = 0; j <= 2; ++j) {
-            cs_.tilepic(x + i, y + j) = pictures::field;
+            cs_.tilepic(x + i, y + j) = farm.pieces[0];
             cs_.talltile(x + i, y + j) = 0;
             cs_.kind(x + i, y + j) = kinds::farm + 3 * i + j;
         }
-    paybuilding(cs_, x, y, 3, prices::farm);
+    paybuilding(cs_, x, y, 3, farm.price);
     cs_.farmcount += 1;
     return true;
 }
@@ -237,11 +241,11 @@ bool placement::placeroad()
         return false;
     }
     playeffect(effects::build);
-    cs_.tilepic(x, y) = pictures::roadns;
+    cs_.tilepic(x, y) = pics::roadns;
     cs_.kind(x, y) = kinds::road;
     cs_.talltile(x, y) = 0;
     cs_.redraw(x, y) = 1;
-    paybuilding(cs_, x, y, 1, prices::road);
+    paybuilding(cs_, x, y, 1, buildingof(tools::road).price);
     autoroad(cs_);
     return true;
 }
@@ -259,7 +263,7 @@ void placement::clearbuilding(int x, int y)
         for (int j = -3; j <= 3; ++j) {
             const int u = x + i, v = y + j;
             if (onboard(u, v) && cs_.bldid(u, v) == id) {
-                cs_.tilepic(u, v) = pictures::grass;
+                cs_.tilepic(u, v) = pics::grass;
                 cs_.kind(u, v) = kinds::emptyland;
                 cs_.talltile(u, v) = 0;
             }
@@ -295,16 +299,16 @@ bool placement::demolish()
     // through it becomes the straight piece; every other neighbour keeps its piece.
     if (isroad(cs_, x - 1, y) && isroad(cs_, x - 1, y - 1) && isroad(cs_, x - 1, y + 1) &&
         !isroad(cs_, x - 2, y))
-        cs_.tilepic(x - 1, y) = pictures::roadns;
+        cs_.tilepic(x - 1, y) = pics::roadns;
     if (isroad(cs_, x, y - 1) && isroad(cs_, x - 1, y - 1) && isroad(cs_, x + 1, y - 1) &&
         !isroad(cs_, x, y - 2))
-        cs_.tilepic(x, y - 1) = pictures::roadwe;
+        cs_.tilepic(x, y - 1) = pics::roadwe;
     if (isroad(cs_, x + 1, y) && isroad(cs_, x + 1, y - 1) && isroad(cs_, x + 1, y + 1) &&
         !isroad(cs_, x + 2, y))
-        cs_.tilepic(x + 1, y) = pictures::roadns;
+        cs_.tilepic(x + 1, y) = pics::roadns;
     if (isroad(cs_, x, y + 1) && isroad(cs_, x - 1, y + 1) && isroad(cs_, x + 1, y + 1) &&
         !isroad(cs_, x, y + 2))
-        cs_.tilepic(x, y + 1) = pictures::roadwe;
+        cs_.tilepic(x, y + 1) = pics::roadwe;
 
     if (cs_.roadremoved == 1) {
         checkroadaccess();
@@ -382,44 +386,35 @@ void placement::showtileinfo()
     if (!onboard(x, y)) return;
     const double code = cs_.kind(x, y);
     const int picture = cs_.tilepic(x, y).get();
-    const bool residence = code >= 11 && code <= 14;
+    const bool residence = code >= kinds::residence && code <= lastkind(buildingof(tools::residence));
     tileinfotext &t = labels_;
 
     t.poplbl = "Max. housing:-";
     if (residence) {
         // The level is known only from the picture; in an access view the cell
         // shows an overlay instead and the name lines keep what they held.
-        const char *name = picture == pictures::tent        ? "TENT"
-                           : pictures::ishouse(picture)     ? "HOUSE"
-                           : pictures::isapartment(picture) ? "APARTMENT"
+        const char *name = picture == pics::tent        ? "TENT"
+                           : pics::ishouse(picture)     ? "HOUSE"
+                           : pics::isapartment(picture) ? "APARTMENT"
                                                             : nullptr;
         if (name) {
+            const buildinginfo &home = buildingof(tools::residence);
             t.namlbl = name;
-            t.mailbl = "Maintenance:0";
-            t.buildsize = "Effect area:-";
+            t.mailbl = upkeepcaption(home);
+            t.buildsize = areacaption(home);
         }
     }
 
-    struct nameline {
-        double lo, hi;
-        const char *name, *maintenance, *area;
-    };
-    static constexpr nameline lines[] = {
-        {21, 24, "MARKET", "Maintenance:50", "Effect area:5x5"},
-        {31, 34, "SCHOOL", "Maintenance:50", "Effect area:6x6"},
-        {41, 44, "TAVERN", "Maintenance:50", "Effect area:4x4"},
-        {51, 54, "CHURCH", "Maintenance:50", "Effect area:5x5"},
-        {6, 6, "DOCTOR", "Maintenance:50", "Effect area:4x4"},
-        {7, 7, "ROAD", "Maintenance:0", "Effect area:-"},
-        {81, 89, "FARM", "Maintenance:20", "Effect area:-"},
-        {0, 0, "EMPTY LAND", "Maintenance:-", "Effect area:-"},
-    };
-    for (const auto &l : lines)
-        if (code >= l.lo && code <= l.hi) {
-            t.namlbl = l.name;
-            t.mailbl = l.maintenance;
-            t.buildsize = l.area;
-        }
+    // The name lines of every other building, and of the land itself.
+    if (const buildinginfo *b = buildingatcode(code); b && !b->infoname.empty()) {
+        t.namlbl = std::string(b->infoname);
+        t.mailbl = upkeepcaption(*b);
+        t.buildsize = areacaption(*b);
+    } else if (code == kinds::emptyland) {
+        t.namlbl = "EMPTY LAND";
+        t.mailbl = "Maintenance:-";
+        t.buildsize = "Effect area:-";
+    }
 
     if (!residence) {
         t.marlbl = "Market access:-";
@@ -434,7 +429,7 @@ void placement::showtileinfo()
     t.poplbl = "Max. housing:" + wholepart(cs_.housescore(x, y));
     // A house or an apartment shows the housing of all its cells; a tent the
     // clicked cell's own.
-    if (pictures::isapartment(picture) || pictures::ishouse(picture)) {
+    if (pics::isapartment(picture) || pics::ishouse(picture)) {
         const double id = cs_.bldid(x, y);
         cs_.housingsum = 0;
         for (int i = -2; i <= 2; ++i)

@@ -14,13 +14,13 @@ int roadpiece(const citystate &cs, int x, int y)
     const bool n = isroad(cs, x, y - 1), s = isroad(cs, x, y + 1);
     const bool w = isroad(cs, x - 1, y), e = isroad(cs, x + 1, y);
     const int ways = n + s + w + e;
-    if (ways >= 3) return pictures::roadcross;
-    if (n && w) return pictures::roadnw;
-    if (n && e) return pictures::roadne;
-    if (s && w) return pictures::roadsw;
-    if (s && e) return pictures::roadse;
-    if (w || e) return pictures::roadwe;
-    return pictures::roadns;
+    if (ways >= 3) return pics::roadcross;
+    if (n && w) return pics::roadnw;
+    if (n && e) return pics::roadne;
+    if (s && w) return pics::roadsw;
+    if (s && e) return pics::roadse;
+    if (w || e) return pics::roadwe;
+    return pics::roadns;
 }
 
 namespace {
@@ -56,7 +56,7 @@ void flagpiece(citystate &cs, int x, int y, int picture)
 
 void autoroad(citystate &cs)
 {
-    using namespace pictures;
+    using namespace pics;
     const int x = whole(cs.cellx), y = whole(cs.celly);
 
     const arm W{x - 1, y, x - 1, y - 1, x - 1, y + 1, x - 2, y};

@@ -24,22 +24,22 @@ struct timerspec {
     void (frmMain::*handler)();
 };
 constexpr timerspec timerspecs[] = {
-    {frmmaintimer::Timer1, 200, true, &frmMain::Timer1_Timer},
-    {frmmaintimer::Timer2, 1000, true, &frmMain::Timer2_Timer},
-    {frmmaintimer::Timer3, 500, false, &frmMain::Timer3_Timer},
-    {frmmaintimer::Timer4, 250, false, &frmMain::Timer4_Timer},
-    {frmmaintimer::Timer5, 25, true, &frmMain::Timer5_Timer},
-    {frmmaintimer::Timer6, 150, false, &frmMain::Timer6_Timer},
-    {frmmaintimer::Timer7, 3000, true, &frmMain::Timer7_Timer},
-    {frmmaintimer::Timer8, 7500, false, &frmMain::Timer8_Timer},
-    {frmmaintimer::Timer9, 1000, false, &frmMain::Timer9_Timer},
-    {frmmaintimer::Timer10, 500, false, &frmMain::Timer10_Timer},
-    {frmmaintimer::Timer11, 1000, false, &frmMain::Timer11_Timer},
-    {frmmaintimer::Timer12, 30, false, &frmMain::Timer12_Timer},
-    {frmmaintimer::Timer13, 1000, false, &frmMain::Timer13_Timer},
-    {frmmaintimer::Timer14, 1000, false, &frmMain::Timer14_Timer},
-    {frmmaintimer::Timer15, 1000, false, &frmMain::Timer15_Timer},
-    {frmmaintimer::Timer100, 1000, false, &frmMain::Timer100_Timer},
+    {frmmaintimer::Timer1, intervals::topbar, true, &frmMain::Timer1_Timer},
+    {frmmaintimer::Timer2, intervals::clock, true, &frmMain::Timer2_Timer},
+    {frmmaintimer::Timer3, intervals::load, false, &frmMain::Timer3_Timer},
+    {frmmaintimer::Timer4, intervals::news, false, &frmMain::Timer4_Timer},
+    {frmmaintimer::Timer5, intervals::scrolling, true, &frmMain::Timer5_Timer},
+    {frmmaintimer::Timer6, intervals::walkers, false, &frmMain::Timer6_Timer},
+    {frmmaintimer::Timer7, intervals::spawner, true, &frmMain::Timer7_Timer},
+    {frmmaintimer::Timer8, intervals::removal, false, &frmMain::Timer8_Timer},
+    {frmmaintimer::Timer9, intervals::result, false, &frmMain::Timer9_Timer},
+    {frmmaintimer::Timer10, intervals::cancelledload, false, &frmMain::Timer10_Timer},
+    {frmmaintimer::Timer11, intervals::result, false, &frmMain::Timer11_Timer},
+    {frmmaintimer::Timer12, intervals::quake, false, &frmMain::Timer12_Timer},
+    {frmmaintimer::Timer13, intervals::demonstration, false, &frmMain::Timer13_Timer},
+    {frmmaintimer::Timer14, intervals::puzzletest, false, &frmMain::Timer14_Timer},
+    {frmmaintimer::Timer15, intervals::result, false, &frmMain::Timer15_Timer},
+    {frmmaintimer::Timer100, intervals::music, false, &frmMain::Timer100_Timer},
 };
 
 } // namespace
@@ -71,7 +71,7 @@ frmMain::frmMain(gamecontext ctx, std::function<void()> openmenu)
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
     setGeometry(0, 0, 800, 600);
-    picScroll->setGeometry(-592, -228, 1984, 1056);
+    picScroll->setGeometry(boardstart::left, boardstart::top, 1984, 1056);
     build.tileinfo->raise();
     wirehandlers();
 }
@@ -106,7 +106,7 @@ void frmMain::Form_Load()
     cs.tileheight = 64;
     cs.boardsize = 31;
     cs.tileoffsety = 16;
-    picScroll->move(-592, -228);
+    picScroll->move(boardstart::left, boardstart::top);
     cs.scrollx = 0;
     cs.scrolly = 0;
     // A quake of the game before ends with it: no shaking, no report here.
@@ -161,7 +161,8 @@ void frmMain::resetboardcontrols()
 {
     build.tileinfo->show();
     picScroll->hideoutline();
-    for (int i : {2, 3, 4, 5}) build.command1[i]->hide();
+    // The buttons that wait for their unlock.
+    for (const unlockinfo &u : unlocks) build.command1[u.button()]->hide();
 }
 
 void frmMain::startdemonstration()
@@ -190,7 +191,7 @@ void frmMain::playeffect(const std::string &file)
 
 void frmMain::clicksound()
 {
-    if (gs.soundon == 1) playeffect("sound1.wav");
+    soundeffect(gs, *this, effects::click);
 }
 
 // --- return to the menu -----------------------------------------------------------------

@@ -2,8 +2,10 @@
 #include "screen/frmmain.h"
 
 #include "model/clock.h"
+#include "model/decimal.h"
 #include "model/newgame.h"
 #include "rules/gamestatefile.h"
+#include "rules/goals.h"
 #include "rules/loadedgame.h"
 
 #include <QFile>
@@ -16,24 +18,12 @@ namespace {
 constexpr const char *loaderror = "Error loading saved game";
 constexpr const char *saveerror = "Save Error";
 
-// The campaign files the continuation reads: the missions that go on with
-// the town of the mission before them.
-struct campaignfile {
-    int gamemode;
-    const char *file;
-    double foodtaken, goldtaken;
-    int year; // 0: the year of the file stands
-};
-constexpr campaignfile campaignfiles[] = {
-    {2, "mission2.dat", 1500, 0, 1717}, {3, "mission3.dat", 0, 2500, 1719}, {5, "mission5.dat", 0, 0, 1721},
-    {6, "mission6.dat", 0, 6000, 1723}, {8, "mission8.dat", 0, 0, 0},       {10, "mission10.dat", 0, 0, 0},
-};
-
-const campaignfile *continuedmission(double gamemode)
+// The missions that go on with the town of the mission before them, read
+// from its campaign file.
+const mission *continuedmission(double gamemode)
 {
-    for (const auto &c : campaignfiles)
-        if (c.gamemode == gamemode) return &c;
-    return nullptr;
+    const mission *m = missionfor(gamemode);
+    return m && !m->newmap ? m : nullptr;
 }
 
 std::string filenameof(const QString &name) { return QFile::encodeName(name).toStdString(); }
@@ -165,7 +155,7 @@ void frmMain::cmdload_Click()
     picScroll->hideoutline();
     paused.scrolling = timers[frmmaintimer::Timer5].enabled();
     timers[frmmaintimer::Timer5].stop();
-    picScroll->move(-592, -228);
+    picScroll->move(boardstart::left, boardstart::top);
     cs.scrollx = 0;
     cs.scrolly = 0;
     paused.walkers = timers[frmmaintimer::Timer6].enabled();
@@ -248,7 +238,7 @@ void frmMain::afterload()
     render.DrawTiles(64, 64, 16, 31);
     settleloadedtown(cs);
     map.showview();
-    settopbar(goldcaption(cs.gold), datecaption(cs.month, gs.year));
+    settopbar(goldcaption(cs.gold, nantext::spelled), datecaption(cs.month, gs.year, nantext::spelled));
     build.tileinfo->show();
     shownews("Game loaded");
     timers[frmmaintimer::Timer5].start();
@@ -266,9 +256,9 @@ void frmMain::afterload()
         prefs.gamespeed->setText(QString::fromStdString(speedtext));
     // Build buttons: the four that unlock, shown for what the game has unlocked,
     // from the same table as the unlocks during play.
-    for (const unlockinfo &u : unlocks) build.command1[u.button]->hide();
+    for (const unlockinfo &u : unlocks) build.command1[u.button()]->hide();
     for (const unlockinfo &u : unlocks)
-        if (cs.unlocked(u.slot) == 1) showbuildbutton(u.button);
+        if (cs.unlocked(u.slot) == 1) showbuildbutton(u.button());
 }
 
 // --- The campaign continuation ------------------------------------------------------------
@@ -278,9 +268,10 @@ void frmMain::loadmission()
     if (gs.gamemode >= modes::openplay) return;
     picScroll->hideoutline();
     if (gs.campaignstart != 1) return;
-    const campaignfile *mission = continuedmission(gs.gamemode);
+    const auto *mission = continuedmission(gs.gamemode);
     if (!mission) return; // missions 1, 4, 7 and 9 begin on a new map
-    const fileoutcome read = readgamestate(pf.folder.file(mission->file), cs, gs, mission->gamemode);
+    const int number = mission->goal.mission;
+    const fileoutcome read = readgamestate(pf.folder.file(campaignfilename(number)), cs, gs, number);
     if (!read.ok) {
         // Without the town of the mission before, this one begins on a new map.
         gs.newmap = 1;
@@ -291,14 +282,14 @@ void frmMain::loadmission()
     afterload();
     if (mission->foodtaken != 0) cs.food = cs.food - mission->foodtaken;
     if (mission->goldtaken != 0) cs.gold = cs.gold - mission->goldtaken;
-    if (mission->year != 0) gs.year = mission->year;
+    if (!mission->fileyear) gs.year = mission->year;
     cs.month = 1;
     for (int c = -4; c <= 50; ++c)
         for (int r = 1; r <= 18; ++r) cs.statushistory(c, r) = 0;
     gs.campaignstart = 0;
     // The top bar was written from the file before the mission's own opening:
     // the clock would not put the right date there before the month ends.
-    settopbar(goldcaption(cs.gold), datecaption(cs.month, gs.year));
+    settopbar(goldcaption(cs.gold, nantext::spelled), datecaption(cs.month, gs.year, nantext::spelled));
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
 // The game screen's handlers of goals, the demonstration script and the
 // returns after a mission or a puzzle.
+#include "model/decimal.h"
 #include "rules/demonstration.h"
 #include "rules/gamestatefile.h"
 #include "rules/goals.h"
@@ -48,7 +49,7 @@ bool frmMain::waitingfornotice()
 
 void frmMain::showpopulation()
 {
-    top.pop1->setText(QStringLiteral("Population:") + qs(numbertext(cs.population)));
+    top.pop1->setText(qs(populationcaption(cs.population, nantext::spelled)));
 }
 
 void frmMain::checkmission()
@@ -93,7 +94,7 @@ void frmMain::Timer14_Timer()
         puzzle.Frame21->move(100, 560);
         puzzle.Frame21->show();
     }
-    const puzzlegoal *goal = puzzlefor(gs.gamemode);
+    const auto *goal = puzzlefor(gs.gamemode);
     // Once the result shows, the puzzle is over: a later tick must not turn a
     // win into a failure.
     if (!goal || result.shown()) return;

@@ -5,14 +5,9 @@
 
 #include "model/boardrefresh.h"
 #include "model/clock.h"
+#include "view/scrolling.h"
 
 namespace qv {
-
-namespace {
-
-constexpr int fieldpic = 13, fieldgrowingpic = 54, fieldripepic = 55;
-
-} // namespace
 
 void frmMain::wireview()
 {
@@ -29,12 +24,9 @@ void frmMain::wireview()
     map.createcontrols(this, side.Frame17, picScroll);
     map.setbanner(puzzle.Frame21);
     map.setspritebutton(prefs.spriteonoff);
-    const std::pair<int, ui::clicklabel *> hover[] = {
-        {7, side.Statusreport},   {8, side.Command5},       {9, build.inform},        {10, build.building},
-        {11, side.gmmenu},        {21, side.Label3},        {12, build.command1[7]},  {13, build.command1[0]},
-        {14, build.command1[8]},  {15, build.command1[1]},  {16, build.command1[4]},  {17, build.command1[2]},
-        {18, build.command1[5]},  {19, build.command1[3]},  {20, build.command1[6]}};
-    for (const auto &[number, label] : hover) map.sethoverlabel(number, label);
+    for (const hoverbox &b : hoverboxes())
+        if (auto *label = side.Frame6->findChild<ui::clicklabel *>(QString::fromLatin1(b.control)))
+            map.sethoverlabel(b.number, label);
 }
 
 // --- what the map view asks of the screen ------------------------------------------------
@@ -111,8 +103,8 @@ void frmMain::zoomminus_Click()
     for (int y = 0; y <= 30; ++y)
         for (int x = 0; x <= 30; ++x) {
             const double pic = cs.tilepic(x, y);
-            if (pic == fieldgrowingpic || pic == fieldripepic) {
-                cs.tilepic(x, y) = fieldpic;
+            if (pic == pics::fieldgrowing || pic == pics::fieldripe) {
+                cs.tilepic(x, y) = pics::field;
                 cs.redraw(x, y) = 1;
             }
         }

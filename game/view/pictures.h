@@ -3,6 +3,7 @@
 // second one (the same piece on black, or a scenery picture of its own).
 #pragma once
 
+#include "model/catalogue.h"
 #include "platform/picture.h"
 #include "platform/programdir.h"
 
@@ -10,23 +11,6 @@
 #include <future>
 
 namespace qv {
-
-// Board pieces and scenery by their picture index.
-namespace pics {
-constexpr int grass = 0, roadns = 1, roadwe = 2, apartment1 = 3, tent = 4, apartment2 = 5,
-              apartment3 = 6, apartment4 = 7, market1 = 8, market2 = 9, market3 = 10,
-              market4 = 11, doctorpic = 12, field = 13, church1 = 14, church4 = 15,
-              overlayblue = 16, overlayred = 17, church3 = 18, house1 = 19, offmap = 20,
-              walkerbuffer = 21, walkn1 = 22, pier = 22, walkn2 = 23, walkn3 = 24, school1 = 25,
-              school3 = 26, grass2 = 28, grass3 = 29, school4 = 30, school2 = 31, church2 = 32,
-              house3 = 33, house4 = 34, house2 = 35, walke3 = 36, roadcross = 37, walks2 = 38,
-              walks1 = 39, walke1 = 40, walke2 = 41, walkw2 = 42, walkw1 = 43, tavern1 = 44,
-              tavern3 = 45, tavern2 = 46, tavern4 = 47, riverhills = 48, hills = 48, roadnw = 49,
-              roadne = 50, roadsw = 51, roadse = 52, rivermouth = 53, sea = 53, fieldgrowing = 54,
-              fieldripe = 55, roadpatchns = 56, roadpatchwe = 57, overlaygrey = 58, wallx = 59,
-              wally = 60, walltower = 61, citywall = 62;
-constexpr int count = 63;
-} // namespace pics
 
 // Size and blank fill of one picture; a zero size means the index has no such picture.
 struct pictureshape {

@@ -8,7 +8,7 @@ namespace qv {
 namespace {
 
 struct sceneryplace {
-    int minmode, maxmode;
+    qv::scenery around;
     bool second; // the index's second picture rather than its first
     int index;
     int width, height;
@@ -16,20 +16,20 @@ struct sceneryplace {
     bool counted; // raises drawcount
 };
 
-// The mission scenery, drawn in this order over the black land behind the
-// playable square: hills for the first missions, the river and the sea for
-// the middle ones, the city wall for the last two.
-constexpr std::array<sceneryplace, 10> scenery = {{
-    {-1000000, 3, true, pics::hills, 1804, 504, 73, 29, true},
-    {4, 6, false, pics::riverhills, 1004, 464, 983, 67, false},
-    {4, 6, true, pics::pier, 290, 146, 455, 202, false},
-    {4, 6, false, pics::rivermouth, 290, 146, 821, 19, false},
-    {4, 6, true, pics::sea, 290, 146, 699, 80, false},
-    {4, 6, true, pics::sea, 290, 146, 577, 141, false},
-    {4, 6, true, pics::sea, 290, 146, 333, 263, false},
-    {4, 6, true, pics::sea, 290, 146, 211, 324, false},
-    {4, 6, true, pics::sea, 290, 146, 89, 385, false},
-    {9, 10, false, pics::citywall, 965, 293, 508, 254, false},
+// Where each scenery's pictures go, drawn in this order over the black land
+// behind the playable square: the hills, the river and the sea of the coast,
+// the city wall of the castle.
+constexpr std::array<sceneryplace, 10> sceneryplaces = {{
+    {scenery::hills, true, pics::hills, 1804, 504, 73, 29, true},
+    {scenery::coast, false, pics::riverhills, 1004, 464, 983, 67, false},
+    {scenery::coast, true, pics::pier, 290, 146, 455, 202, false},
+    {scenery::coast, false, pics::rivermouth, 290, 146, 821, 19, false},
+    {scenery::coast, true, pics::sea, 290, 146, 699, 80, false},
+    {scenery::coast, true, pics::sea, 290, 146, 577, 141, false},
+    {scenery::coast, true, pics::sea, 290, 146, 333, 263, false},
+    {scenery::coast, true, pics::sea, 290, 146, 211, 324, false},
+    {scenery::coast, true, pics::sea, 290, 146, 89, 385, false},
+    {scenery::castle, false, pics::citywall, 965, 293, 508, 254, false},
 }};
 
 } // namespace
@@ -130,10 +130,10 @@ void renderer::DrawTiles3(int w, int h, int o, int s)
 void renderer::drawscenery(bool present)
 {
     picture &board = board_.canvas();
-    const double mode = gs_.gamemode;
+    const scenery around = sceneryfor(gs_.gamemode);
     std::vector<const sceneryplace *> places;
-    for (const auto &sc : scenery)
-        if (mode >= sc.minmode && mode <= sc.maxmode) places.push_back(&sc);
+    for (const auto &sc : sceneryplaces)
+        if (sc.around == around) places.push_back(&sc);
     if (!places.empty()) pics_.waitscenery();
     auto sourceof = [&](const sceneryplace &sc) -> const picture & {
         return sc.second ? pics_.picMask[sc.index] : pics_.picTile[sc.index];

@@ -20,29 +20,30 @@ constexpr int rightmargin = 160, bottommargin = 30;
 constexpr int outlinemaxx = 700, outlineminy = 30;
 constexpr int boardmaxx = 622, boardminy = 50;
 
-// The side-panel labels and their hover boxes, in the order they are tested.
+// The side-panel labels by the names the screen gives them, and their hover
+// boxes, in the order they are tested.
 constexpr std::array<hoverbox, hoverlabels> boxes = {{
-    {1, 645, 663, 139, 154},  // seer(0) "N"
-    {2, 665, 687, 139, 154},  // seer(1) "M"
-    {3, 689, 711, 139, 154},  // seer(2) "S"
-    {4, 713, 735, 139, 154},  // seer(3) "T"
-    {5, 737, 759, 139, 154},  // seer(4) "C"
-    {6, 761, 781, 139, 154},  // seer(5) "D"
-    {7, 645, 779, 173, 195},  // Statusreport "STATUS"
-    {8, 645, 779, 215, 235},  // Command5 "PREFERENCES"
-    {9, 645, 707, 253, 273},  // inform "INFO"
-    {10, 719, 779, 253, 273}, // building "BUILD"
-    {11, 645, 779, 517, 539}, // gmmenu "GAME MENU"
-    {21, 645, 779, 549, 571}, // Label3 "GOALS"
-    {12, 645, 707, 351, 371}, // command1(7) "Road"
-    {13, 719, 779, 351, 371}, // command1(0) "Residence"
-    {14, 645, 707, 383, 403}, // command1(8) "Farm"
-    {15, 719, 779, 383, 403}, // command1(1) "Market"
-    {16, 645, 707, 415, 435}, // command1(4) "Church"
-    {17, 719, 779, 415, 435}, // command1(2) "School"
-    {18, 645, 707, 447, 467}, // command1(5) "Doctor"
-    {19, 719, 779, 447, 467}, // command1(3) "Tavern"
-    {20, 645, 779, 479, 499}, // command1(6) "Demolish"
+    {1, 645, 663, 139, 154, "seer_0"},        // "N"
+    {2, 665, 687, 139, 154, "seer_1"},        // "M"
+    {3, 689, 711, 139, 154, "seer_2"},        // "S"
+    {4, 713, 735, 139, 154, "seer_3"},        // "T"
+    {5, 737, 759, 139, 154, "seer_4"},        // "C"
+    {6, 761, 781, 139, 154, "seer_5"},        // "D"
+    {7, 645, 779, 173, 195, "Statusreport"},  // "STATUS"
+    {8, 645, 779, 215, 235, "Command5"},      // "PREFERENCES"
+    {9, 645, 707, 253, 273, "inform"},        // "INFO"
+    {10, 719, 779, 253, 273, "building"},     // "BUILD"
+    {11, 645, 779, 517, 539, "gmmenu"},       // "GAME MENU"
+    {21, 645, 779, 549, 571, "Label3"},       // "GOALS"
+    {12, 645, 707, 351, 371, "command1_7"},   // "Road"
+    {13, 719, 779, 351, 371, "command1_0"},   // "Residence"
+    {14, 645, 707, 383, 403, "command1_8"},   // "Farm"
+    {15, 719, 779, 383, 403, "command1_1"},   // "Market"
+    {16, 645, 707, 415, 435, "command1_4"},   // "Church"
+    {17, 719, 779, 415, 435, "command1_2"},   // "School"
+    {18, 645, 707, 447, 467, "command1_5"},   // "Doctor"
+    {19, 719, 779, 447, 467, "command1_3"},   // "Tavern"
+    {20, 645, 779, 479, 499, "command1_6"},   // "Demolish"
 }};
 
 // Ends of the outline lines per footprint, relative to the top corner A. The

@@ -4,6 +4,7 @@
 // board picture (never drawn into it) framing the cells the tool would act on.
 #pragma once
 
+#include "model/catalogue.h"
 #include "model/citystate.h"
 #include "platform/pointer.h"
 
@@ -46,7 +47,7 @@ namespace pointer {
 constexpr int screenwidth = 800, screenheight = 600;
 constexpr int outlinelines = 8;
 constexpr int hoverlabels = 21;
-constexpr int startleft = -592, starttop = -228;
+constexpr int startleft = boardstart::left, starttop = boardstart::top;
 } // namespace pointer
 
 // One line of an outline: both ends relative to the anchor A.
@@ -55,7 +56,11 @@ struct outlineend { int x1, y1, x2, y2; };
 std::array<outlineend, pointer::outlinelines> outlineshape(int footprint, int &lines);
 
 // A side-panel label's hover box in screen pixels, both bounds included.
-struct hoverbox { int number; int x1, x2, y1, y2; };
+struct hoverbox {
+    int number;
+    int x1, x2, y1, y2;
+    const char *control; // the label's object name
+};
 const std::array<hoverbox, pointer::hoverlabels> &hoverboxes();
 
 // Picks the anchor cell: the top corner of the lattice diamond under the pick

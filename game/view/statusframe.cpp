@@ -124,7 +124,7 @@ statusframe::statusframe(QWidget *parent, citystate &state, gamesetup &setup, sc
 
 void statusframe::Statusreport_Click()
 {
-    if (setup_.soundon == 1) screen_.playeffect("sound1.wav");
+    soundeffect(setup_, screen_, effects::click);
     showtaxrate->setText(QString::fromStdString(decimaltext(state_.taxrate)));
     // The current column is brought up to date first; the ratings are
     // recomputed only after they were shown, so the rows keep those of the

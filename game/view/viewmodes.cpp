@@ -6,35 +6,17 @@ namespace qv {
 
 namespace {
 
-// A service building's own pieces: kind codes back, right, left, front, the
-// pictures they show and which of them stand tall.
-struct ownpieces {
-    int service;               // service index, also the view that keeps them
-    int anchor;                // kind code of the back cell
-    std::array<int, 4> pictures;
-    std::array<int, 4> tall;
-};
+// The service buildings of four cells, by their service index.
+constexpr std::array<const buildinginfo *, 4> blocks = {
+    &servicebuilding(services::market), &servicebuilding(services::school),
+    &servicebuilding(services::tavern), &servicebuilding(services::church)};
+const buildinginfo &doctor = servicebuilding(services::doctor);
 
-constexpr std::array<ownpieces, 4> buildings = {{
-    {services::market, kinds::market, {8, 9, 10, 11}, {1, 1, 1, 0}},
-    {services::school, kinds::school, {25, 31, 26, 30}, {1, 1, 1, 0}},
-    {services::tavern, kinds::tavern, {44, 46, 45, 47}, {1, 1, 1, 0}},
-    {services::church, kinds::church, {14, 32, 18, 15}, {1, 1, 1, 0}},
-}};
-
-constexpr int doctorpicture = 12;
-constexpr int overlayblue = 16, overlayred = 17, overlaygrey = 58;
-constexpr int field = 13, fieldgrowing = 54, fieldripe = 55;
-
-// Offsets of the four pieces of a 2 by 2 block from its back cell.
-constexpr std::array<int, 4> piecedx = {0, 1, 0, 1};
-constexpr std::array<int, 4> piecedy = {0, 0, 1, 1};
-
-// The service building a kind code belongs to, or nullptr.
-const ownpieces *buildingof(int code)
+// The service building of four cells a kind code belongs to, or nullptr.
+const buildinginfo *blockof(int code)
 {
-    for (const auto &b : buildings)
-        if (code >= b.anchor && code <= b.anchor + 3) return &b;
+    for (const buildinginfo *b : blocks)
+        if (code >= b->kind && code <= lastkind(*b)) return b;
     return nullptr;
 }
 
@@ -53,6 +35,7 @@ constexpr int tallset[4] = {64, 64, 16, 31};
 // then ripe from two thirds; the last test that holds wins.
 int farmpicture(const citystate &s)
 {
+    using namespace pics;
     if (s.farmanimation != 1) return field;
     const int tick = whole(s.monthtick);
     const int third = whole(s.monthlength) / 3;
@@ -68,14 +51,14 @@ void rebuildnormal(citystate &s)
     for (int y = 0; y <= 31; ++y)
         for (int x = 0; x <= 31; ++x) {
             const int code = whole(s.kind(x, y));
-            if (const ownpieces *b = buildingof(code)) {
-                const int piece = code - b->anchor;
-                s.tilepic(x, y) = b->pictures[piece];
+            if (const buildinginfo *b = blockof(code)) {
+                const int piece = code - b->kind;
+                s.tilepic(x, y) = b->pieces[piece];
                 s.talltile(x, y) = b->tall[piece];
                 if (piece == kinds::frontcell - 1) s.redraw(x, y) = 1;
             } else if (code == kinds::doctor) {
-                s.tilepic(x, y) = doctorpicture;
-                s.talltile(x, y) = 1;
+                s.tilepic(x, y) = doctor.pieces[0];
+                s.talltile(x, y) = doctor.tall[0];
             } else if (kinds::isfarm(code)) {
                 s.tilepic(x, y) = farmpicture(s);
                 s.redraw(x, y) = 1;
@@ -87,7 +70,7 @@ void rebuildnormal(citystate &s)
 void rebuildaccess(citystate &s, int k)
 {
     marktall(s);
-    const ownpieces *own = k == services::doctor ? nullptr : &buildings[k - 1];
+    const buildinginfo *own = k == services::doctor ? nullptr : blocks[k - 1];
     for (int y = 0; y <= 31; ++y)
         for (int x = 0; x <= 31; ++x) {
             const int code = whole(s.kind(x, y));
@@ -101,24 +84,25 @@ void rebuildaccess(citystate &s, int k)
                     }
                 continue;
             }
-            const bool ownpiece = own ? buildingof(code) == own : code == kinds::doctor;
+            const bool ownpiece = own ? blockof(code) == own : code == kinds::doctor;
             if (!ownpiece) {
                 if (isresidence(code))
-                    s.tilepic(x, y) = s.access(k, x, y) == 1 ? overlayblue : overlayred;
+                    s.tilepic(x, y) = s.access(k, x, y) == 1 ? pics::overlayblue : pics::overlayred;
                 else
-                    s.tilepic(x, y) = overlaygrey;
+                    s.tilepic(x, y) = pics::overlaygrey;
                 s.redraw(x, y) = 1;
                 s.talltile(x, y) = 0;
             } else if (!own) {
-                s.tilepic(x, y) = doctorpicture;
+                s.tilepic(x, y) = doctor.pieces[0];
                 s.redraw(x, y) = 1;
-                s.talltile(x, y) = 1;
-            } else if (code == own->anchor) {
+                s.talltile(x, y) = doctor.tall[0];
+            } else if (code == own->kind) {
                 // The anchor writes the whole building; its tall flags stand
                 // as marktall left them.
                 for (int i = 0; i < 4; ++i) {
-                    s.tilepic(x + piecedx[i], y + piecedy[i]) = own->pictures[i];
-                    s.redraw(x + piecedx[i], y + piecedy[i]) = 1;
+                    const auto [dx, dy] = blockcells[i];
+                    s.tilepic(x + dx, y + dy) = own->pieces[i];
+                    s.redraw(x + dx, y + dy) = 1;
                 }
             }
         }
@@ -144,8 +128,8 @@ void marktall(citystate &s)
     for (int x = 0; x <= 31; ++x)
         for (int y = 0; y <= 31; ++y) {
             const int code = whole(s.kind(x, y));
-            const ownpieces *b = buildingof(code);
-            if (code == kinds::doctor || (b && code - b->anchor + 1 != kinds::frontcell))
+            const buildinginfo *b = blockof(code);
+            if (code == kinds::doctor || (b && code - b->kind + 1 != kinds::frontcell))
                 s.talltile(x, y) = 1;
         }
 }
@@ -174,7 +158,7 @@ void showview(citystate &s, viewscreen &screen)
 void chooseview(citystate &s, const gamesetup &g, viewscreen &screen, int index)
 {
     if (index < views::normal || index > views::doctor) return;
-    if (g.soundon == 1) screen.playeffect("sound1.wav");
+    soundeffect(g, screen, effects::click);
     s.viewmode = index;
     showview(s, screen);
     if (index != views::normal && !screen.statusframevisible()) {

@@ -5,6 +5,7 @@
 // `viewmode`; the town itself stays untouched.
 #pragma once
 
+#include "model/catalogue.h"
 #include "model/citystate.h"
 
 #include <string>

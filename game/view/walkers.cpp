@@ -10,13 +10,7 @@ namespace {
 
 using namespace walkers;
 
-// Frames of each direction in animation order 0..3.
-constexpr int frames[4][4] = {
-    {22, 23, 22, 24}, // north: walkn1, walkn2, walkn1, walkn3
-    {39, 38, 39, 38}, // south: walks1, walks2
-    {40, 41, 36, 41}, // east: walke1, walke2, walke3, walke2
-    {43, 42, 43, 42}, // west: walkw1, walkw2
-};
+constexpr const auto &frames = pics::walkerframes;
 
 // One tick's move in pixels and the cell ahead, per direction.
 constexpr int movex[4] = {2, -2, 2, -2};
@@ -98,7 +92,10 @@ void drawpatch(const citystate &s, walkercanvas &canvas, int k)
 }
 
 // The road pieces: straight, junction and the four bends.
-bool isroadpicture(int pic) { return pic == roadns || pic == roadwe || pic == 37 || (pic >= 49 && pic <= 52); }
+bool isroadpicture(int pic)
+{
+    return pic == roadns || pic == roadwe || pic == pics::roadcross || (pic >= pics::roadnw && pic <= pics::roadse);
+}
 
 // The cell whose flat diamond holds the centre of board pixel (px, py). Cell
 // (x, y) is centred at (32(x - y) + 992, 16(x + y) + 48), so across and down

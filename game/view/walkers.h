@@ -7,6 +7,7 @@
 // block covers the old one but for a thin edge of road.
 #pragma once
 
+#include "model/catalogue.h"
 #include "model/citystate.h"
 #include "model/random.h"
 
@@ -54,14 +55,14 @@ namespace walkers {
 constexpr int slotcount = 10;
 constexpr int north = 0, south = 1, east = 2, west = 3;
 constexpr int width = 12, height = 17;
-constexpr int buffer = 21;
-constexpr int patchns = 56, patchwe = 57;
-constexpr int roadns = 1, roadwe = 2;
+constexpr int buffer = pics::walkerbuffer;
+constexpr int patchns = pics::roadpatchns, patchwe = pics::roadpatchwe;
+constexpr int roadns = pics::roadns, roadwe = pics::roadwe;
 // A new walker needs this many people and a board not being repainted heavily.
 constexpr int minpopulation = 20;
 constexpr int maxdrawcount = 100;
 constexpr int maxwalkersforspawn = 9;
-constexpr int walkintervalms = 150, spawnintervalms = 3000;
+constexpr int walkintervalms = intervals::walkers, spawnintervalms = intervals::spawner;
 } // namespace walkers
 
 // Frame picture of a walker going `dir` at animation frame `frame`.

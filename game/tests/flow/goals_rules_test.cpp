@@ -283,13 +283,13 @@ TEST(MissionRecord, AnUnreadableFileIsNeverReplaced)
 TEST(PuzzleGoals, EachPuzzleModeHasItsGoalAndFlag)
 {
     for (int k = 1; k <= 10; ++k) {
-        const puzzlegoal *g = puzzlefor(19 + k);
+        const puzzle *g = puzzlefor(19 + k);
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(g->flag, k);
     }
     EXPECT_EQ(puzzlefor(19), nullptr);
     EXPECT_EQ(puzzlefor(30), nullptr);
-    EXPECT_STREQ(puzzlefor(24)->text, "Goal: Place 23 residences on the map");
+    EXPECT_EQ(puzzlegoaltext(*puzzlefor(24)), "Goal: Place 23 residences on the map");
 }
 
 TEST(PuzzleGoals, VerdictsAtTheirBounds)

@@ -247,9 +247,9 @@ TEST_F(Clock, UnlocksAtTheThresholdOnceAndShowTheLastMessage)
 
 TEST_F(Clock, TheUnlockMessagesReadExactly)
 {
-    EXPECT_STREQ(unlocks[3].message,
-                 " Congratulations, your settlement  has more than 1000 inhabitants,    you can now build tavern.");
-    EXPECT_EQ(unlocks[3].button, 3);
+    EXPECT_EQ(unlocks[3].message(),
+              " Congratulations, your settlement  has more than 1000 inhabitants,    you can now build tavern.");
+    EXPECT_EQ(unlocks[3].button(), 3);
     EXPECT_EQ(unlocks[3].slot, 4);
 }
 

@@ -171,7 +171,7 @@ TEST(NewGame, MissionsThatStartFreshForceANewMap)
     }
     launch nine(9, 0, 2, 12);
     nine.run();
-    EXPECT_EQ(nine.cs->tilepic(15, 22), terrainpics::walltower);
+    EXPECT_EQ(nine.cs->tilepic(15, 22), pics::walltower);
     EXPECT_EQ(nine.cs->talltile(15, 22), 1);
 }
 
@@ -223,9 +223,9 @@ TEST(NewGame, ClearsTheLastGameAndKeepsWhatTheSetUpDoesNotName)
 
 TEST(NewGame, NumbersAfterCaptions)
 {
-    EXPECT_EQ(numbertext(600), "600");
-    EXPECT_EQ(numbertext(-12), "-12");
-    EXPECT_EQ(numbertext(2.5), "2.5");
-    EXPECT_EQ(numbertext(-0.0), "0");
+    EXPECT_EQ(decimaltext(600, nantext::spelled), "600");
+    EXPECT_EQ(decimaltext(-12, nantext::spelled), "-12");
+    EXPECT_EQ(decimaltext(2.5, nantext::spelled), "2.5");
+    EXPECT_EQ(decimaltext(-0.0, nantext::spelled), "0");
     EXPECT_EQ(datecaption(12, 1730), "Date: 12 / 1730");
 }

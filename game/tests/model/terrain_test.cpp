@@ -4,7 +4,7 @@
 #include <memory>
 
 using namespace qv;
-using namespace qv::terrainpics;
+using namespace qv::pics;
 
 namespace {
 

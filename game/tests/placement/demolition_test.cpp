@@ -48,7 +48,7 @@ TEST(Demolition, AnyCellOfABuildingClearsTheWholeBuildingAndKeepsItsId)
                 for (int j = 0; j < side; ++j) {
                     const int x = c.anchor.first + i, y = c.anchor.second + j;
                     EXPECT_EQ(t.cs.kind(x, y), 0);
-                    EXPECT_EQ(t.cs.tilepic(x, y).get(), pictures::grass);
+                    EXPECT_EQ(t.cs.tilepic(x, y).get(), pics::grass);
                     EXPECT_EQ(t.cs.talltile(x, y), 0);
                     EXPECT_EQ(t.cs.bldid(x, y), id);
                 }
@@ -153,7 +153,7 @@ TEST(Demolition, JunctionsBesideTheClearedCellArePiecedByTheirStraightArms)
         cell watched;
         int picture;
     };
-    using namespace pictures;
+    using namespace pics;
     const junction cases[] = {
         {"T west, arms run N-S", {{9, 9}, {9, 10}, {9, 11}, {10, 10}}, {10, 10}, {9, 10}, roadns},
         {"T east, arms run N-S", {{11, 9}, {11, 10}, {11, 11}, {10, 10}}, {10, 10}, {11, 10}, roadns},
@@ -186,9 +186,9 @@ TEST(Demolition, JunctionsBesideTheClearedCellArePiecedByTheirStraightArms)
     b.build(tools::road, 9, 9);
     b.build(tools::road, 9, 11);
     b.build(tools::doctor, 10, 10);
-    b.cs.tilepic(9, 10) = pictures::roadcross;
+    b.cs.tilepic(9, 10) = pics::roadcross;
     b.use(tools::demolish, 10, 10);
-    EXPECT_EQ(b.cs.tilepic(9, 10).get(), pictures::roadns);
+    EXPECT_EQ(b.cs.tilepic(9, 10).get(), pics::roadns);
 }
 
 TEST(Demolition, AtTheSquaresEdgeMarksOnlyOffBoardCellsPastTheBoard)

@@ -27,19 +27,19 @@ TEST(RoadTable, PiecesByTheirRoadNeighbours)
 {
     struct piece { std::vector<cell> around; int picture; };
     const piece cases[] = {
-        {{}, pictures::roadns},
-        {{{0, -1}}, pictures::roadns},
-        {{{0, 1}}, pictures::roadns},
-        {{{0, -1}, {0, 1}}, pictures::roadns},
-        {{{-1, 0}}, pictures::roadwe},
-        {{{1, 0}, {-1, 0}}, pictures::roadwe},
-        {{{0, -1}, {-1, 0}}, pictures::roadnw},
-        {{{0, -1}, {1, 0}}, pictures::roadne},
-        {{{0, 1}, {-1, 0}}, pictures::roadsw},
-        {{{0, 1}, {1, 0}}, pictures::roadse},
-        {{{0, 1}, {1, 0}, {-1, 0}}, pictures::roadcross},
-        {{{0, 1}, {1, 0}, {-1, 0}, {0, -1}}, pictures::roadcross},
-        {{{1, 1}, {-1, -1}}, pictures::roadns}, // diagonals do not join
+        {{}, pics::roadns},
+        {{{0, -1}}, pics::roadns},
+        {{{0, 1}}, pics::roadns},
+        {{{0, -1}, {0, 1}}, pics::roadns},
+        {{{-1, 0}}, pics::roadwe},
+        {{{1, 0}, {-1, 0}}, pics::roadwe},
+        {{{0, -1}, {-1, 0}}, pics::roadnw},
+        {{{0, -1}, {1, 0}}, pics::roadne},
+        {{{0, 1}, {-1, 0}}, pics::roadsw},
+        {{{0, 1}, {1, 0}}, pics::roadse},
+        {{{0, 1}, {1, 0}, {-1, 0}}, pics::roadcross},
+        {{{0, 1}, {1, 0}, {-1, 0}, {0, -1}}, pics::roadcross},
+        {{{1, 1}, {-1, -1}}, pics::roadns}, // diagonals do not join
     };
     for (const auto &c : cases) {
         town t;
@@ -50,7 +50,7 @@ TEST(RoadTable, PiecesByTheirRoadNeighbours)
     town edge;
     edge.cs.kind(0, 5) = kinds::road;
     edge.cs.kind(-1, 5) = kinds::road; // only a damaged game could put one there
-    EXPECT_EQ(roadpiece(edge.cs, 0, 5), pictures::roadns);
+    EXPECT_EQ(roadpiece(edge.cs, 0, 5), pics::roadns);
 }
 
 TEST(Roads, AFirstRoadIsAStraightPieceOfItsOwnAndLeavesRoadlinks)
@@ -61,7 +61,7 @@ TEST(Roads, AFirstRoadIsAStraightPieceOfItsOwnAndLeavesRoadlinks)
     t.cs.constcost = 0;
     t.use(tools::road, 12, 12);
     EXPECT_EQ(t.cs.kind(12, 12), kinds::road);
-    EXPECT_EQ(t.cs.tilepic(12, 12).get(), pictures::roadns);
+    EXPECT_EQ(t.cs.tilepic(12, 12).get(), pics::roadns);
     EXPECT_EQ(t.cs.bldid(12, 12), 9);
     EXPECT_EQ(t.cs.nextid, 10);
     EXPECT_EQ(t.cs.gold, 995);
@@ -82,7 +82,7 @@ TEST(Roads, JoinedNeighboursTurnAndOnlyChangedOnesAreRepainted)
         std::set<cell> marked;
         double roadlinks;
     };
-    using namespace pictures;
+    using namespace pics;
     const joincase cases[] = {
         {"east of a lone road", {{10, 10}}, {11, 10}, {{{10, 10}, roadwe}, {{11, 10}, roadwe}},
          {{10, 10}, {11, 10}}, 1},

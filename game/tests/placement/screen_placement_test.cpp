@@ -72,7 +72,7 @@ TEST(PlacementOnGameScreen, ASmallTownIsBuiltWithTheMouseAlone)
     EXPECT_EQ(h.kind(12, 9), 24);
     EXPECT_EQ(h.kind(5, 11), 81);
     EXPECT_EQ(h.kind(7, 13), 89);
-    EXPECT_EQ(h.cs->tilepic(6, 10), pictures::roadwe);
+    EXPECT_EQ(h.cs->tilepic(6, 10), pics::roadwe);
     EXPECT_EQ(h.cs->gold, gold - (10 * 5 + 3 * 10 + 40 + 30));
     EXPECT_EQ(h.cs->constcost, 150);
     EXPECT_EQ(h.cs->nextid, id + 15);
@@ -119,7 +119,7 @@ TEST(PlacementOnGameScreen, ABuildingCutOffFromItsRoadGoesUnlessARoadReturnsInTi
     h.fake.clock.advance(1);
     for (auto [x, y] : {std::pair{5, 8}, {6, 8}, {5, 9}, {6, 9}}) {
         EXPECT_EQ(h.kind(x, y), 0);
-        EXPECT_EQ(h.cs->tilepic(x, y), pictures::grass);
+        EXPECT_EQ(h.cs->tilepic(x, y), pics::grass);
     }
     EXPECT_EQ(h.kind(7, 8), 11);
     EXPECT_FALSE(h.running(frmmaintimer::Timer8));

@@ -67,16 +67,16 @@ TEST(InfoPanel, AResidenceShowsItsHousingAccessAndGrade)
         std::vector<std::string> want;
     };
     const homecase cases[] = {
-        {"tent: the clicked cell alone", pictures::tent, {2.6, 9, 9, 9}, {}, {},
+        {"tent: the clicked cell alone", pics::tent, {2.6, 9, 9, 9}, {}, {},
          {"TENT", "Effect area:-", "Max. housing:2", "Maintenance:0", "Market access:No", "School access:No",
           "Tavern access:No", "Church access:No", "Doctor access:No", "Total:Very bad"}},
-        {"house: the four cells", pictures::house2, {6, 6, 6, 6}, {1, 4}, {1, 2, 3},
+        {"house: the four cells", pics::house2, {6, 6, 6, 6}, {1, 4}, {1, 2, 3},
          {"HOUSE", "Effect area:-", "Max. housing:24", "Maintenance:0", "Market access:Yes", "School access:No",
           "Tavern access:No", "Church access:Yes", "Doctor access:No", "Total:Good"}},
-        {"apartment", pictures::apartment1, {10.5, 10.5, 10.25, 10.5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5},
+        {"apartment", pics::apartment1, {10.5, 10.5, 10.25, 10.5}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5},
          {"APARTMENT", "Effect area:-", "Max. housing:41", "Maintenance:0", "Market access:Yes",
           "School access:Yes", "Tavern access:Yes", "Church access:Yes", "Doctor access:Yes", "Total:Perfect"}},
-        {"areas without road access", pictures::tent, {4, 4, 4, 4}, {}, {1, 2},
+        {"areas without road access", pics::tent, {4, 4, 4, 4}, {}, {1, 2},
          {"TENT", "Effect area:-", "Max. housing:4", "Maintenance:0", "Market access:No", "School access:No",
           "Tavern access:No", "Church access:No", "Doctor access:No", "Total:Neutral"}},
     };
@@ -155,7 +155,7 @@ TEST(InfoPanel, TheHousingSumIsKeptInTheStateRecord)
     t.build(tools::residence, 10, 10);
     for (int x = 10; x <= 11; ++x)
         for (int y = 10; y <= 11; ++y) {
-            t.cs.tilepic(x, y) = pictures::house1;
+            t.cs.tilepic(x, y) = pics::house1;
             t.cs.housescore(x, y) = 5.5;
         }
     t.cs.cellx = 11;
