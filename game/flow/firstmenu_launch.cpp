@@ -17,7 +17,7 @@ int progress(const gamesetup &gs) { return int(gs.gamemode); }
 void freshmaplaunch(gamesetup &gs, double gamemode)
 {
     gs.gamemode = gamemode;
-    gs.year = 1715;
+    gs.year = startyear;
     gs.campaignstart = 0;
     gs.newmap = 1;
     gs.missiondone = 0;

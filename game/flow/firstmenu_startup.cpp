@@ -63,12 +63,12 @@ void firstmenu::Form_Load()
     centre(mainp.main);
 
     gs.overalldifficulty = 100;
-    gs.mapsize = 24;
+    gs.mapsize = openplaydefaults::mapsize;
     mapfactor = 1;
     fertfactor = 1;
     moneyfactor = 1;
-    gs.startmoney = 2;
-    gs.fertility = 1;
+    gs.startmoney = openplaydefaults::startmoney;
+    gs.fertility = openplaydefaults::fertility;
     gs.loadonstart = 0;
     gs.gamemode = modes::openplay;
 

@@ -126,6 +126,9 @@ std::string unlockmessage(const buildinginfo &b);
 
 // --- Missions and puzzles -----------------------------------------------------
 
+// The year every game on a fresh map begins in, but the later missions'.
+inline constexpr int startyear = 1715;
+
 // What stands on the black land around the board of a mission.
 enum class scenery { hills, coast, none, castle };
 
@@ -182,7 +185,7 @@ struct mission {
 
 // clang-format off
 inline constexpr std::array<mission, 10> missions{{
-    {" PART 1: All farmers dream", &part1, 1715, true, 400, 0, 0, false, 0, 0, 0, 0, 0,
+    {" PART 1: All farmers dream", &part1, startyear, true, 400, 0, 0, false, 0, 0, 0, 0, 0,
      {.mission = 1, .deadline = 1717, .population = 500, .food = 1500},
      " 500 people and 1500 food in two years",
      "    I,your mighty king,heard that you are very talented in planning your village's food production.If you are such a gifted person I may use of you;I give you a chance of having the honor to serve your king.Our royal army grows and gets stronger each day; we need food for our soldiers,I will give you 400 golds from royal treasury and charge you with the foundation of a new farmer village in the fertile lands of our kingdom.Do not fail."},
@@ -264,7 +267,7 @@ inline constexpr std::array<puzzle, 10> puzzles{{
     {29, " Mission 10", 8, 300, puzzlekind::gold, 2000, 10},
 }};
 // The gold puzzles are decided in the year after the one they start in.
-inline constexpr int goldpuzzleyear = 1716;
+inline constexpr int goldpuzzleyear = startyear + 1;
 
 constexpr const puzzle *puzzlefor(double gamemode)
 {
@@ -278,6 +281,11 @@ std::string puzzlegoaltext(const puzzle &p);
 
 // Open play's three money levels, Low, Normal and High, by `startmoney` 1..3.
 inline constexpr std::array<int, 3> moneylevels = {300, 600, 1000};
+
+// What open play is set to whenever the menu opens, before a box is chosen.
+namespace openplaydefaults {
+constexpr double mapsize = 24, fertility = 1, startmoney = 2;
+} // namespace openplaydefaults
 
 // The demonstration's map and treasury.
 namespace demonstration {

@@ -1,5 +1,8 @@
 #include "rules/gamestatefile.h"
 
+#include "model/catalogue.h"
+#include "rules/menutables.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -327,11 +330,16 @@ bool knownmode(double m)
 }
 
 // The map sizes the launches give: the puzzles, the campaign's parts, the
-// open-play boxes and the menu's default.
+// open-play boxes and the menu's default, and the demonstration's.
 bool knownmapsize(double m)
 {
-    for (int size : {4, 6, 8, 10, 12, 16, 18, 22, 24, 28})
-        if (m == size) return true;
+    if (m == openplaydefaults::mapsize || m == demonstration::mapsize) return true;
+    for (const puzzle &p : puzzles)
+        if (m == p.mapsize) return true;
+    for (const mission &c : missions)
+        if (m == c.part->mapsize) return true;
+    for (const menu::openplayoption &o : menu::openplayoptions)
+        if (o.group == menu::optiongroup::mapsize && m == o.setting) return true;
     return false;
 }
 
