@@ -2,44 +2,9 @@
 
 namespace qv {
 
-namespace {
-
-std::string text(std::string_view v) { return std::string(v); }
-
-} // namespace
-
-std::string toolcaption(int tool)
-{
-    if (tool == tools::demolish) return text(demolishname);
-    const buildinginfo *b = buildingfor(tool);
-    return b ? text(b->name) : std::string();
-}
-
-std::string currentcaption(int tool)
-{
-    if (tool == tools::demolish) return "Current:" + text(demolishname);
-    const buildinginfo *b = buildingfor(tool);
-    return b ? "Current:" + text(b->current) : std::string();
-}
-
-std::string pricecaption(int tool)
-{
-    const buildinginfo *b = buildingfor(tool);
-    return "Price:" + (b ? std::to_string(b->price) : std::string("-"));
-}
-
-std::string upkeepcaption(const buildinginfo &b) { return "Maintenance:" + std::to_string(b.upkeep); }
-
-std::string areacaption(const buildinginfo &b)
-{
-    if (b.radius == 0) return "Effect area:-";
-    const std::string r = std::to_string(b.radius);
-    return "Effect area:" + r + "x" + r;
-}
-
 std::string unlockmessage(const buildinginfo &b)
 {
-    std::string name = text(b.name);
+    std::string name(b.name);
     for (char &c : name)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return " Congratulations, your settlement  has more than " + std::to_string(b.unlockat) +

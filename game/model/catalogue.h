@@ -110,17 +110,15 @@ constexpr const buildinginfo &servicebuilding(int k) { return buildingof(k + 1);
 // The highest kind code of a building's cells.
 constexpr int lastkind(const buildinginfo &b) { return b.kind + b.footprint * b.footprint - 1; }
 
+// A residence is a tent until every one of its cells scores above `house`,
+// and an apartment once every one scores above `apartment`.
+namespace housinglevels {
+constexpr double house = 4, apartment = 9;
+} // namespace housinglevels
+
 // Demolish has a button of its own beside the buildings'.
 inline constexpr std::string_view demolishname = "Demolish";
 
-// The build panel's captions of a tool: its button, "Current:House",
-// "Price:10" ("Price:-" for demolish), and the info panel's "Maintenance:50"
-// and "Effect area:5x5" ("Effect area:-" for a building without an area).
-std::string toolcaption(int tool);
-std::string currentcaption(int tool);
-std::string pricecaption(int tool);
-std::string upkeepcaption(const buildinginfo &b);
-std::string areacaption(const buildinginfo &b);
 // The message box that shows a building's button for the first time.
 std::string unlockmessage(const buildinginfo &b);
 

@@ -59,7 +59,7 @@ void housescores(citystate &s)
             if (!isresidence(s.kind(x, y))) continue;
             double score = taxfactor * (2 * s.servicecount(x, y) + 2);
             // Hungry people do not move into better houses.
-            if (score >= 4 && s.food <= 0) score = 4;
+            if (score >= housinglevels::house && s.food <= 0) score = housinglevels::house;
             s.housescore(x, y) = score;
             capacity += score;
         }
@@ -75,9 +75,9 @@ void houselevels(citystate &s)
                                   s.housescore(x + 1, y + 1)};
             bool anylow = false, allhouse = true, allapartment = true;
             for (double v : sc) {
-                anylow = anylow || v <= 4;
-                allhouse = allhouse && v > 4;
-                allapartment = allapartment && v > 9;
+                anylow = anylow || v <= housinglevels::house;
+                allhouse = allhouse && v > housinglevels::house;
+                allapartment = allapartment && v > housinglevels::apartment;
             }
             const int back = s.tilepic(x, y).get();
             if (anylow && back != pics::tent) {

@@ -1,6 +1,7 @@
 #include "placement/buildpanel.h"
 
-#include "model/catalogue.h"
+#include "rules/buildings.h"
+#include "rules/tileinfotext.h"
 
 namespace qv {
 
@@ -50,25 +51,28 @@ buildpanel::buildpanel(QFrame *frame, QWidget *window) : Frame1(frame)
     tileinfo = ui::makeplainframe(window, QRect(808, 348, 141, 157), ui::bgr(0x00F2B38C));
     tileinfo->setObjectName(QStringLiteral("tileinfo"));
     const QFont small = ui::gamefont(ui::pt::p9);
+    // Each line starts with the caption the rules start it with.
     struct infoline {
         ui::clicklabel *buildpanel::*label;
-        const char *name, *caption;
+        const char *name;
+        std::string tileinfotext::*caption;
         int top, width;
     };
     static constexpr infoline infolines[] = {
-        {&buildpanel::buildsize, "buildsize", "Effect area:", 4, 113},
-        {&buildpanel::poplbl, "poplbl", "Max. housing:", 20, 121},
-        {&buildpanel::mailbl, "mailbl", "Maintenance:", 36, 113},
-        {&buildpanel::marlbl, "marlbl", "Market access:", 52, 121},
-        {&buildpanel::chulbl, "chulbl", "Church access:", 68, 121},
-        {&buildpanel::schlbl, "schlbl", "School access:", 84, 121},
-        {&buildpanel::doclbl, "doclbl", "Doctor access:", 100, 113},
-        {&buildpanel::tavlbl, "tavlbl", "Tavern access:", 116, 121},
-        {&buildpanel::totlbl, "totlbl", "Total:", 132, 121},
+        {&buildpanel::buildsize, "buildsize", &tileinfotext::buildsize, 4, 113},
+        {&buildpanel::poplbl, "poplbl", &tileinfotext::poplbl, 20, 121},
+        {&buildpanel::mailbl, "mailbl", &tileinfotext::mailbl, 36, 113},
+        {&buildpanel::marlbl, "marlbl", &tileinfotext::marlbl, 52, 121},
+        {&buildpanel::chulbl, "chulbl", &tileinfotext::chulbl, 68, 121},
+        {&buildpanel::schlbl, "schlbl", &tileinfotext::schlbl, 84, 121},
+        {&buildpanel::doclbl, "doclbl", &tileinfotext::doclbl, 100, 113},
+        {&buildpanel::tavlbl, "tavlbl", &tileinfotext::tavlbl, 116, 121},
+        {&buildpanel::totlbl, "totlbl", &tileinfotext::totlbl, 132, 121},
     };
+    const tileinfotext fresh;
     for (const auto &l : infolines) {
-        this->*l.label = ui::makelabel(tileinfo, QString::fromLatin1(l.caption), QRect(16, l.top, l.width, 17), small,
-                                       Qt::AlignLeft | Qt::AlignVCenter);
+        this->*l.label = ui::makelabel(tileinfo, QString::fromStdString(fresh.*l.caption), QRect(16, l.top, l.width, 17),
+                                       small, Qt::AlignLeft | Qt::AlignVCenter);
         (this->*l.label)->setObjectName(QString::fromLatin1(l.name));
     }
 }

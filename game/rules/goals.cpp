@@ -6,16 +6,14 @@ namespace qv {
 
 namespace {
 
-// A residence shows as an apartment once every one of its cells scores above this.
-constexpr double apartmentscore = 9;
-
 constexpr const char *openplaytext = " Open play : There are no goals in open play mode";
 constexpr const char *puzzletext = " If you can't solve this puzzle, see the solution file.";
 
 bool residencebelowapartment(const citystate &cs, int x, int y)
 {
-    return cs.housescore(x, y) <= apartmentscore || cs.housescore(x + 1, y) <= apartmentscore ||
-           cs.housescore(x, y + 1) <= apartmentscore || cs.housescore(x + 1, y + 1) <= apartmentscore;
+    for (const auto &[dx, dy] : blockcells)
+        if (cs.housescore(x + dx, y + dy) <= housinglevels::apartment) return true;
+    return false;
 }
 
 const char *damagedcopynote = " A copy of the damaged file is kept as config.dat.bak.";

@@ -73,6 +73,16 @@ void clearservice(citystate &cs, int k)
 
 std::string wholepart(double v) { return std::to_string(static_cast<long long>(Int(v))); }
 
+// The info panel's upkeep and effect area of a building, after the captions
+// `caption` starts its lines with: "Maintenance:50", "Effect area:5x5", or
+// "Effect area:-" for a building without an area.
+void namelines(tileinfotext &t, const tileinfotext &caption, const buildinginfo &b)
+{
+    t.mailbl = caption.mailbl + std::to_string(b.upkeep);
+    const std::string r = std::to_string(b.radius);
+    t.buildsize = caption.buildsize + (b.radius == 0 ? "-" : r + "x" + r);
+}
+
 } // namespace
 
 // --- Pointer ---------------------------------------------------------------
@@ -388,8 +398,14 @@ void placement::showtileinfo()
     const int picture = cs_.tilepic(x, y).get();
     const bool residence = code >= kinds::residence && code <= lastkind(buildingof(tools::residence));
     tileinfotext &t = labels_;
+    // Each line is its caption followed by the value.
+    const tileinfotext caption;
+    // The access lines, by service index.
+    using line = std::string tileinfotext::*;
+    static constexpr line accesslines[] = {nullptr, &tileinfotext::marlbl, &tileinfotext::schlbl,
+                                           &tileinfotext::tavlbl, &tileinfotext::chulbl, &tileinfotext::doclbl};
 
-    t.poplbl = "Max. housing:-";
+    t.poplbl = caption.poplbl + "-";
     if (residence) {
         // The level is known only from the picture; in an access view the cell
         // shows an overlay instead and the name lines keep what they held.
@@ -398,35 +414,28 @@ void placement::showtileinfo()
                            : pics::isapartment(picture) ? "APARTMENT"
                                                             : nullptr;
         if (name) {
-            const buildinginfo &home = buildingof(tools::residence);
             t.namlbl = name;
-            t.mailbl = upkeepcaption(home);
-            t.buildsize = areacaption(home);
+            namelines(t, caption, buildingof(tools::residence));
         }
     }
 
     // The name lines of every other building, and of the land itself.
     if (const buildinginfo *b = buildingatcode(code); b && !b->infoname.empty()) {
         t.namlbl = std::string(b->infoname);
-        t.mailbl = upkeepcaption(*b);
-        t.buildsize = areacaption(*b);
+        namelines(t, caption, *b);
     } else if (code == kinds::emptyland) {
         t.namlbl = "EMPTY LAND";
-        t.mailbl = "Maintenance:-";
-        t.buildsize = "Effect area:-";
+        t.mailbl = caption.mailbl + "-";
+        t.buildsize = caption.buildsize + "-";
     }
 
     if (!residence) {
-        t.marlbl = "Market access:-";
-        t.schlbl = "School access:-";
-        t.tavlbl = "Tavern access:-";
-        t.chulbl = "Church access:-";
-        t.doclbl = "Doctor access:-";
-        t.totlbl = "Total:-";
+        for (int k = services::market; k <= services::doctor; ++k) t.*accesslines[k] = caption.*accesslines[k] + "-";
+        t.totlbl = caption.totlbl + "-";
         return;
     }
 
-    t.poplbl = "Max. housing:" + wholepart(cs_.housescore(x, y));
+    t.poplbl = caption.poplbl + wholepart(cs_.housescore(x, y));
     // A house or an apartment shows the housing of all its cells; a tent the
     // clicked cell's own.
     if (pics::isapartment(picture) || pics::ishouse(picture)) {
@@ -435,22 +444,17 @@ void placement::showtileinfo()
         for (int i = -2; i <= 2; ++i)
             for (int j = -2; j <= 2; ++j)
                 if (cs_.bldid(x + i, y + j) == id) cs_.housingsum += cs_.housescore(x + i, y + j);
-        t.poplbl = "Max. housing:" + wholepart(cs_.housingsum);
+        t.poplbl = caption.poplbl + wholepart(cs_.housingsum);
     }
 
-    auto yesno = [&](int k) { return cs_.access(k, x, y) == 1 ? "Yes" : "No"; };
-    t.marlbl = std::string("Market access:") + yesno(services::market);
-    t.schlbl = std::string("School access:") + yesno(services::school);
-    t.tavlbl = std::string("Tavern access:") + yesno(services::tavern);
-    t.chulbl = std::string("Church access:") + yesno(services::church);
-    t.doclbl = std::string("Doctor access:") + yesno(services::doctor);
+    for (int k = services::market; k <= services::doctor; ++k)
+        t.*accesslines[k] = caption.*accesslines[k] + (cs_.access(k, x, y) == 1 ? "Yes" : "No");
 
     // The grade counts the effect areas over the cell, not the road access.
-    static constexpr const char *grades[] = {"Total:Very bad", "Total:Bad",       "Total:Neutral",
-                                             "Total:Good",     "Total:Very good", "Total:Perfect"};
+    static constexpr const char *grades[] = {"Very bad", "Bad", "Neutral", "Good", "Very good", "Perfect"};
     const double n = cs_.marketarea(x, y) + cs_.schoolarea(x, y) + cs_.tavernarea(x, y) +
                      cs_.churcharea(x, y) + cs_.doctorarea(x, y);
-    if (n >= 0 && n <= 5 && n == whole(n)) t.totlbl = grades[whole(n)];
+    if (n >= 0 && n <= 5 && n == whole(n)) t.totlbl = caption.totlbl + grades[whole(n)];
 }
 
 } // namespace qv

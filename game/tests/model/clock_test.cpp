@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace qv;
 using namespace modeltest;
 using qvtest::fakescreen;
@@ -415,6 +417,15 @@ TEST_F(Clock, TopBarShowsTheFlooredFiguresAndRewritesOnlyOnChange)
     topbartick(*s, screen);
     EXPECT_EQ(screen.caption(caption::para1), "Gold:2");
     EXPECT_EQ(screen.captionwrites, 3);
+}
+
+TEST_F(Clock, TheTopBarShowsATreasuryThatIsNoNumberAsZero)
+{
+    s->gold = std::nan("");
+    s->food = -std::nan("");
+    topbartick(*s, screen);
+    EXPECT_EQ(screen.caption(caption::para1), "Gold:0");
+    EXPECT_EQ(screen.caption(caption::FoodS), "Food:0");
 }
 
 TEST_F(Clock, ThePopulationCaptionShowsTheFigureBeforeThisTicksGrowth)

@@ -2,6 +2,8 @@
 #include "model/terrain.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +107,21 @@ TEST(NewGame, MoneyLevelOutsideTheTableLeavesTheGoldAsItWas)
     l.run();
     EXPECT_EQ(l.cs->gold, 123.5);
     EXPECT_EQ(l.screen.gold, "Gold:123.5");
+}
+
+TEST(NewGame, ATreasuryThatIsNoNumberIsSpelledOutOnTheTopBar)
+{
+    // Unlike the clock's captions, the set-up's write what the C library
+    // prints for it.
+    launch l(15, 1, 0);
+    l.cs->gold = std::nan("");
+    l.run();
+    EXPECT_EQ(l.screen.gold, "Gold:nan");
+    launch negative(15, 1, 0);
+    negative.cs->gold = -std::nan("");
+    negative.run();
+    EXPECT_EQ(negative.screen.gold, "Gold:-nan");
+    EXPECT_EQ(decimaltext(std::nan("")), "0");
 }
 
 TEST(NewGame, ScreenIsAskedInTheSetUpOrder)

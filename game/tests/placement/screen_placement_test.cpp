@@ -137,6 +137,8 @@ TEST(PlacementOnGameScreen, TheToolButtonsSetToolFootprintAndCaptions)
         {2, "Current:Tavern", "Price:50"},   {2, "Current:Church", "Price:60"}, {1, "Current:Doctor", "Price:40"},
         {1, "Current:Demolish", "Price:-"}, {1, "Current:Road", "Price:5"},    {3, "Current:Farm", "Price:30"},
     };
+    const char *names[] = {"Residence", "Market", "School", "Tavern", "Church", "Doctor", "Demolish", "Road", "Farm"};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(h.u.build.command1[i]->text(), names[i]);
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(buttons[i].current);
         h.tool(i);

@@ -1,7 +1,9 @@
 // The map view on the real game screen, with the platform faked.
 #include "tests/gamescreen.h"
+#include "view/scrolling.h"
 
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -51,6 +53,32 @@ TEST(MapOnGameScreen, ThePointerTickLightsSidePanelLabelsAndScrollsTheBoard)
     g.fake.pointer.moveto(2, 2);
     g.fake.clock.advance(25);
     EXPECT_EQ(u.picScroll->pos(), QPoint(-528, -196));
+}
+
+TEST(MapOnGameScreen, EachSidePanelLabelLightsUnderItsOwnHoverBox)
+{
+    gamescreen g(qvtest::testsources(), 5);
+    opensilent(g);
+    const screenui u = g.ui();
+    const auto &seer = u.map.viewbox->seer;
+    const auto &tool = u.build.command1;
+    const std::pair<int, ui::clicklabel *> labels[] = {
+        {1, seer[0]},   {2, seer[1]},   {3, seer[2]},   {4, seer[3]},   {5, seer[4]},
+        {6, seer[5]},   {7, u.side.Statusreport},       {8, u.side.Command5},
+        {9, u.build.inform},            {10, u.build.building},         {11, u.side.gmmenu},
+        {21, u.side.Label3},            {12, tool[7]},  {13, tool[0]},  {14, tool[8]},
+        {15, tool[1]},  {16, tool[4]},  {17, tool[2]},  {18, tool[5]},  {19, tool[3]},
+        {20, tool[6]},
+    };
+    for (const auto &[number, label] : labels) {
+        const auto &boxes = hoverboxes();
+        const auto box = std::find_if(boxes.begin(), boxes.end(), [n = number](const hoverbox &b) { return b.number == n; });
+        ASSERT_NE(box, boxes.end()) << number;
+        g.fake.pointer.moveto((box->x1 + box->x2) / 2, (box->y1 + box->y2) / 2);
+        g.fake.clock.advance(25);
+        EXPECT_EQ(g.cs->hoverid, number);
+        EXPECT_EQ(label->textcolour(), QColor(255, 255, 0)) << number;
+    }
 }
 
 TEST(MapOnGameScreen, TheSpritesSwitchReadsOffAndStopsTheWalkers)

@@ -11,6 +11,20 @@ using namespace qv;
 using qvtest::gamescreen;
 using qvtest::testsources;
 
+TEST(GameScreenStartUp, EveryTimerHasItsInterval)
+{
+    gamescreen f(testsources(), 5);
+    f.open();
+    const screenui u = f.ui();
+    using enum frmmaintimer;
+    const std::pair<frmmaintimer, int> intervals[] = {
+        {Timer1, 200},  {Timer2, 1000},  {Timer3, 500},   {Timer4, 250},   {Timer5, 25},    {Timer6, 150},
+        {Timer7, 3000}, {Timer8, 7500},  {Timer9, 1000},  {Timer10, 500},  {Timer11, 1000}, {Timer12, 30},
+        {Timer13, 1000}, {Timer14, 1000}, {Timer15, 1000}, {Timer100, 1000},
+    };
+    for (const auto &[t, ms] : intervals) EXPECT_EQ(u.timers[t].interval(), ms) << timername(t);
+}
+
 TEST(GameScreenStartUp, OpenPlayShowsTheNewBoardAndStartsTheMusic)
 {
     gamescreen f(testsources(), 5);
