@@ -22,13 +22,13 @@ std::string decimaltext(double v, nantext nan)
     return buf;
 }
 
-std::string goldcaption(double gold, nantext nan) { return "Gold:" + decimaltext(gold, nan); }
+std::string goldcaption(double gold, nantext nan) { return captionnames::gold + decimaltext(gold, nan); }
 
-std::string foodcaption(double food) { return "Food:" + decimaltext(food); }
+std::string foodcaption(double food) { return captionnames::food + decimaltext(food); }
 
 std::string populationcaption(double population, nantext nan)
 {
-    return "Population:" + decimaltext(population, nan);
+    return captionnames::population + decimaltext(population, nan);
 }
 
 std::string datecaption(double month, double year, nantext nan)

@@ -15,7 +15,11 @@ enum class nantext { zero, spelled };
 
 std::string decimaltext(double v, nantext nan = nantext::zero);
 
-// "Gold:600", "Food:250", "Population:40", "Date: 2 / 1715".
+// The top bar's captions: each starts with its name, "Gold:600", "Food:250",
+// "Population:40", "Date: 2 / 1715".
+namespace captionnames {
+constexpr const char *gold = "Gold:", *food = "Food:", *population = "Population:";
+} // namespace captionnames
 std::string goldcaption(double gold, nantext nan = nantext::zero);
 std::string foodcaption(double food);
 std::string populationcaption(double population, nantext nan = nantext::zero);

@@ -13,7 +13,7 @@ void collapse(citystate &s, int x, int y)
 {
     s.kind(x, y) = kinds::emptyland;
     s.talltile(x, y) = 0;
-    s.tilepic(x, y) = 0; // plain grass, whatever texture the terrain had
+    s.tilepic(x, y) = pics::grass; // plain grass, whatever texture the terrain had
     s.redraw(x, y) = 1;
 }
 

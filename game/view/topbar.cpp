@@ -1,5 +1,7 @@
 #include "view/topbar.h"
 
+#include "model/decimal.h"
+
 namespace qv {
 
 namespace {
@@ -9,9 +11,9 @@ struct barlabel {
     int left, width;
 };
 constexpr barlabel barlabels[] = {
-    {"pop1", "Population:", "The population of your settlement", 8, 145},
-    {"para1", "Gold:", "The amount of gold in the treasury", 168, 137},
-    {"FoodS", "Food:", "The amount of food stored", 320, 137},
+    {"pop1", captionnames::population, "The population of your settlement", 8, 145},
+    {"para1", captionnames::gold, "The amount of gold in the treasury", 168, 137},
+    {"FoodS", captionnames::food, "The amount of food stored", 320, 137},
     {"tarih", "Date:", nullptr, 472, 145},
 };
 
