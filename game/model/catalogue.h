@@ -34,6 +34,8 @@ constexpr int grass = 0, roadns = 1, roadwe = 2, apartment1 = 3, tent = 4, apart
               fieldripe = 55, roadpatchns = 56, roadpatchwe = 57, overlaygrey = 58, wallx = 59,
               wally = 60, walltower = 61, citywall = 62;
 constexpr int count = 63;
+// The size of a walker frame, and of the walker buffer that holds the one drawn.
+constexpr int walkerwidth = 12, walkerheight = 17;
 
 // A residence's four pieces at each level, back, right, left and front.
 constexpr std::array<int, 4> tentpieces = {tent, tent, tent, tent};
@@ -168,14 +170,14 @@ struct mission {
     // level stands); the others go on with the town the mission before left,
     // less what the king takes, in the year the mission begins (or, with
     // `fileyear`, the year the town was saved in).
-    bool newmap;
-    int gold;
-    double foodtaken, goldtaken;
-    bool fileyear;
+    bool newmap = false;
+    int gold = 0;
+    double foodtaken = 0, goldtaken = 0;
+    bool fileyear = false;
     // The king's supplies at each month end, and the scripted theft and earthquake.
-    int kingsfood, kingsgold;
-    int theftyear, theftmonth;
-    int quakemonth;
+    int kingsfood = 0, kingsgold = 0;
+    int theftyear = 0, theftmonth = 0;
+    int quakemonth = 0;
     missiongoal goal;
     const char *goaltext; // the goal in the briefing's words
     const char *story;    // the king's words in the briefing
@@ -183,46 +185,46 @@ struct mission {
 
 // clang-format off
 inline constexpr std::array<mission, 10> missions{{
-    {" PART 1: All farmers dream", &part1, startyear, true, 400, 0, 0, false, 0, 0, 0, 0, 0,
-     {.mission = 1, .deadline = 1717, .population = 500, .food = 1500},
-     " 500 people and 1500 food in two years",
-     "    I,your mighty king,heard that you are very talented in planning your village's food production.If you are such a gifted person I may use of you;I give you a chance of having the honor to serve your king.Our royal army grows and gets stronger each day; we need food for our soldiers,I will give you 400 golds from royal treasury and charge you with the foundation of a new farmer village in the fertile lands of our kingdom.Do not fail."},
-    {"           Payback", &part1, 1717, false, 0, 1500, 0, false, 0, 0, 1718, 2, 0,
-     {.mission = 2, .deadline = 1719, .population = 1000, .gold = 2500, .religion = 75},
-     " 1000 people, 2500 golds and religion rating > 75% in two years",
-     "    Not bad,you founded a pretty village.Do you remember the gold I gave you?Now it is time to pay back;I will take 2500 golds from your village soon,so plan your economy quickly.Additionally, I frequently need soldiers and the best soldiers are religious ones, so keep the religion popular in your village."},
-    {"           Power of nature", &part1, 1719, false, 0, 0, 2500, false, 0, 0, 0, 0, 3,
-     {.mission = 3, .deadline = 1720, .population = 1000, .food = 2000, .gold = 2000},
-     " 1000 people,2000 food and 2000 golds in one year",
-     "    Well,if we think you are not noble,you may be considered as succesful,I will charge you with more important missions;but your village should be in good conditions before you leave.Go and be sure it has a stable economy."},
-    {" PART 2: City in the coast", &part2, 1720, true, 800, 0, 0, false, 100, 0, 0, 0, 0,
-     {.mission = 4, .deadline = 1721, .population = 1000},
-     " 1000 people in one year",
-     "    Since you proved yourself ,I will give you an important duty,my advisors suggest that good places in the shores of our kingdom may be  good harbors for trade ships,so I made an harbor build in such a location,now you will build a village for merchants which will provide our kingdom high taxes,you will receive regular food supply so build a town quickly"},
-    {"           The golden harbor", &part2, 1721, false, 0, 0, 0, false, 100, 0, 0, 0, 0,
-     {.mission = 5, .deadline = 1723, .population = 1500, .gold = 6000},
-     " 1500 people and 6000 golds in two years",
-     "    Well done,now concentrate on attracting wealthy people to your village and collect as much tax as possible,do not forget,this is not a farmer city,you must provide various public services to your people if you want to attract merchants and nobles to your city"},
-    {"           Beyond new horizons", &part2, 1723, false, 0, 0, 6000, false, 0, 0, 0, 0, 0,
-     {.mission = 6, .deadline = 1725, .population = 1750, .food = 1000, .gold = 1000},
-     " 1750 people,1000 food and 1000 golds in two years",
-     "    You are surprising me with your progress,now grow your city more and be sure it has a stable economy before you finish with there.By the way,you will not get food supply anymore,produce your own food. "},
-    {" PART 3: The noble city", &part3, 1725, true, 600, 0, 0, false, 200, 150, 0, 0, 0,
-     {.mission = 7, .deadline = 1727, .population = 1000, .allratings = 90, .apartmentsonly = true},
-     " 1000 people,all the residences are apartments and all ratings > 90 in two years",
-     "    You are indeed very talented,now you will be charged with a somewhat more challenging task,found a pretty city for the noble people of our kingdom,you will be provided with food and gold regularly so be quick."},
-    {"           Way to the prosperity", &part3, 1727, false, 0, 0, 0, true, 200, 150, 0, 0, 0,
-     {.mission = 8, .deadline = 1729, .population = 1250, .allratings = 100, .apartmentsonly = true},
-     " 1250 people,all the residences are apartments and all ratings = 100 in two years",
-     "    I am planning a final challenge for you,at the end of which you will have your reward for spending your life in the service of your king,but this will be a surprise,now focus on your city,this is where I plan to live in the future,so be careful and make it more prosperous"},
-    {" PART 4: City in the castle", &part4, 1729, true, 0, 0, 0, false, 0, 0, 0, 0, 0,
-     {.mission = 9, .deadline = 1730, .population = 750},
-     " 750 people in one year",
-     "    Now it makes about 14 years since you started to serve me,I must admit that you are very intelligent -even more than most of the nobles around me- .I will charge you with a last duty,in which you will have to use your abilities very effectively to overcome.You will build a city in one of our eastern castles.The outside of castle is quite unsafe so build your city accordingly."},
-    {"           Mission impossible", &part4, 1730, false, 0, 0, 0, true, 0, 0, 0, 0, 0,
-     {.mission = 10, .deadline = 0, .population = 1250},
-     " 1250 people",
-     "    Very good,now since you overcome every mission I charged to you,I can speak without doubt.I am not as healthy as when I was once.I am too tired,Since I do not have a son,I will give my daughter to you;then you will be noble,noble enough to be the new king,then I can retire.Yes my son,these are my plans,but if you achieve one last mission..."},
+    {.caption = " PART 1: All farmers dream", .part = &part1, .year = startyear, .newmap = true, .gold = 400,
+     .goal = {.mission = 1, .deadline = 1717, .population = 500, .food = 1500},
+     .goaltext = " 500 people and 1500 food in two years",
+     .story = "    I,your mighty king,heard that you are very talented in planning your village's food production.If you are such a gifted person I may use of you;I give you a chance of having the honor to serve your king.Our royal army grows and gets stronger each day; we need food for our soldiers,I will give you 400 golds from royal treasury and charge you with the foundation of a new farmer village in the fertile lands of our kingdom.Do not fail."},
+    {.caption = "           Payback", .part = &part1, .year = 1717, .foodtaken = 1500, .theftyear = 1718, .theftmonth = 2,
+     .goal = {.mission = 2, .deadline = 1719, .population = 1000, .gold = 2500, .religion = 75},
+     .goaltext = " 1000 people, 2500 golds and religion rating > 75% in two years",
+     .story = "    Not bad,you founded a pretty village.Do you remember the gold I gave you?Now it is time to pay back;I will take 2500 golds from your village soon,so plan your economy quickly.Additionally, I frequently need soldiers and the best soldiers are religious ones, so keep the religion popular in your village."},
+    {.caption = "           Power of nature", .part = &part1, .year = 1719, .goldtaken = 2500, .quakemonth = 3,
+     .goal = {.mission = 3, .deadline = 1720, .population = 1000, .food = 2000, .gold = 2000},
+     .goaltext = " 1000 people,2000 food and 2000 golds in one year",
+     .story = "    Well,if we think you are not noble,you may be considered as succesful,I will charge you with more important missions;but your village should be in good conditions before you leave.Go and be sure it has a stable economy."},
+    {.caption = " PART 2: City in the coast", .part = &part2, .year = 1720, .newmap = true, .gold = 800, .kingsfood = 100,
+     .goal = {.mission = 4, .deadline = 1721, .population = 1000},
+     .goaltext = " 1000 people in one year",
+     .story = "    Since you proved yourself ,I will give you an important duty,my advisors suggest that good places in the shores of our kingdom may be  good harbors for trade ships,so I made an harbor build in such a location,now you will build a village for merchants which will provide our kingdom high taxes,you will receive regular food supply so build a town quickly"},
+    {.caption = "           The golden harbor", .part = &part2, .year = 1721, .kingsfood = 100,
+     .goal = {.mission = 5, .deadline = 1723, .population = 1500, .gold = 6000},
+     .goaltext = " 1500 people and 6000 golds in two years",
+     .story = "    Well done,now concentrate on attracting wealthy people to your village and collect as much tax as possible,do not forget,this is not a farmer city,you must provide various public services to your people if you want to attract merchants and nobles to your city"},
+    {.caption = "           Beyond new horizons", .part = &part2, .year = 1723, .goldtaken = 6000,
+     .goal = {.mission = 6, .deadline = 1725, .population = 1750, .food = 1000, .gold = 1000},
+     .goaltext = " 1750 people,1000 food and 1000 golds in two years",
+     .story = "    You are surprising me with your progress,now grow your city more and be sure it has a stable economy before you finish with there.By the way,you will not get food supply anymore,produce your own food. "},
+    {.caption = " PART 3: The noble city", .part = &part3, .year = 1725, .newmap = true, .gold = 600, .kingsfood = 200, .kingsgold = 150,
+     .goal = {.mission = 7, .deadline = 1727, .population = 1000, .allratings = 90, .apartmentsonly = true},
+     .goaltext = " 1000 people,all the residences are apartments and all ratings > 90 in two years",
+     .story = "    You are indeed very talented,now you will be charged with a somewhat more challenging task,found a pretty city for the noble people of our kingdom,you will be provided with food and gold regularly so be quick."},
+    {.caption = "           Way to the prosperity", .part = &part3, .year = 1727, .fileyear = true, .kingsfood = 200, .kingsgold = 150,
+     .goal = {.mission = 8, .deadline = 1729, .population = 1250, .allratings = 100, .apartmentsonly = true},
+     .goaltext = " 1250 people,all the residences are apartments and all ratings = 100 in two years",
+     .story = "    I am planning a final challenge for you,at the end of which you will have your reward for spending your life in the service of your king,but this will be a surprise,now focus on your city,this is where I plan to live in the future,so be careful and make it more prosperous"},
+    {.caption = " PART 4: City in the castle", .part = &part4, .year = 1729, .newmap = true,
+     .goal = {.mission = 9, .deadline = 1730, .population = 750},
+     .goaltext = " 750 people in one year",
+     .story = "    Now it makes about 14 years since you started to serve me,I must admit that you are very intelligent -even more than most of the nobles around me- .I will charge you with a last duty,in which you will have to use your abilities very effectively to overcome.You will build a city in one of our eastern castles.The outside of castle is quite unsafe so build your city accordingly."},
+    {.caption = "           Mission impossible", .part = &part4, .year = 1730, .fileyear = true,
+     .goal = {.mission = 10, .deadline = 0, .population = 1250},
+     .goaltext = " 1250 people",
+     .story = "    Very good,now since you overcome every mission I charged to you,I can speak without doubt.I am not as healthy as when I was once.I am too tired,Since I do not have a son,I will give my daughter to you;then you will be noble,noble enough to be the new king,then I can retire.Yes my son,these are my plans,but if you achieve one last mission..."},
 }};
 // clang-format on
 

@@ -23,7 +23,7 @@ const assets::boardpiecefile *entry(int i)
 // The walker buffer has no file: the frame being drawn is copied into it.
 pictureshape firstshape(int i)
 {
-    if (i == pics::walkerbuffer) return {12, 17, rgbwhite};
+    if (i == pics::walkerbuffer) return {pics::walkerwidth, pics::walkerheight, rgbwhite};
     const auto *b = entry(i);
     if (!b || !b->first) return {0, 0, rgbwhite};
     // A missing first picture must leave the board alone when ANDed on it,
@@ -33,7 +33,7 @@ pictureshape firstshape(int i)
 
 pictureshape secondshape(int i)
 {
-    if (i == pics::walkerbuffer) return {12, 17, rgbblack};
+    if (i == pics::walkerbuffer) return {pics::walkerwidth, pics::walkerheight, rgbblack};
     const auto *b = entry(i);
     if (!b || !b->second) return {0, 0, rgbblack};
     return {b->secondwidth, b->secondheight, rgbblack};

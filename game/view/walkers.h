@@ -54,7 +54,7 @@ public:
 namespace walkers {
 constexpr int slotcount = 10;
 constexpr int north = 0, south = 1, east = 2, west = 3;
-constexpr int width = 12, height = 17;
+constexpr int width = pics::walkerwidth, height = pics::walkerheight;
 constexpr int buffer = pics::walkerbuffer;
 constexpr int patchns = pics::roadpatchns, patchwe = pics::roadpatchwe;
 constexpr int roadns = pics::roadns, roadwe = pics::roadwe;
