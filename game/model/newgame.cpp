@@ -5,7 +5,6 @@
 #include "model/decimal.h"
 #include "model/terrain.h"
 
-
 namespace qv {
 
 namespace {
@@ -94,7 +93,7 @@ num startgold(const gamesetup &gs)
 num campaigngold(int gamemode)
 {
     const mission *m = missionfor(gamemode);
-    if (!m || !m->newmap || m->gold == 0) return num();
+    if (!m || m->gold == 0) return num();
     return m->gold;
 }
 

@@ -269,7 +269,7 @@ void frmMain::loadmission()
     picScroll->hideoutline();
     if (gs.campaignstart != 1) return;
     const auto *mission = continuedmission(gs.gamemode);
-    if (!mission) return; // missions 1, 4, 7 and 9 begin on a new map
+    if (!mission) return; // a mission on a new map reads no town
     const int number = mission->goal.mission;
     const fileoutcome read = readgamestate(pf.folder.file(campaignfilename(number)), cs, gs, number);
     if (!read.ok) {
