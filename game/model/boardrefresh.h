@@ -100,19 +100,20 @@ void repaintboard(citystate &s, painter &screen, const repaintpasses &r)
 {
     if (r.normalviewonly && s.viewmode != 0) return;
     detail::setmarks(s, r.markfirst, 1);
-    if constexpr (requires { screen.DrawTiles(64, 64, 16, 31); }) {
-        if (r.fullpaint) screen.DrawTiles(64, 64, 16, 31);
+    constexpr drawset f = flatset, t = tallset;
+    if constexpr (requires { screen.DrawTiles(t.width, t.height, t.offsety, t.size); }) {
+        if (r.fullpaint) screen.DrawTiles(t.width, t.height, t.offsety, t.size);
     } else {
         QV_CHECK(!r.fullpaint);
     }
-    screen.DrawTiles32(64, 32, 8, 31);
-    if constexpr (requires { screen.DrawTiles2(64, 64, 16, 31); }) {
-        if (r.tall == tallpass::DrawTiles2) screen.DrawTiles2(64, 64, 16, 31);
+    screen.DrawTiles32(f.width, f.height, f.offsety, f.size);
+    if constexpr (requires { screen.DrawTiles2(t.width, t.height, t.offsety, t.size); }) {
+        if (r.tall == tallpass::DrawTiles2) screen.DrawTiles2(t.width, t.height, t.offsety, t.size);
     } else {
         QV_CHECK(r.tall != tallpass::DrawTiles2);
     }
-    if constexpr (requires { screen.DrawTiles3(64, 64, 16, 31); }) {
-        if (r.tall == tallpass::DrawTiles3) screen.DrawTiles3(64, 64, 16, 31);
+    if constexpr (requires { screen.DrawTiles3(t.width, t.height, t.offsety, t.size); }) {
+        if (r.tall == tallpass::DrawTiles3) screen.DrawTiles3(t.width, t.height, t.offsety, t.size);
     } else {
         QV_CHECK(r.tall != tallpass::DrawTiles3);
     }

@@ -311,6 +311,17 @@ void soundeffect(const gamesetup &gs, screen &s, std::string_view file)
     if (gs.soundon == 1) s.playeffect(std::string(file));
 }
 
+// --- Drawing the board ---------------------------------------------------------
+
+// The four parameters every drawing pass of the board takes: a piece's width
+// and height, how far its top rises per cell, and the board's side in cells.
+struct drawset {
+    int width, height, offsety, size;
+};
+// The flat pass draws 64 by 32 pieces; the full paint and the tall passes
+// draw 64 by 64 blocks.
+inline constexpr drawset flatset{64, 32, 8, 31}, tallset{64, 64, 16, 31};
+
 // --- Timers and the board's place -------------------------------------------
 
 // Intervals in milliseconds.

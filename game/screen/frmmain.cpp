@@ -102,10 +102,10 @@ void frmMain::wirehandlers()
 void frmMain::Form_Load()
 {
     setGeometry(0, 0, 800, 600);
-    cs.tilewidth = 64;
-    cs.tileheight = 64;
-    cs.boardsize = 31;
-    cs.tileoffsety = 16;
+    cs.tilewidth = tallset.width;
+    cs.tileheight = tallset.height;
+    cs.boardsize = tallset.size;
+    cs.tileoffsety = tallset.offsety;
     picScroll->move(boardstart::left, boardstart::top);
     cs.scrollx = 0;
     cs.scrolly = 0;
@@ -136,7 +136,7 @@ void frmMain::loadatstart()
     picScroll->hideoutline();
     timers[frmmaintimer::Timer5].stop();
     timers[frmmaintimer::Timer6].stop();
-    render.DrawTiles(64, 64, 16, 31);
+    render.DrawTiles(tallset.width, tallset.height, tallset.offsety, tallset.size);
     picScroll->clear();
     load.refresh();
     load.showcentred();

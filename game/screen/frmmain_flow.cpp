@@ -211,8 +211,8 @@ void frmMain::loadfailed(const std::string &message)
     if (gs.loadonstart == 1) setmusicchoice("Off");
     if (gs.loadonstart != 1) {
         // The board picture was cleared for the load: paint the game again.
-        render.DrawTiles(64, 64, 16, 31);
-        render.DrawTiles2(64, 64, 16, 31);
+        render.DrawTiles(tallset.width, tallset.height, tallset.offsety, tallset.size);
+        render.DrawTiles2(tallset.width, tallset.height, tallset.offsety, tallset.size);
     }
     paused = {};
     if (!modal(message, loaderror)) return;
@@ -235,7 +235,7 @@ void frmMain::afterload()
         timers[frmmaintimer::Timer7].stop();
         timers[frmmaintimer::Timer6].stop();
     }
-    render.DrawTiles(64, 64, 16, 31);
+    render.DrawTiles(tallset.width, tallset.height, tallset.offsety, tallset.size);
     settleloadedtown(cs);
     map.showview();
     settopbar(goldcaption(cs.gold, nantext::spelled), datecaption(cs.month, gs.year, nantext::spelled));

@@ -27,10 +27,6 @@ bool isresidence(int code) { return code >= kinds::residence && code <= kinds::r
 constexpr std::array<int, 6> frontdx = {0, 1, 1, 1, 2, 2};
 constexpr std::array<int, 6> frontdy = {1, 0, 1, 2, 1, 2};
 
-// The flat and tall drawing parameters of the board.
-constexpr int flatset[4] = {64, 32, 8, 31};
-constexpr int tallset[4] = {64, 64, 16, 31};
-
 // Farm stage of the normal view: bare until a third of the month, green crop,
 // then ripe from two thirds; the last test that holds wins.
 int farmpicture(const citystate &s)
@@ -150,8 +146,8 @@ void showview(citystate &s, viewscreen &screen)
     if (!access) screen.houselevels();
     rebuildpictures(s);
     screen.setcurrentview(viewcaption(access ? mode : views::normal));
-    screen.DrawTiles32(flatset[0], flatset[1], flatset[2], flatset[3]);
-    screen.DrawTiles2(tallset[0], tallset[1], tallset[2], tallset[3]);
+    screen.DrawTiles32(flatset.width, flatset.height, flatset.offsety, flatset.size);
+    screen.DrawTiles2(tallset.width, tallset.height, tallset.offsety, tallset.size);
     s.redraw.fill(0, 31, 0, 31, 0);
 }
 

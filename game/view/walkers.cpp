@@ -225,7 +225,7 @@ void walkstep(citystate &s, walkercanvas &canvas)
             if (dir == west) s.walkerstepx(k) -= 1;
         }
     }
-    DrawTiles4(s, canvas, 64, 64, 16, 31);
+    DrawTiles4(s, canvas, tallset.width, tallset.height, tallset.offsety, tallset.size);
     for (int k = 1; k <= slotcount; ++k)
         if (s.walkerdone(k) == 1) freewalker(s, k);
 }
