@@ -882,7 +882,7 @@ void perform(midiscore &score, const std::vector<entry> &form, const arrangement
 
 // ---- the five pieces ------------------------------------------------------------------
 
-// 1. A minuet in D major: flute over a walking cello bass with the
+// Theme 1, a minuet in D major: flute over a walking cello bass with the
 // harpsichord's continuo (its left hand on the bass, its right hand in
 // chords). A modulates to the dominant, B passes through B minor and closes
 // with a hemiola; both halves repeat ornamented.
@@ -912,7 +912,7 @@ midiscore minuet()
     return s;
 }
 
-// 2. A march in C major: trumpet, strings, cello, kettledrums on the tonic
+// Theme 2, a march in C major: trumpet, strings, cello, kettledrums on the tonic
 // and the dominant, side drum, and a horn an octave under the trumpet on the
 // repeats. A turns to the dominant, B to A minor and home, each repeated
 // ornamented; a softer trio in F major, and the march again with new
@@ -949,7 +949,7 @@ midiscore march()
     return s;
 }
 
-// 3. A pastoral air in F major, 6/8: flute (with the oboe in unison on some
+// Theme 3, a pastoral air in F major, 6/8: flute (with the oboe in unison on some
 // repeats) over sustained strings and a bassoon that holds the tonic as a
 // pedal through the outer sections; the middle strain walks through D minor,
 // the last one is a musette in D minor over its own pedal.
@@ -982,7 +982,7 @@ midiscore pastoral()
     return s;
 }
 
-// 4. A gigue in G major, 6/8: oboe over a running cello bass and the
+// Theme 4, a gigue in G major, 6/8: oboe over a running cello bass and the
 // harpsichord's continuo. The first half (G, then to D) and the second (E
 // minor, then home) each repeat ornamented, and the whole is played once more
 // with other ornaments.
@@ -1020,7 +1020,7 @@ midiscore gigue()
     return s;
 }
 
-// 5. A chaconne in D minor on a descending ground (i - v6 - iv6 - V and its
+// Theme 5, a chaconne in D minor on a descending ground (i - v6 - iv6 - V and its
 // relatives: a walking form, the chromatic descent, a major strain):
 // variations for violin over strings and cello that grow from a sarabande
 // step to running sixteenths, turn to D major and quiet, and come home to a
