@@ -10,8 +10,8 @@
 // over the 2 by 2 block and the whole tall pass with the mission's scenery
 // (goal: at most one copy).
 #include "rules/geometry.h"
-#include "platform/fakes.h"
 #include "tests/screenprobe.h"
+#include "testsupport/fakes.h"
 #include "densetown.h"
 #include "ratioreport.h"
 
@@ -26,6 +26,7 @@
 #include <string>
 
 using namespace qv;
+using qvtest::fakeplatform;
 
 namespace {
 

@@ -1,11 +1,10 @@
 // The game's random source. The game seeds it from the clock; tests seed it
-// or script the exact values it returns.
+// or give it the exact values it is to return.
 #pragma once
 
 #include "model/number.h"
 
 #include <cstdint>
-#include <deque>
 #include <random>
 
 namespace qv {
@@ -27,25 +26,6 @@ public:
 
 private:
     std::mt19937_64 engine_;
-};
-
-// Returns the values it was given, in order, then `fallback` for ever.
-class scriptedrandom final : public randomsource {
-public:
-    explicit scriptedrandom(std::deque<double> values = {}, double fallback = 0.0)
-        : values_(std::move(values)), fallback_(fallback) {}
-    void push(double v) { values_.push_back(v); }
-    double rnd() override
-    {
-        if (values_.empty()) return fallback_;
-        double v = values_.front();
-        values_.pop_front();
-        return v;
-    }
-
-private:
-    std::deque<double> values_;
-    double fallback_;
 };
 
 } // namespace qv

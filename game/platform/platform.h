@@ -1,6 +1,6 @@
 // The operating-system services the game uses, in one bundle that the game's
-// windows receive: the real ones in the running game, the recording fakes of
-// fakes.h in tests.
+// windows receive: the real ones in the running game, recording fakes in
+// tests.
 #pragma once
 
 #include "platform/display.h"

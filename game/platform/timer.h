@@ -8,8 +8,8 @@
 // never fires.
 //
 // The game makes its timers through a timerclock: the Qt one in the running
-// game, the manual one in tests, where advancing the clock by N ms runs the
-// ticks that fall due, in time order.
+// game; tests drive theirs through a clock of their own that moves only when
+// told to.
 #pragma once
 
 #include <cstdint>
@@ -76,31 +76,6 @@ public:
 
 private:
     QObject *owner_;
-};
-
-// A clock that moves only when told to: for tests.
-class manualclock final : public timerclock {
-public:
-    manualclock() = default;
-    ~manualclock() override;
-    manualclock(const manualclock &) = delete;
-    manualclock &operator=(const manualclock &) = delete;
-
-    std::unique_ptr<timer> maketimer(const std::string &name, int intervalms) override;
-
-    // Moves time forward by `ms`, running every tick that falls due on the
-    // way in time order (timers due at the same moment in creation order).
-    void advance(std::int64_t ms);
-    std::int64_t now() const { return now_; }
-    // A live timer of this clock by name, or nullptr.
-    timer *find(const std::string &name) const;
-
-private:
-    class manualtimer;
-    friend class manualtimer;
-    std::int64_t now_ = 0;
-    std::uint64_t nextorder_ = 0;
-    std::vector<manualtimer *> timers_;
 };
 
 // The timers of one window, made and found by the window's own key: an enum

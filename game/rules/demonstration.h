@@ -19,8 +19,6 @@ struct demoplacement {
 // The placement of a step, none for the steps that only wait.
 std::optional<demoplacement> demoscript(int step);
 
-inline constexpr int demoplacements = 98;
-inline constexpr int demolastplacement = 105;
 inline constexpr int demofarewellstep = 115;
 inline constexpr int demoreturnstep = 135;
 inline constexpr const char *demofarewell = "End of demonstration";

@@ -4,9 +4,9 @@
 // recorded instead of shown, and the menu's openings counted.
 #pragma once
 
-#include "platform/fakes.h"
 #include "tests/files.h"
 #include "tests/screenprobe.h"
+#include "testsupport/fakes.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -55,7 +55,7 @@ inline screenfolder gamefolder() { return {QV_ASSET_DIR, {}}; }
 struct gamescreen {
     std::unique_ptr<QTemporaryDir> dir; // the program folder when it is a fresh one
     std::string folder;
-    qv::fakeplatform fake;
+    fakeplatform fake;
     std::unique_ptr<qv::citystate> cs = std::make_unique<qv::citystate>();
     qv::gamesetup gs;
     qv::seededrandom rnd;

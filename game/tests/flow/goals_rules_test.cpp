@@ -3,27 +3,27 @@
 // and the texts of the GOALS box.
 #include "rules/goals.h"
 #include "tests/files.h"
+#include "testsupport/campaigngoals.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 using namespace qv;
+using qvtest::deadlinegoals;
+using qvtest::expectedgoal;
+using qvtest::meetgoal;
 
 namespace {
 
 // A town that meets `goal` exactly at every bound.
-std::unique_ptr<citystate> townatbounds(const missiongoal &goal)
+std::unique_ptr<citystate> townatbounds(const expectedgoal &goal)
 {
     auto cs = std::make_unique<citystate>();
-    cs->population = goal.population;
-    cs->food = goal.food == nobound ? 0 : goal.food;
-    cs->gold = goal.gold == nobound ? 0 : goal.gold;
-    const double rating = goal.allratings == nobound ? 0 : goal.allratings;
-    cs->marketrating = cs->educationrating = cs->healthrating = cs->recreationrating = rating;
-    cs->religionrating = std::max(rating, goal.religion == nobound ? 0.0 : goal.religion);
+    meetgoal(*cs, goal);
     return cs;
 }
 
@@ -80,16 +80,20 @@ TEST(CampaignGoals, AMissionIsDecidedOnlyInItsDeadlineYear)
 
 TEST(CampaignGoals, EachMissionIsWonExactlyAtItsBoundsAndLostJustBelowAnyOfThem)
 {
-    for (const auto &goal : missiongoals) {
+    for (const expectedgoal &goal : deadlinegoals) {
         SCOPED_TRACE(testing::Message() << "mission " << goal.mission);
-        EXPECT_TRUE(missionmet(goal, *townatbounds(goal), false));
-        if (goal.apartmentsonly) EXPECT_FALSE(missionmet(goal, *townatbounds(goal), true));
-        else EXPECT_TRUE(missionmet(goal, *townatbounds(goal), true));
+        const missiongoal *due = missiondue(goal.mission, goal.deadline);
+        ASSERT_NE(due, nullptr);
+        // What the mission does not ask for stands at its poorest.
+        EXPECT_TRUE(missionmet(*due, *townatbounds(goal), false));
+        // With a tent or a house on the board.
+        EXPECT_EQ(missionmet(*due, *townatbounds(goal), true), !goal.apartmentsonly);
 
         // Each bound in turn a little short: one person, a fraction of gold or food, one point.
         struct shortfall {
             num citystate::*member;
-            double bound, by;
+            std::optional<double> bound;
+            double by;
         } shortfalls[] = {
             {&citystate::population, goal.population, 1}, {&citystate::food, goal.food, 0.5},
             {&citystate::gold, goal.gold, 0.01},           {&citystate::religionrating, goal.religion, 1},
@@ -98,10 +102,10 @@ TEST(CampaignGoals, EachMissionIsWonExactlyAtItsBoundsAndLostJustBelowAnyOfThem)
             {&citystate::religionrating, goal.allratings, 1},
         };
         for (const auto &s : shortfalls) {
-            if (s.bound == nobound) continue;
+            if (!s.bound) continue;
             auto town = townatbounds(goal);
-            (*town).*s.member = s.bound - s.by;
-            EXPECT_FALSE(missionmet(goal, *town, false)) << "a bound of " << s.bound;
+            (*town).*s.member = *s.bound - s.by;
+            EXPECT_FALSE(missionmet(*due, *town, false)) << "a bound of " << *s.bound;
         }
     }
 }

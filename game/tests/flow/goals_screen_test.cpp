@@ -5,6 +5,7 @@
 
 #include "rules/gamestatefile.h"
 #include "rules/goals.h"
+#include "testsupport/campaigngoals.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -12,20 +13,13 @@
 #include <algorithm>
 
 using namespace qv;
+using qvtest::deadlinegoals;
+using qvtest::expectedgoal;
 using qvtest::freshfolder;
 using qvtest::gamescreen;
+using qvtest::meetgoal;
 
 namespace {
-
-void meet(citystate &cs, const missiongoal &goal)
-{
-    cs.population = goal.population;
-    cs.food = goal.food == nobound ? 0 : goal.food;
-    cs.gold = goal.gold == nobound ? 0 : goal.gold;
-    const double rating = std::max(goal.allratings == nobound ? 0.0 : goal.allratings,
-                                   goal.religion == nobound ? 0.0 : goal.religion);
-    cs.marketrating = cs.educationrating = cs.healthrating = cs.recreationrating = cs.religionrating = rating;
-}
 
 // Four tent cells of a residence at (x, y).
 void puttents(citystate &cs, int x, int y)
@@ -50,11 +44,11 @@ bool sent(const gamescreen &f, const std::string &command)
 
 TEST(CheckMission, EveryMissionWonAtItsBoundsRaisesTheProgressAndStopsTheClock)
 {
-    for (const auto &goal : missiongoals) {
+    for (const expectedgoal &goal : deadlinegoals) {
         SCOPED_TRACE(goal.mission);
         gamescreen f(freshfolder(std::to_string(goal.mission) + ",3,0,0,0,0,0,0,0,0,0,1\r\n"));
         frmMain &s = f.open(goal.mission, goal.deadline);
-        meet(*f.cs, goal);
+        meetgoal(*f.cs, goal);
         s.checkmission();
         EXPECT_EQ(f.result(), "MISSION COMPLETED");
         EXPECT_EQ(f.gs.gamemode, goal.mission + 1);
@@ -62,7 +56,7 @@ TEST(CheckMission, EveryMissionWonAtItsBoundsRaisesTheProgressAndStopsTheClock)
         EXPECT_FALSE(f.running(frmmaintimer::Timer2));
         EXPECT_TRUE(f.running(frmmaintimer::Timer9));
         EXPECT_FALSE(f.running(frmmaintimer::Timer11));
-        EXPECT_TRUE(f.exists(campaignfilename(goal.mission + 1)));
+        EXPECT_TRUE(f.exists("mission" + std::to_string(goal.mission + 1) + ".dat"));
         EXPECT_TRUE(f.ui().messages.bilgi->isHidden()); // nothing to report
     }
 }
@@ -93,7 +87,7 @@ TEST(CheckMission, AReplayStillReplacesTheNextMissionsTown)
     gamescreen f(freshfolder("6,0,0,0,0,0,0,0,0,0,0,0\r\n"));
     f.put("mission3.dat", "an older town");
     frmMain &s = f.open(2, 1719);
-    meet(*f.cs, *missiondue(2, 1719));
+    meetgoal(*f.cs, deadlinegoals[1]); // mission 2
     s.checkmission();
     EXPECT_EQ(f.gs.missionreplayed, 1);
     auto town = std::make_unique<citystate>();
@@ -197,7 +191,7 @@ TEST(CheckMission, AnAccessViewAtTheDeadlineDoesNotTurnTentsIntoApartments)
 {
     gamescreen f(freshfolder("7,0,0,0,0,0,0,0,0,0,0,0\r\n"));
     frmMain &s = f.open(7, 1727);
-    meet(*f.cs, *missiondue(7, 1727));
+    meetgoal(*f.cs, deadlinegoals[6]); // mission 7
     puttents(*f.cs, 5, 5);
     f.cs->viewmode = 2;
     f.cs->tilepic(5, 5) = 16; // the access view's overlay
@@ -225,7 +219,7 @@ TEST(CheckMission, AReplayedWinIsRememberedAndLeavesTheProgressAlone)
 {
     gamescreen f(freshfolder("6,0,0,0,0,0,0,0,0,0,0,0\r\n"));
     frmMain &s = f.open(2, 1719);
-    meet(*f.cs, *missiondue(2, 1719));
+    meetgoal(*f.cs, deadlinegoals[1]); // mission 2
     s.checkmission();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     EXPECT_EQ(f.gs.missionreplayed, 1);

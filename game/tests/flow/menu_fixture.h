@@ -2,7 +2,7 @@
 #pragma once
 
 #include "flow/firstmenu.h"
-#include "platform/fakes.h"
+#include "testsupport/fakes.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@ struct launchseen {
 
 struct menufixture {
     QTemporaryDir dir;
-    qv::fakeplatform fake{dir.path().toStdString()};
+    fakeplatform fake{dir.path().toStdString()};
     qv::gamesetup gs;
     bool displayswitched = false;
     bool progressreported = false;

@@ -3,9 +3,9 @@
 // with the screen size asked back.
 #include "assets/picturefiles.h"
 #include "flow/firstmenu.h"
-#include "platform/fakes.h"
 #include "screen/application.h"
 #include "tests/screenprobe.h"
+#include "testsupport/fakes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
+using qvtest::fakeplatform;
 
 namespace {
 

@@ -239,7 +239,7 @@ TEST_F(Clock, UnlocksAtTheThresholdOnceAndShowTheLastMessage)
     // The demonstration never unlocks.
     s = newtown();
     screen = fakescreen();
-    g.gamemode = modes::demonstration;
+    g.gamemode = 16;
     s->population = 1500;
     s->maxpopulation = 1500;
     tick();
@@ -247,12 +247,45 @@ TEST_F(Clock, UnlocksAtTheThresholdOnceAndShowTheLastMessage)
     EXPECT_EQ(s->churchmsg + s->tavernmsg, 0);
 }
 
-TEST_F(Clock, TheUnlockMessagesReadExactly)
+TEST_F(Clock, EachUnlockComesAtItsThresholdWithItsButtonAndMessage)
 {
-    EXPECT_EQ(unlocks[3].message(),
-              " Congratulations, your settlement  has more than 1000 inhabitants,    you can now build tavern.");
-    EXPECT_EQ(unlocks[3].button(), 3);
-    EXPECT_EQ(unlocks[3].slot, 4);
+    struct unlockcase {
+        double threshold;
+        num citystate::*flag;
+        int slot, button;
+        const char *message;
+    };
+    const unlockcase cases[] = {
+        {100, &citystate::churchmsg, 1, 4,
+         " Congratulations, your settlement  has more than 100 inhabitants,    you can now build church."},
+        {250, &citystate::schoolmsg, 2, 2,
+         " Congratulations, your settlement  has more than 250 inhabitants,    you can now build school."},
+        {500, &citystate::doctormsg, 3, 5,
+         " Congratulations, your settlement  has more than 500 inhabitants,    you can now build doctor."},
+        {1000, &citystate::tavernmsg, 4, 3,
+         " Congratulations, your settlement  has more than 1000 inhabitants,    you can now build tavern."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.threshold);
+        s = newtown();
+        screen = fakescreen();
+        for (const auto &earlier : cases) // the town has passed the lower thresholds already
+            if (earlier.threshold < c.threshold) {
+                (*s).*earlier.flag = 1;
+                s->unlocked(earlier.slot) = 1;
+            }
+        s->population = s->maxpopulation = c.threshold - 1;
+        tick();
+        EXPECT_EQ((*s).*c.flag, 0);
+        EXPECT_TRUE(screen.buttons.empty());
+
+        s->population = s->maxpopulation = c.threshold;
+        tick();
+        EXPECT_EQ((*s).*c.flag, 1);
+        for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(s->unlocked(slot), slot <= c.slot ? 1 : 0) << slot;
+        EXPECT_EQ(screen.buttons, std::vector<int>{c.button});
+        EXPECT_EQ(screen.messages, std::vector<std::string>{c.message});
+    }
 }
 
 TEST_F(Clock, TheKingsSuppliesArriveAtEveryMonthEndOfTheirMissions)
@@ -325,10 +358,15 @@ TEST_F(Clock, TheGoalTestRunsAtEveryMonthEndOutsideOpenPlay)
 TEST_F(Clock, TheCampaignEndsInMissionTenAt1250Inhabitants)
 {
     g = newsetup(10, 1731);
+    s->population = 1249;
+    s->maxpopulation = 1249;
+    tick();
+    EXPECT_EQ(g.gamemode, 10);
+    EXPECT_EQ(screen.missionchecks, 0);
     s->population = 1250;
     s->maxpopulation = 1250;
     tick();
-    EXPECT_EQ(g.gamemode, modes::campaignfinished);
+    EXPECT_EQ(g.gamemode, 11);
     EXPECT_EQ(screen.missionchecks, 1);
     tick();
     EXPECT_EQ(screen.missionchecks, 1);

@@ -3,6 +3,7 @@
 #include "model/housing.h"
 
 #include "tests/fakescreen.h"
+#include "testsupport/scriptedrandom.h"
 #include "town.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 using namespace qv;
 using namespace modeltest;
 using qvtest::fakescreen;
+using qvtest::scriptedrandom;
 
 namespace {
 

@@ -14,15 +14,38 @@ using namespace modeltest;
 
 namespace {
 
+// The five services as the rules give them: the kind codes of their
+// buildings' cells, how far beyond each cell the area reaches, and its grid.
+struct servicerule {
+    int k;
+    int firstcode, lastcode;
+    int radius;
+    cellgrid<double> citystate::*area;
+};
+
+const servicerule servicerules[5] = {
+    {1, 21, 24, 5, &citystate::marketarea}, {2, 31, 34, 6, &citystate::schoolarea},
+    {3, 41, 44, 4, &citystate::tavernarea}, {4, 51, 54, 5, &citystate::churcharea},
+    {5, 6, 6, 4, &citystate::doctorarea},
+};
+
+// The service whose building has a cell of this code, 0 for none.
+int serviceof(double code)
+{
+    for (const auto &svc : servicerules)
+        if (code >= svc.firstcode && code <= svc.lastcode) return svc.k;
+    return 0;
+}
+
 // Every cell of every building stamps a square of its radius.
 void stampedareas(citystate &s)
 {
-    for (const auto &svc : serviceinfos) {
+    for (const auto &svc : servicerules) {
         auto &g = s.*svc.area;
         g.fill(-5, 35, -5, 35, 0);
         for (int x = -5; x <= 35; ++x)
             for (int y = -5; y <= 35; ++y)
-                if (serviceofkind(s.kind(x, y)) == svc.index)
+                if (serviceof(s.kind(x, y)) == svc.k)
                     for (int i = -svc.radius; i <= svc.radius; ++i)
                         for (int j = -svc.radius; j <= svc.radius; ++j)
                             if (x + i >= -5 && x + i <= 35 && y + j >= -5 && y + j <= 35) g(x + i, y + j) = 1;
@@ -34,7 +57,7 @@ bool touches(const citystate &s, int k, int x, int y)
     auto faces = [&](int nx, int ny, int a, int b) {
         int c = static_cast<int>(s.kind(nx, ny));
         if (k == 5) return c == 6;
-        return serviceofkind(c) == k && k != 5 && (c % 10 == a || c % 10 == b);
+        return serviceof(c) == k && k != 5 && (c % 10 == a || c % 10 == b);
     };
     return faces(x - 1, y, 2, 4) || faces(x, y - 1, 3, 4) || faces(x + 1, y, 1, 3) || faces(x, y + 1, 1, 2);
 }
@@ -57,7 +80,7 @@ void literalpass(citystate &s)
                     if (c == 7) {
                         if (s.roadreach(k, x, y) == 0 && beside) s.roadreach(k, x, y) = 1;
                     } else if (c >= 11 && c <= 14) {
-                        if (s.access(k, x, y) == 0 && beside && (s.*serviceinfos[k - 1].area)(x, y) == 1)
+                        if (s.access(k, x, y) == 0 && beside && (s.*servicerules[k - 1].area)(x, y) == 1)
                             s.access(k, x, y) = 1;
                         if (s.access(k, x, y) == 1)
                             for (int i = -1; i <= 1; ++i)
@@ -107,11 +130,11 @@ TEST(ServiceReference, AreasEqualAStampAroundEveryBuildingCell)
         auto slow = std::make_unique<citystate>(*fast);
         serviceareas(*fast);
         stampedareas(*slow);
-        for (const auto &svc : serviceinfos)
+        for (const auto &svc : servicerules)
             for (int x = -5; x <= 35; ++x)
                 for (int y = -5; y <= 35; ++y)
                     ASSERT_EQ(((*fast).*svc.area)(x, y), ((*slow).*svc.area)(x, y))
-                        << "town " << town << " service " << svc.index << " at " << x << "," << y;
+                        << "town " << town << " service " << svc.k << " at " << x << "," << y;
     }
 }
 

@@ -1,10 +1,12 @@
 #include "model/terrain.h"
+#include "testsupport/scriptedrandom.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 using namespace qv;
 using namespace qv::pics;
+using qvtest::scriptedrandom;
 
 namespace {
 

@@ -9,6 +9,9 @@ using namespace qvtest;
 
 namespace {
 
+// The road pieces by picture index, each named by the directions it joins.
+constexpr int roadns = 1, roadwe = 2, roadcross = 37, roadnw = 49, roadne = 50, roadsw = 51, roadse = 52;
+
 // Every road on the board shows the piece its road neighbours call for.
 ::testing::AssertionResult roadsfollowthetable(const citystate &cs)
 {
@@ -27,19 +30,19 @@ TEST(RoadTable, PiecesByTheirRoadNeighbours)
 {
     struct piece { std::vector<cell> around; int picture; };
     const piece cases[] = {
-        {{}, pics::roadns},
-        {{{0, -1}}, pics::roadns},
-        {{{0, 1}}, pics::roadns},
-        {{{0, -1}, {0, 1}}, pics::roadns},
-        {{{-1, 0}}, pics::roadwe},
-        {{{1, 0}, {-1, 0}}, pics::roadwe},
-        {{{0, -1}, {-1, 0}}, pics::roadnw},
-        {{{0, -1}, {1, 0}}, pics::roadne},
-        {{{0, 1}, {-1, 0}}, pics::roadsw},
-        {{{0, 1}, {1, 0}}, pics::roadse},
-        {{{0, 1}, {1, 0}, {-1, 0}}, pics::roadcross},
-        {{{0, 1}, {1, 0}, {-1, 0}, {0, -1}}, pics::roadcross},
-        {{{1, 1}, {-1, -1}}, pics::roadns}, // diagonals do not join
+        {{}, roadns},
+        {{{0, -1}}, roadns},
+        {{{0, 1}}, roadns},
+        {{{0, -1}, {0, 1}}, roadns},
+        {{{-1, 0}}, roadwe},
+        {{{1, 0}, {-1, 0}}, roadwe},
+        {{{0, -1}, {-1, 0}}, roadnw},
+        {{{0, -1}, {1, 0}}, roadne},
+        {{{0, 1}, {-1, 0}}, roadsw},
+        {{{0, 1}, {1, 0}}, roadse},
+        {{{0, 1}, {1, 0}, {-1, 0}}, roadcross},
+        {{{0, 1}, {1, 0}, {-1, 0}, {0, -1}}, roadcross},
+        {{{1, 1}, {-1, -1}}, roadns}, // diagonals do not join
     };
     for (const auto &c : cases) {
         town t;
@@ -50,7 +53,7 @@ TEST(RoadTable, PiecesByTheirRoadNeighbours)
     town edge;
     edge.cs.kind(0, 5) = kinds::road;
     edge.cs.kind(-1, 5) = kinds::road; // only a damaged game could put one there
-    EXPECT_EQ(roadpiece(edge.cs, 0, 5), pics::roadns);
+    EXPECT_EQ(roadpiece(edge.cs, 0, 5), roadns);
 }
 
 TEST(Roads, AFirstRoadIsAStraightPieceOfItsOwnAndLeavesRoadlinks)
@@ -60,8 +63,8 @@ TEST(Roads, AFirstRoadIsAStraightPieceOfItsOwnAndLeavesRoadlinks)
     t.cs.nextid = 9;
     t.cs.constcost = 0;
     t.use(tools::road, 12, 12);
-    EXPECT_EQ(t.cs.kind(12, 12), kinds::road);
-    EXPECT_EQ(t.cs.tilepic(12, 12).get(), pics::roadns);
+    EXPECT_EQ(t.cs.kind(12, 12), 7);
+    EXPECT_EQ(t.cs.tilepic(12, 12).get(), roadns);
     EXPECT_EQ(t.cs.bldid(12, 12), 9);
     EXPECT_EQ(t.cs.nextid, 10);
     EXPECT_EQ(t.cs.gold, 995);
@@ -82,7 +85,6 @@ TEST(Roads, JoinedNeighboursTurnAndOnlyChangedOnesAreRepainted)
         std::set<cell> marked;
         double roadlinks;
     };
-    using namespace pics;
     const joincase cases[] = {
         {"east of a lone road", {{10, 10}}, {11, 10}, {{{10, 10}, roadwe}, {{11, 10}, roadwe}},
          {{10, 10}, {11, 10}}, 1},

@@ -1,10 +1,10 @@
 // Requests to end from outside (SIGTERM, SIGINT, SIGHUP): the signal reaches
 // the event loop, and the run ends as after EXIT GAME, from a game too.
 #include "flow/firstmenu.h"
-#include "platform/fakes.h"
 #include "platform/quitsignals.h"
 #include "screen/application.h"
 #include "tests/screenprobe.h"
+#include "testsupport/fakes.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -16,6 +16,7 @@
 #include <signal.h>
 
 using namespace qv;
+using qvtest::fakeplatform;
 
 namespace {
 

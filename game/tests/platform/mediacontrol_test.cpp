@@ -1,9 +1,10 @@
-#include "platform/fakes.h"
 #include "platform/mediacontrol.h"
+#include "testsupport/fakes.h"
 
 #include <gtest/gtest.h>
 
 using namespace qv;
+using qvtest::fakemediacontrol;
 
 TEST(MusicCommands, TheThreeCommandsParseAndEverythingElseIsRefused)
 {

@@ -1,11 +1,12 @@
-#include "platform/fakes.h"
 #include "platform/platform.h"
+#include "testsupport/fakes.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
 
 using namespace qv;
+using qvtest::fakeplatform;
 
 namespace {
 std::string testdata(const char *name) { return std::string(QV_TEST_SOURCE_DIR) + "/platform/data/" + name; }

@@ -1,4 +1,5 @@
 #include "platform/timer.h"
+#include "testsupport/manualclock.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <vector>
 
 using namespace qv;
+using qvtest::manualclock;
 
 namespace {
 
@@ -159,7 +161,7 @@ void tick(QTimer *qtimer)
 
 } // namespace
 
-TEST(QtClock, RunningTimersTickAndStoppedOnesAreDisarmed)
+TEST(QtClock, RunningTimersTickAndAStoppedOneRunsNoTickThatWasAlreadyDue)
 {
     QObject owner;
     qtclock clock(&owner);
@@ -170,33 +172,38 @@ TEST(QtClock, RunningTimersTickAndStoppedOnesAreDisarmed)
     b->ontick([&] { ++stopped; });
     a->start();
     b->start();
-    b->stop();
-    b->start();
-    b->stop();
     const QList<QTimer *> qtimers = owner.findChildren<QTimer *>();
     ASSERT_EQ(qtimers.size(), 2);
     tick(qtimers[0]);
     tick(qtimers[0]);
+    tick(qtimers[1]);
     EXPECT_EQ(running, 2);
+    EXPECT_EQ(stopped, 1);
+
+    b->stop();
     EXPECT_FALSE(qtimers[1]->isActive());
-    EXPECT_EQ(stopped, 0);
+    EXPECT_TRUE(qtimers[0]->isActive());
+    // A timeout that comes all the same (one already on its way when the
+    // timer stopped) runs the handler of a running timer only.
+    ASSERT_TRUE(QMetaObject::invokeMethod(qtimers[0], "timeout"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(qtimers[1], "timeout"));
+    EXPECT_EQ(running, 3);
+    EXPECT_EQ(stopped, 1);
 }
 
 TEST(QtClock, DestroyingTheOwnerTakesItsTimersAndTheWrappersMayOutliveIt)
 {
     auto owner = std::make_unique<QObject>();
     qtclock clock(owner.get());
-    int ticks = 0;
     auto t = clock.maketimer("Timer3", 1);
-    t->ontick([&] { ++ticks; });
     t->start();
     QPointer<QTimer> qtimer = owner->findChild<QTimer *>();
     ASSERT_TRUE(qtimer);
     owner.reset(); // the window goes, taking its timers with it
     EXPECT_TRUE(qtimer.isNull());
     t->setinterval(5); // re-arming a timer whose QTimer is gone does nothing
+    t->stop();
     t.reset();
-    EXPECT_EQ(ticks, 0);
 }
 
 TEST(QtClock, AHandlerThatDestroysItsTimerEndsCleanly)

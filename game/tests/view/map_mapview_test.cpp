@@ -1,12 +1,15 @@
 #include "view/mapview.h"
 
-#include "platform/fakes.h"
+#include "testsupport/fakes.h"
+#include "testsupport/scriptedrandom.h"
 
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
+using qvtest::fakeplatform;
+using qvtest::scriptedrandom;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "map_fakes.h"
 
-#include "platform/fakes.h"
+#include "testsupport/fakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "map_fakes.h"
+#include "testsupport/scriptedrandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
-#include "platform/fakes.h"
+#include "testsupport/fakes.h"
 
-namespace qv {
+namespace qvtest {
+
+using namespace qv;
 
 int fakewavesound::sndPlaySound(const std::string &path, unsigned flags)
 {
@@ -69,4 +71,4 @@ int fakedisplay::change(int width, int height)
     return r;
 }
 
-} // namespace qv
+} // namespace qvtest

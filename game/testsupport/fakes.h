@@ -1,16 +1,18 @@
-// Recording fakes of the platform services, for every test of the game.
-// Each records what it was asked and answers with scripted results.
+// Recording fakes of the platform services, for the game's tests and
+// benchmarks (the game itself never links them). Each records what it was
+// asked and answers with scripted results.
 #pragma once
 
 #include "platform/platform.h"
+#include "testsupport/manualclock.h"
 
 #include <deque>
 #include <string>
 #include <vector>
 
-namespace qv {
+namespace qvtest {
 
-class fakewavesound final : public wavesound {
+class fakewavesound final : public qv::wavesound {
 public:
     struct call {
         std::string path;
@@ -28,7 +30,7 @@ public:
 // open and playing, assuming every file opens. A scripted result, when
 // queued, answers the next command instead (and leaves the state alone when
 // it is a failure).
-class fakemediacontrol final : public mediacontrol {
+class fakemediacontrol final : public qv::mediacontrol {
 public:
     std::vector<std::string> commands;
     std::deque<int> results;
@@ -47,14 +49,14 @@ private:
 // A display of a settable size. A change is recorded; it answers the next
 // queued result (success when none is queued) and takes the new size only
 // on success.
-class fakedisplay final : public displaymode {
+class fakedisplay final : public qv::displaymode {
 public:
-    screensize size{1024, 768};
-    std::vector<screensize> requests;
+    qv::screensize size{1024, 768};
+    std::vector<qv::screensize> requests;
     std::deque<int> results;
     int currentcalls = 0;
 
-    screensize current() override
+    qv::screensize current() override
     {
         ++currentcalls;
         return size;
@@ -62,7 +64,7 @@ public:
     int change(int width, int height) override;
 };
 
-class fakepointer final : public pointerquery {
+class fakepointer final : public qv::pointerquery {
 public:
     std::int32_t x = 0, y = 0;
     int result = 1;
@@ -86,7 +88,7 @@ public:
 class fakeplatform {
 public:
     explicit fakeplatform(std::string folder = ".")
-        : services_{sound, music, display, pointer, clock, programfolder(std::move(folder))}
+        : services_{sound, music, display, pointer, clock, qv::programfolder(std::move(folder))}
     {
     }
     fakeplatform(const fakeplatform &) = delete;
@@ -98,10 +100,10 @@ public:
     fakepointer pointer;
     manualclock clock;
 
-    platform &services() { return services_; }
+    qv::platform &services() { return services_; }
 
 private:
-    platform services_;
+    qv::platform services_;
 };
 
-} // namespace qv
+} // namespace qvtest
