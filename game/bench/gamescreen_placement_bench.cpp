@@ -79,10 +79,10 @@ void BM_GameScreenResidencePress(benchmark::State &state)
 {
     densescreen d;
     if (d.missing) state.SkipWithError("the game's pictures are missing beside the benchmark");
-    d.screen->Command1_Click(0);
+    qvtest::ui(*d.screen).Command1_Click(0);
     const int x = 26, y = 26;
     for (auto _ : state) {
-        d.screen->picScroll_MouseDown(1, 0, centrex(x, y), centrey(x, y));
+        qvtest::ui(*d.screen).picScroll_MouseDown(1, 0, centrex(x, y), centrey(x, y));
         if (d.cs->kind(x, y) != 11) {
             state.SkipWithError("the residence was refused");
             break;
@@ -97,10 +97,10 @@ void BM_GameScreenRoadPress(benchmark::State &state)
 {
     densescreen d;
     if (d.missing) state.SkipWithError("the game's pictures are missing beside the benchmark");
-    d.screen->Command1_Click(7);
+    qvtest::ui(*d.screen).Command1_Click(7);
     const int x = 22, y = 28;
     for (auto _ : state) {
-        d.screen->picScroll_MouseDown(1, 0, centrex(x, y), centrey(x, y));
+        qvtest::ui(*d.screen).picScroll_MouseDown(1, 0, centrex(x, y), centrey(x, y));
         if (d.cs->kind(x, y) != 7) {
             state.SkipWithError("the road was refused");
             break;
@@ -133,7 +133,7 @@ void BM_GameScreenFirstFullPaint(benchmark::State &state)
     densescreen d;
     if (d.missing) state.SkipWithError("the game's pictures are missing beside the benchmark");
     for (auto _ : state) {
-        d.screen->DrawTiles(64, 64, 16, 31);
+        qvtest::ui(*d.screen).DrawTiles(64, 64, 16, 31);
         benchmark::DoNotOptimize(qvtest::ui(*d.screen).picScroll->canvas().row(0));
         benchmark::ClobberMemory();
     }
@@ -152,8 +152,8 @@ void BM_GameScreenRepaintOnly(benchmark::State &state)
     for (auto _ : state) {
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 2; ++j) d.cs->redraw(26 + i, 26 + j) = 1;
-        d.screen->DrawTiles32(64, 32, 8, 31);
-        d.screen->DrawTiles3(64, 64, 16, 31);
+        qvtest::ui(*d.screen).DrawTiles32(64, 32, 8, 31);
+        qvtest::ui(*d.screen).DrawTiles3(64, 64, 16, 31);
         d.cs->redraw.fill(0, 30, 0, 30, 0);
     }
     int tall = 0;
@@ -167,11 +167,11 @@ BENCHMARK(BM_GameScreenRepaintOnly)->ArgName("gamemode")->Arg(15)->Arg(1)->Arg(4
 void BM_GameScreenPointerMove(benchmark::State &state)
 {
     densescreen d;
-    d.screen->Command1_Click(8);
+    qvtest::ui(*d.screen).Command1_Click(8);
     int i = 0;
     for (auto _ : state) {
         const int x = 1 + i % 27, y = 1 + (i / 27) % 27;
-        d.screen->picScroll_MouseMove(0, 0, centrex(x, y), centrey(x, y));
+        qvtest::ui(*d.screen).picScroll_MouseMove(0, 0, centrex(x, y), centrey(x, y));
         ++i;
     }
 }

@@ -4,6 +4,7 @@
 // Loading and the puzzle goal test are the game flow's.
 #pragma once
 
+#include "flow/ingame.h"
 #include "view/controls.h"
 
 #include <QListWidget>
@@ -43,12 +44,8 @@ public:
     QFrame *Frametoload;
     QLabel *Label1;
 
-    // What the Load click put away of the game on the screen, brought back
-    // when the chosen file cannot be read.
-    struct pausedgame {
-        std::vector<QPointer<QWidget>> panels;
-        bool puzzletest = false, scrolling = false, walkers = false;
-    } paused;
+    // What the Load click put away of the game on the screen.
+    loadpause paused;
 
 private:
     QString folder_;

@@ -279,6 +279,23 @@ std::string speedcaption(double speed)
     return {};
 }
 
+void settlespeed(citystate &s)
+{
+    if (s.speed != speeds::fast && s.speed != speeds::normal && s.speed != speeds::slow) s.speed = speeds::normal;
+}
+
+void barefields(citystate &s)
+{
+    for (int y = 0; y <= 30; ++y)
+        for (int x = 0; x <= 30; ++x) {
+            const double pic = s.tilepic(x, y);
+            if (pic == pics::fieldgrowing || pic == pics::fieldripe) {
+                s.tilepic(x, y) = pics::field;
+                s.redraw(x, y) = 1;
+            }
+        }
+}
+
 void gamespeedminus(citystate &s, screenport &screen)
 {
     if (s.speed == speeds::fast) s.speed = speeds::normal;

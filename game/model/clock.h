@@ -63,5 +63,12 @@ void gamespeedminus(citystate &s, screenport &screen);
 void gamespeedplus(citystate &s, screenport &screen);
 // "Fast", "Normal" or "Slow" for 16, 25 or 34; empty for any other value.
 std::string speedcaption(double speed);
+// A speed that is none of the three (a file from elsewhere) becomes Normal,
+// so that the PREFERENCES frame always has a caption to show.
+void settlespeed(citystate &s);
+
+// Farm animation switched off: every growing or ripe field goes back to a
+// bare one at once, in whatever view, marked for the repaint.
+void barefields(citystate &s);
 
 } // namespace qv

@@ -16,36 +16,35 @@ QString picturefolder(const platform &pf)
     return QString::fromStdString(pf.folder.file("pictures"));
 }
 
-// The game screen's timers: which, interval and whether it runs from the start.
-struct timerspec {
-    frmmaintimer id;
-    int interval;
-    bool running;
-    void (frmMain::*handler)();
-};
-constexpr timerspec timerspecs[] = {
-    {frmmaintimer::Timer1, intervals::topbar, true, &frmMain::Timer1_Timer},
-    {frmmaintimer::Timer2, intervals::clock, true, &frmMain::Timer2_Timer},
-    {frmmaintimer::Timer3, intervals::load, false, &frmMain::Timer3_Timer},
-    {frmmaintimer::Timer4, intervals::news, false, &frmMain::Timer4_Timer},
-    {frmmaintimer::Timer5, intervals::scrolling, true, &frmMain::Timer5_Timer},
-    {frmmaintimer::Timer6, intervals::walkers, false, &frmMain::Timer6_Timer},
-    {frmmaintimer::Timer7, intervals::spawner, true, &frmMain::Timer7_Timer},
-    {frmmaintimer::Timer8, intervals::removal, false, &frmMain::Timer8_Timer},
-    {frmmaintimer::Timer9, intervals::result, false, &frmMain::Timer9_Timer},
-    {frmmaintimer::Timer10, intervals::cancelledload, false, &frmMain::Timer10_Timer},
-    {frmmaintimer::Timer11, intervals::result, false, &frmMain::Timer11_Timer},
-    {frmmaintimer::Timer12, intervals::quake, false, &frmMain::Timer12_Timer},
-    {frmmaintimer::Timer13, intervals::demonstration, false, &frmMain::Timer13_Timer},
-    {frmmaintimer::Timer14, intervals::puzzletest, false, &frmMain::Timer14_Timer},
-    {frmmaintimer::Timer15, intervals::result, false, &frmMain::Timer15_Timer},
-    {frmmaintimer::Timer100, intervals::music, false, &frmMain::Timer100_Timer},
-};
-
 } // namespace
 
 int frmMain::addtimers()
 {
+    // The game screen's timers: which, interval and whether it runs from the start.
+    struct timerspec {
+        frmmaintimer id;
+        int interval;
+        bool running;
+        void (frmMain::*handler)();
+    };
+    static constexpr timerspec timerspecs[] = {
+        {frmmaintimer::Timer1, intervals::topbar, true, &frmMain::Timer1_Timer},
+        {frmmaintimer::Timer2, intervals::clock, true, &frmMain::Timer2_Timer},
+        {frmmaintimer::Timer3, intervals::load, false, &frmMain::Timer3_Timer},
+        {frmmaintimer::Timer4, intervals::news, false, &frmMain::Timer4_Timer},
+        {frmmaintimer::Timer5, intervals::scrolling, true, &frmMain::Timer5_Timer},
+        {frmmaintimer::Timer6, intervals::walkers, false, &frmMain::Timer6_Timer},
+        {frmmaintimer::Timer7, intervals::spawner, true, &frmMain::Timer7_Timer},
+        {frmmaintimer::Timer8, intervals::removal, false, &frmMain::Timer8_Timer},
+        {frmmaintimer::Timer9, intervals::result, false, &frmMain::Timer9_Timer},
+        {frmmaintimer::Timer10, intervals::cancelledload, false, &frmMain::Timer10_Timer},
+        {frmmaintimer::Timer11, intervals::result, false, &frmMain::Timer11_Timer},
+        {frmmaintimer::Timer12, intervals::quake, false, &frmMain::Timer12_Timer},
+        {frmmaintimer::Timer13, intervals::demonstration, false, &frmMain::Timer13_Timer},
+        {frmmaintimer::Timer14, intervals::puzzletest, false, &frmMain::Timer14_Timer},
+        {frmmaintimer::Timer15, intervals::result, false, &frmMain::Timer15_Timer},
+        {frmmaintimer::Timer100, intervals::music, false, &frmMain::Timer100_Timer},
+    };
     for (const auto &t : timerspecs)
         timers.add(t.id, t.interval, [this, h = t.handler] { (this->*h)(); }, t.running);
     return 1;
@@ -114,11 +113,7 @@ void frmMain::Form_Load()
     timers[frmmaintimer::Timer14].stop();
     puzzle.Frame21->hide();
     // A screen opened for loading stays silent until the load starts the music.
-    if (gs.loadonstart != 1) {
-        cs.musicseconds = 0;
-        cs.musictrack = 0;
-        setmusicchoice("Auto play");
-    }
+    if (gs.loadonstart != 1) startautomusic(cs, *this);
     loadmission();
     newgame(cs, gs, rnd, *this);
     loadatstart();
@@ -128,11 +123,7 @@ void frmMain::Form_Load()
 void frmMain::loadatstart()
 {
     if (gs.loadonstart != 1) return;
-    top.Frame14->hide();
-    load.frameload->hide();
-    side.Frame6->hide();
-    build.tileinfo->hide();
-    side.Frame2->hide();
+    hideplay(*this);
     picScroll->hideoutline();
     timers[frmmaintimer::Timer5].stop();
     timers[frmmaintimer::Timer6].stop();
@@ -141,7 +132,6 @@ void frmMain::loadatstart()
     load.refresh();
     load.showcentred();
     timers[frmmaintimer::Timer2].stop();
-    timers[frmmaintimer::Timer6].stop();
     timers[frmmaintimer::Timer7].stop();
 }
 
@@ -191,7 +181,7 @@ void frmMain::playeffect(const std::string &file)
 
 void frmMain::clicksound()
 {
-    soundeffect(gs, *this, effects::click);
+    soundeffect(gs, static_cast<screenport &>(*this), effects::click);
 }
 
 // --- return to the menu -----------------------------------------------------------------

@@ -9,19 +9,19 @@
 // the demonstration).
 #pragma once
 
+#include "flow/ingame.h"
 #include "flow/loadframe.h"
 #include "flow/resultframe.h"
 #include "flow/saveframe.h"
 #include "model/boardrefresh.h"
 #include "model/citystate.h"
-#include "model/newgame.h"
 #include "model/random.h"
 #include "model/screenport.h"
 #include "placement/buildpanel.h"
 #include "placement/placementhand.h"
 #include "platform/platform.h"
 #include "rules/placementport.h"
-#include "screen/frmmaintimers.h"
+#include "flow/frmmaintimers.h"
 #include "view/boardpicture.h"
 #include "view/gamemenu.h"
 #include "view/mapview.h"
@@ -59,7 +59,7 @@ class frmmainprobe;
 
 class frmMain : public QWidget,
                 public screenport,
-                public newgamescreen,
+                public ingamescreen,
                 public mapviewport,
                 public placementport {
 public:
@@ -71,14 +71,15 @@ public:
 
     // The start-up, once per opening, before any timer ticks.
     void Form_Load();
-    void loadatstart();
-    // Back to the main menu: the music closes, the menu opens and the game
-    // screen closes (its timers stop at once; the window goes once the
-    // running handler has ended).
-    void returntomenu();
     bool closed() const { return closed_; }
     // Closes the music (the program is ending).
     void closemusic() { music.close(); }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    friend class frmmainprobe;
 
     // --- screenport ---------------------------------------------------------
     void shownews(const std::string &text) override;
@@ -104,6 +105,20 @@ public:
     void DrawTiles(int w, int h, int o, int s) override { render.DrawTiles(w, h, o, s); }
     void startdemonstration() override;
 
+    // --- ingamescreen (frmmain_flow.cpp) ----------------------------------------
+    frmmaintimers &screentimers() override { return timers; }
+    std::vector<QWidget *> playpanels() override;
+    void hideloadframe() override;
+    QWidget *puzzlebanner() override;
+    void clearboard() override;
+    void homeboard() override;
+    void showloadnotice() override;
+    void hideloadnotice() override;
+    void repaintgame() override;
+    // Sets the music box's text from code; applied as the player's choice is.
+    void setmusicchoice(const std::string &choice) override;
+    void afterload() override;
+
     // --- mapviewport (frmmain_view.cpp) ----------------------------------------
     void houselevels() override;
     const picture &firstpiece(int index) const override;
@@ -118,7 +133,13 @@ public:
     void startremoval() override;
     void stopremoval() override;
 
-    void drawscenery() { render.drawscenery(); }
+    // --- start-up and the return to the menu ----------------------------------------
+    // A screen opened for loading: the LOAD GAME frame over a cleared board.
+    void loadatstart();
+    // Back to the main menu: the music closes, the menu opens and the game
+    // screen closes (its timers stop at once; the window goes once the
+    // running handler has ended).
+    void returntomenu();
     // The click sound of the game screen, while sound effects are on.
     void clicksound();
 
@@ -126,7 +147,7 @@ public:
     void Timer1_Timer();  // top bar (settlement model)
     void Timer2_Timer();  // game clock (settlement model)
     void Timer3_Timer();  // reading a saved game (game flow)
-    void Timer4_Timer() { news.Timer4_Timer(); }
+    void Timer4_Timer() { news.Timer4_Timer(); } // the news line's fade
     void Timer5_Timer();  // edge scrolling, outline and hover (map view)
     void Timer6_Timer();  // walker movement (map view)
     void Timer7_Timer();  // walker spawner (map view)
@@ -138,23 +159,21 @@ public:
     void Timer13_Timer(); // demonstration script (game flow)
     void Timer14_Timer(); // puzzle goal test (game flow)
     void Timer15_Timer(); // return after a puzzle result (game flow)
-    void Timer100_Timer();
+    void Timer100_Timer(); // the music schedule
 
-    void gmmenu_Click();
-    void Command17_Click();
-    void Command19_Click();
+    void gmmenu_Click();   // opens the GAME MENU
+    void Command17_Click(); // closes the GAME MENU
+    void Command19_Click(); // QUIT GAME: back to the main menu
     void savegame_Click();
     void ldgame_Click();
-    void Label16_Click();
-    void Label17_Click();
-    void Command21_Click() { messages.Command21_Click(); }
-    void Command5_Click();
-    void Command7_Click();
-    void Combo1_Click();
-    // Sets the music box's text from code; applied as the player's choice is.
-    void setmusicchoice(const std::string &choice);
-    void scrollspeedminus_Click();
-    void zoomminus_Click();
+    void Label16_Click();  // the demonstration's exit
+    void Label17_Click();  // the demonstration's exit
+    void Command21_Click() { messages.Command21_Click(); } // the message box's OK
+    void Command5_Click(); // opens PREFERENCES
+    void Command7_Click(); // closes PREFERENCES
+    void Combo1_Click();   // the music choice
+    void scrollspeedminus_Click(); // toggles the sound effects
+    void zoomminus_Click();        // toggles the farm animation
     void gamespeedminus_Click(); // game speed (settlement model)
     void gamespeedplus_Click();  // game speed (settlement model)
     void spriteonoff_Click();    // walkers (map view)
@@ -168,17 +187,12 @@ public:
     void Command1_Click(int Index);
     void Label3_Click();         // goals (game flow)
     void loadmission();          // campaign continuation (game flow)
-    // Saved games (game flow): the SAVE GAME and LOAD GAME frames and the
-    // rebuild of the screen after a game has been read.
+    // Saved games (game flow): the SAVE GAME and LOAD GAME frames.
     void cmdsave_Click();
     void Cancelsave_Click();
     void cmdload_Click();
     void cmdcancel_Click();
     void showloadframe();
-    void afterload();
-    // A modal message box with one OK button (text, title); tests put their
-    // own in its place.
-    std::function<void(const std::string &, const std::string &)> modalbox;
 
     // --- state and services ---------------------------------------------------
     citystate &cs;
@@ -186,12 +200,6 @@ public:
     platform &pf;
     randomsource &rnd;
     const picturestore &pictures;
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-
-private:
-    friend class frmmainprobe;
 
     frmmaintimers timers;
     int addtimers();
@@ -217,6 +225,10 @@ private:
     mapview map;              // view modes, walkers, edge scrolling, outline, hover
     modelsteps development{cs};          // the development chain as placement runs it
     std::unique_ptr<placementhand> hand; // placement rules on the board and the build panel
+
+    // A modal message box with one OK button (text, title); tests put their
+    // own in its place.
+    std::function<void(const std::string &, const std::string &)> modalbox;
 
     void wirehandlers();
     // Each subsystem connects its own controls of the screen, in its own file.

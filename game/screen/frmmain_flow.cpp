@@ -1,4 +1,6 @@
-// The game screen's handlers of saved games and the campaign continuation.
+// The game screen's handlers of saved games and the campaign continuation,
+// and its answers to the game flow's port. The steps of a load and of the
+// continuation are the flow's (flow/ingame.h).
 #include "screen/frmmain.h"
 
 #include "model/clock.h"
@@ -18,17 +20,7 @@ namespace {
 constexpr const char *loaderror = "Error loading saved game";
 constexpr const char *saveerror = "Save Error";
 
-// The missions that go on with the town of the mission before them, read
-// from its campaign file.
-const mission *continuedmission(double gamemode)
-{
-    const mission *m = missionfor(gamemode);
-    return m && !m->newmap ? m : nullptr;
-}
-
 std::string filenameof(const QString &name) { return QFile::encodeName(name).toStdString(); }
-
-bool ispuzzle(double gamemode) { return gamemode >= modes::firstpuzzle && gamemode <= modes::lastpuzzle; }
 
 } // namespace
 
@@ -128,38 +120,7 @@ void frmMain::cmdload_Click()
         modal("Please select a game for loading", loaderror);
         return;
     }
-    auto &paused = load.paused;
-    paused = {};
-    if (!puzzle.Frame21->isHidden()) {
-        paused.panels.push_back(puzzle.Frame21);
-        paused.puzzletest = timers[frmmaintimer::Timer14].enabled();
-        puzzle.Frame21->hide();
-        timers[frmmaintimer::Timer14].stop();
-    }
-    picScroll->clear();
-    if (gs.loadonstart == 1) {
-        cs.musicseconds = 0;
-        cs.musictrack = 0;
-        setmusicchoice("Auto play");
-    }
-    timers[frmmaintimer::Timer3].start();
-    for (QWidget *w : {static_cast<QWidget *>(top.Frame14), static_cast<QWidget *>(side.Frame6),
-                       static_cast<QWidget *>(build.tileinfo), static_cast<QWidget *>(side.Frame2)})
-        if (!w->isHidden()) paused.panels.push_back(w);
-    top.Frame14->hide();
-    load.frameload->hide();
-    side.Frame6->hide();
-    build.tileinfo->hide();
-    side.Frame2->hide();
-    load.shownotice();
-    picScroll->hideoutline();
-    paused.scrolling = timers[frmmaintimer::Timer5].enabled();
-    timers[frmmaintimer::Timer5].stop();
-    picScroll->move(boardstart::left, boardstart::top);
-    cs.scrollx = 0;
-    cs.scrolly = 0;
-    paused.walkers = timers[frmmaintimer::Timer6].enabled();
-    timers[frmmaintimer::Timer6].stop();
+    pauseforload(cs, gs, *this, load.paused);
 }
 
 void frmMain::cmdcancel_Click()
@@ -186,35 +147,14 @@ void frmMain::Timer3_Timer()
         return;
     }
     afterload();
-    gs.loadonstart = 0;
-    timers[frmmaintimer::Timer2].start();
-    if (cs.spriteson == 1) timers[frmmaintimer::Timer6].start();
-    if (ispuzzle(gs.gamemode)) {
-        timers[frmmaintimer::Timer14].start();
-        puzzle.label18->setText(QString::fromStdString(puzzlebanner(whole(gs.gamemode))));
-    }
+    resumeafterload(cs, gs, *this);
 }
 
 // The file was refused and nothing of the game changed: the screen comes back
 // as the click found it, and the list offers another choice.
 void frmMain::loadfailed(const std::string &message)
 {
-    auto &paused = load.paused;
-    load.Frametoload->hide();
-    for (const auto &w : paused.panels)
-        if (w) w->show();
-    if (paused.puzzletest) timers[frmmaintimer::Timer14].start();
-    if (paused.scrolling) timers[frmmaintimer::Timer5].start();
-    if (paused.walkers) timers[frmmaintimer::Timer6].start();
-    // On a screen opened for loading the click started the music for the
-    // game to come; no game plays, so it stops until a load succeeds.
-    if (gs.loadonstart == 1) setmusicchoice("Off");
-    if (gs.loadonstart != 1) {
-        // The board picture was cleared for the load: paint the game again.
-        render.DrawTiles(tallset.width, tallset.height, tallset.offsety, tallset.size);
-        render.DrawTiles2(tallset.width, tallset.height, tallset.offsety, tallset.size);
-    }
-    paused = {};
+    resumeafterrefusal(gs, *this, load.paused);
     if (!modal(message, loaderror)) return;
     load.refresh();
     if (gs.loadonstart == 1)
@@ -228,13 +168,8 @@ void frmMain::loadfailed(const std::string &message)
 void frmMain::afterload()
 {
     freshstateforload(cs, gs, rnd);
-    if (cs.spriteson == 1) {
-        timers[frmmaintimer::Timer7].start();
-        timers[frmmaintimer::Timer6].stop();
-    } else {
-        timers[frmmaintimer::Timer7].stop();
-        timers[frmmaintimer::Timer6].stop();
-    }
+    timers[frmmaintimer::Timer7].setenabled(cs.spriteson == 1);
+    timers[frmmaintimer::Timer6].stop();
     render.DrawTiles(tallset.width, tallset.height, tallset.offsety, tallset.size);
     settleloadedtown(cs);
     map.showview();
@@ -243,7 +178,6 @@ void frmMain::afterload()
     shownews("Game loaded");
     timers[frmmaintimer::Timer5].start();
     side.Frame6->show();
-    build.tileinfo->show();
     side.Frame2->show();
     load.Frametoload->hide();
     top.Frame14->show();
@@ -265,31 +199,23 @@ void frmMain::afterload()
 
 void frmMain::loadmission()
 {
-    if (gs.gamemode >= modes::openplay) return;
-    picScroll->hideoutline();
-    if (gs.campaignstart != 1) return;
-    const auto *mission = continuedmission(gs.gamemode);
-    if (!mission) return; // a mission on a new map reads no town
-    const int number = mission->goal.mission;
-    const fileoutcome read = readgamestate(pf.folder.file(campaignfilename(number)), cs, gs, number);
-    if (!read.ok) {
-        // Without the town of the mission before, this one begins on a new map.
-        gs.newmap = 1;
-        gs.campaignstart = 0;
-        showmessage(" " + read.message + " The mission begins on a new map.");
-        return;
-    }
-    afterload();
-    if (mission->foodtaken != 0) cs.food = cs.food - mission->foodtaken;
-    if (mission->goldtaken != 0) cs.gold = cs.gold - mission->goldtaken;
-    if (!mission->fileyear) gs.year = mission->year;
-    cs.month = 1;
-    for (int c = -4; c <= 50; ++c)
-        for (int r = 1; r <= 18; ++r) cs.statushistory(c, r) = 0;
-    gs.campaignstart = 0;
-    // The top bar was written from the file before the mission's own opening:
-    // the clock would not put the right date there before the month ends.
-    settopbar(goldcaption(cs.gold, nantext::spelled), datecaption(cs.month, gs.year, nantext::spelled));
+    if (const std::string problem = qv::loadmission(cs, gs, pf.folder, *this); !problem.empty()) showmessage(problem);
+}
+
+// --- what the game flow asks of the screen --------------------------------------------------
+
+std::vector<QWidget *> frmMain::playpanels() { return {top.Frame14, side.Frame6, build.tileinfo, side.Frame2}; }
+void frmMain::hideloadframe() { load.frameload->hide(); }
+QWidget *frmMain::puzzlebanner() { return puzzle.Frame21; }
+void frmMain::clearboard() { picScroll->clear(); }
+void frmMain::homeboard() { picScroll->move(boardstart::left, boardstart::top); }
+void frmMain::showloadnotice() { load.shownotice(); }
+void frmMain::hideloadnotice() { load.Frametoload->hide(); }
+
+void frmMain::repaintgame()
+{
+    render.DrawTiles(tallset.width, tallset.height, tallset.offsety, tallset.size);
+    render.DrawTiles2(tallset.width, tallset.height, tallset.offsety, tallset.size);
 }
 
 } // namespace qv

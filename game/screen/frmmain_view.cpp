@@ -63,8 +63,7 @@ void frmMain::Command5_Click()
     prefs.showpref->move(200, 200);
     prefs.showpref->show();
     prefs.showpref->raise();
-    if (cs.speed != speeds::fast && cs.speed != speeds::normal && cs.speed != speeds::slow)
-        cs.speed = speeds::normal;
+    settlespeed(cs);
     prefs.gamespeed->setText(QString::fromStdString(speedcaption(cs.speed)));
     auto onoff = [](double flag, QPushButton *b) {
         if (flag == 1) b->setText(QStringLiteral("On"));
@@ -99,15 +98,7 @@ void frmMain::zoomminus_Click()
         cs.farmanimation = 0;
         prefs.zoomminus->setText(QStringLiteral("Off"));
     }
-    // Growing and ripe fields go back to bare ones at once, in whatever view.
-    for (int y = 0; y <= 30; ++y)
-        for (int x = 0; x <= 30; ++x) {
-            const double pic = cs.tilepic(x, y);
-            if (pic == pics::fieldgrowing || pic == pics::fieldripe) {
-                cs.tilepic(x, y) = pics::field;
-                cs.redraw(x, y) = 1;
-            }
-        }
+    barefields(cs);
     repaintboard(cs, render, {.tall = tallpass::DrawTiles2, .clearafter = markrange::withedge});
 }
 

@@ -84,7 +84,7 @@ struct gamescreen {
             ++menuopened;
             closedonmenu = screen && screen->isHidden();
         });
-        screen->modalbox = [this](const std::string &text, const std::string &title) {
+        ui().modalbox = [this](const std::string &text, const std::string &title) {
             boxes.emplace_back(text, title);
             if (duringbox) duringbox();
         };

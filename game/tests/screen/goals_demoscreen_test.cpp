@@ -24,7 +24,7 @@ struct demofixture : qvtest::gamescreen {
     }
     void ticks(int n)
     {
-        for (int i = 0; i < n; ++i) s.Timer13_Timer();
+        for (int i = 0; i < n; ++i) qvtest::ui(s).Timer13_Timer();
     }
     int cells(double kind) const
     {
@@ -71,7 +71,7 @@ TEST(DemoScreen, EveryScriptedPlacementBuildsInSilence)
 TEST(DemoScreen, AMessageBoxGoesAndTheSpeedComesBackAtTheNextTick)
 {
     demofixture f;
-    f.s.showmessage("Theft!");
+    qvtest::ui(f.s).showmessage("Theft!");
     f.cs->speed = speeds::fast;
     f.ticks(1);
     EXPECT_TRUE(f.ui().messages.bilgi->isHidden());

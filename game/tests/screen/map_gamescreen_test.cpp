@@ -87,7 +87,7 @@ TEST(MapOnGameScreen, TheSpritesSwitchReadsOffAndStopsTheWalkers)
     frmMain &s = opensilent(g);
     const screenui u = g.ui();
     ASSERT_EQ(g.cs->spriteson, 1);
-    s.spriteonoff_Click();
+    qvtest::ui(s).spriteonoff_Click();
     EXPECT_EQ(u.prefs.spriteonoff->text(), "Off");
     EXPECT_FALSE(u.timers[frmmaintimer::Timer7].enabled());
     EXPECT_FALSE(u.timers[frmmaintimer::Timer6].enabled());
@@ -98,18 +98,18 @@ TEST(MapOnGameScreen, TheLegendStepsAsideWhileTheStatusReportIsOpen)
     gamescreen g(qvtest::testsources(), 5);
     frmMain &s = opensilent(g);
     const screenui u = g.ui();
-    s.Statusreport_Click();
+    qvtest::ui(s).Statusreport_Click();
     u.map.seer_Click(3);
     EXPECT_TRUE(u.map.Frame13->isHidden()) << "an access view chosen under the open report";
     u.status->statusclose_Click();
     EXPECT_FALSE(u.map.Frame13->isHidden());
     EXPECT_EQ(u.map.Frame13->pos(), QPoint(100, 520));
-    s.Statusreport_Click();
+    qvtest::ui(s).Statusreport_Click();
     EXPECT_TRUE(u.map.Frame13->isHidden());
     u.status->statusclose_Click();
     u.map.seer_Click(0);
     EXPECT_TRUE(u.map.Frame13->isHidden());
-    s.Statusreport_Click();
+    qvtest::ui(s).Statusreport_Click();
     u.status->statusclose_Click();
     EXPECT_TRUE(u.map.Frame13->isHidden()) << "closing the report in the normal view";
 }

@@ -70,7 +70,7 @@ TEST(MenuRun, OpenPlayThenQuitGameComesBackToAFreshMenu)
 
     citystate *before = &r.app->cs();
     r.fake.music.commands.clear();
-    screen->returntomenu();
+    qvtest::ui(*screen).returntomenu();
     EXPECT_EQ(r.fake.music.commands.front(), "close canyon");
     QPointer<firstmenu> second = r.app->menu();
     ASSERT_TRUE(second);
@@ -118,7 +118,7 @@ TEST(MenuRun, AProgressFileProblemIsShownOncePerRunAfterTheGameScreenHasClosed)
     ASSERT_TRUE(screen);
 
     QFile::remove(r.dir.filePath("config.dat")); // lost while the game runs
-    screen->returntomenu();
+    qvtest::ui(*screen).returntomenu();
     r.fake.clock.advance(1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].text.contains("config.dat"));
@@ -134,7 +134,7 @@ TEST(MenuRun, AProgressFileProblemIsShownOncePerRunAfterTheGameScreenHasClosed)
     r.fake.clock.advance(500);
     screen = r.app->gamescreen();
     ASSERT_TRUE(screen);
-    screen->returntomenu();
+    qvtest::ui(*screen).returntomenu();
     r.fake.clock.advance(1000);
     EXPECT_EQ(seen.size(), 1u);
 }
@@ -154,7 +154,7 @@ TEST(MenuRun, MissingGameFilesAreToldOnceOverTheMenu)
         r.app->menu()->mainhelp_Click();
         r.fake.clock.advance(500);
         ASSERT_TRUE(r.app->gamescreen());
-        r.app->gamescreen()->returntomenu();
+        qvtest::ui(*r.app->gamescreen()).returntomenu();
         r.fake.clock.advance(1000);
         EXPECT_EQ(r.alerts.size(), 1u);
     }
@@ -182,7 +182,7 @@ TEST(MenuRun, EachLaunchOpensANewGameScreen)
     r.fake.clock.advance(500);
     QPointer<frmMain> one = r.app->gamescreen();
     ASSERT_TRUE(one);
-    one->returntomenu();
+    qvtest::ui(*one).returntomenu();
     runfixture::settle();
     r.app->menu()->mainnew_Click();
     r.app->menu()->stpuzzle_Click();

@@ -95,7 +95,7 @@ TEST(SaveGame, TheFrameOpensWithTheSavedGamesOfTheFolder)
     frmMain &s = f.open();
     const screenui u = f.ui();
     u.menu.open();
-    s.savegame_Click();
+    qvtest::ui(s).savegame_Click();
     EXPECT_TRUE(u.menu.gamemenu->isHidden());
     EXPECT_FALSE(u.save.framesave->isHidden());
     EXPECT_EQ(u.save.framesave->geometry(), QRect(229, 165, 241, 369));
@@ -118,8 +118,8 @@ TEST(SavedGameLists, AListFilledAgainStartsAtItsLeftEdge)
     for (QListWidget *list : {u.load.File1, u.save.File2}) {
         SCOPED_TRACE(list->objectName().toStdString());
         const auto refresh = [&] { list == u.load.File1 ? u.load.refresh() : u.save.refresh(); };
-        s.ldgame_Click();
-        s.savegame_Click();
+        qvtest::ui(s).ldgame_Click();
+        qvtest::ui(s).savegame_Click();
         refresh();
         QCoreApplication::processEvents(); // the list lays its items out
         QScrollBar *across = list->horizontalScrollBar();
@@ -141,10 +141,10 @@ TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
     frmMain &s = f.open();
     const screenui u = f.ui();
     maketown(*f.cs, f.gs);
-    s.savegame_Click();
+    qvtest::ui(s).savegame_Click();
     choose(u.save.File2, "old.sav");
     u.save.txtsavename->setText(QStringLiteral("town.sav"));
-    s.cmdsave_Click();
+    qvtest::ui(s).cmdsave_Click();
     const std::string saved = f.text("town.sav.sav");
     EXPECT_EQ(saved, f.state());
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 11917);
@@ -160,11 +160,11 @@ TEST(SaveGame, ATypedNameGetsTheExtensionAndWinsOverTheList)
     EXPECT_TRUE(f.running(frmmaintimer::Timer4));
     EXPECT_TRUE(f.boxes.empty());
     // The name stays in the box; with the box emptied the chosen game is replaced.
-    s.savegame_Click();
+    qvtest::ui(s).savegame_Click();
     EXPECT_EQ(u.save.txtsavename->text(), "town.sav");
     choose(u.save.File2, "old.sav");
     u.save.txtsavename->clear();
-    s.cmdsave_Click();
+    qvtest::ui(s).cmdsave_Click();
     EXPECT_EQ(f.text("old.sav"), f.state());
     EXPECT_EQ(f.files(), (std::vector<std::string>{"old.sav", "town.sav.sav"}));
 }
@@ -184,9 +184,9 @@ TEST(SaveGame, NothingChosenOrAnUnsafeNameWritesNothing)
         savedgamesscreen f;
         frmMain &s = f.open();
         const screenui u = f.ui();
-        s.savegame_Click();
+        qvtest::ui(s).savegame_Click();
         u.save.txtsavename->setText(QString::fromLatin1(c.typed));
-        s.cmdsave_Click();
+        qvtest::ui(s).cmdsave_Click();
         ASSERT_EQ(f.boxes.size(), 1u) << c.typed;
         EXPECT_EQ(f.boxes[0].first, c.message);
         EXPECT_EQ(f.boxes[0].second, "Save Error");
@@ -202,10 +202,10 @@ TEST(SaveGame, AFolderThatCannotBeWrittenIsReportedAndTheFrameStays)
     savedgamesscreen f;
     frmMain &s = f.open();
     const screenui u = f.ui();
-    s.savegame_Click();
+    qvtest::ui(s).savegame_Click();
     ASSERT_TRUE(f.dir->remove());
     u.save.txtsavename->setText(QStringLiteral("town"));
-    s.cmdsave_Click();
+    qvtest::ui(s).cmdsave_Click();
     ASSERT_EQ(f.boxes.size(), 1u);
     EXPECT_EQ(f.boxes[0].first, "The game could not be saved as \"town.sav\": No such file or directory.");
     EXPECT_EQ(f.boxes[0].second, "Save Error");
@@ -218,8 +218,8 @@ TEST(SaveGame, CancelGoesBackToTheGameMenu)
     savedgamesscreen f;
     frmMain &s = f.open();
     const screenui u = f.ui();
-    s.savegame_Click();
-    s.Cancelsave_Click();
+    qvtest::ui(s).savegame_Click();
+    qvtest::ui(s).Cancelsave_Click();
     EXPECT_TRUE(u.save.framesave->isHidden());
     EXPECT_FALSE(u.menu.gamemenu->isHidden());
     EXPECT_EQ(u.menu.gamemenu->pos(), QPoint(250, 210));
@@ -245,12 +245,12 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     u.timers[frmmaintimer::Timer6].start();
 
     u.menu.open();
-    s.ldgame_Click();
+    qvtest::ui(s).ldgame_Click();
     EXPECT_TRUE(u.menu.gamemenu->isHidden());
     EXPECT_EQ(u.load.frameload->geometry(), QRect(229, 177, 241, 345));
     ASSERT_EQ(u.load.File1->count(), 1);
     choose(u.load.File1, "town.sav");
-    s.cmdload_Click();
+    qvtest::ui(s).cmdload_Click();
     EXPECT_TRUE(f.boxes.empty());
     EXPECT_TRUE(f.running(frmmaintimer::Timer3));
     for (QWidget *w : widgets{u.top.Frame14, u.side.Frame6, u.build.tileinfo, u.side.Frame2, u.load.frameload})
@@ -264,7 +264,7 @@ TEST(LoadGame, TheLoadRestoresTheSavedTownInInfoModeWithNoWalkers)
     EXPECT_EQ(u.picScroll->pos(), QPoint(-592, -228));
     EXPECT_EQ(cs.gold, 1); // nothing read before the tick
 
-    s.Timer3_Timer();
+    qvtest::ui(s).Timer3_Timer();
     EXPECT_EQ(cs.gold, 1234.5);
     EXPECT_EQ(cs.month, 5);
     EXPECT_EQ(f.gs.year, 1716);
@@ -324,10 +324,10 @@ TEST(LoadGame, EachUnlockShowsItsOwnBuildButtonOnly)
         frmMain &s = f.open();
         const screenui u = f.ui();
         for (int i : {2, 3, 4, 5}) u.build.command1[i]->show();
-        s.ldgame_Click();
+        qvtest::ui(s).ldgame_Click();
         choose(u.load.File1, "town.sav");
-        s.cmdload_Click();
-        s.Timer3_Timer();
+        qvtest::ui(s).cmdload_Click();
+        qvtest::ui(s).Timer3_Timer();
         EXPECT_EQ(u.build.command1[r.button]->text(), r.caption);
         for (int i : {2, 3, 4, 5}) EXPECT_EQ(u.build.command1[i]->isHidden(), i != r.button) << i;
     }
@@ -338,10 +338,10 @@ TEST(LoadGame, WalkersSwitchedOffStayOff)
     savedgamesscreen f;
     savedgame(f, "quiet.sav", [](citystate &cs, gamesetup &) { cs.spriteson = 0; });
     frmMain &s = f.open();
-    s.ldgame_Click();
+    qvtest::ui(s).ldgame_Click();
     choose(f.ui().load.File1, "quiet.sav");
-    s.cmdload_Click();
-    s.Timer3_Timer();
+    qvtest::ui(s).cmdload_Click();
+    qvtest::ui(s).Timer3_Timer();
     EXPECT_FALSE(f.running(frmmaintimer::Timer6));
     EXPECT_FALSE(f.running(frmmaintimer::Timer7));
     EXPECT_TRUE(f.running(frmmaintimer::Timer2));
@@ -357,21 +357,21 @@ TEST(LoadGame, APuzzleGameRestartsItsTestAndAnotherGameEndsIt)
     savedgame(f, "open.sav", [](citystate &, gamesetup &) {});
     frmMain &s = f.open();
     const screenui u = f.ui();
-    s.ldgame_Click();
+    qvtest::ui(s).ldgame_Click();
     choose(u.load.File1, "puzzle.sav");
-    s.cmdload_Click();
-    s.Timer3_Timer();
+    qvtest::ui(s).cmdload_Click();
+    qvtest::ui(s).Timer3_Timer();
     EXPECT_TRUE(f.running(frmmaintimer::Timer14));
     EXPECT_EQ(u.puzzle.label18->text(), "Goal: Place 22 residences on the map");
 
     // With the banner up, the load takes it away and the puzzle test with it.
     u.puzzle.Frame21->show();
-    s.ldgame_Click();
+    qvtest::ui(s).ldgame_Click();
     choose(u.load.File1, "open.sav");
-    s.cmdload_Click();
+    qvtest::ui(s).cmdload_Click();
     EXPECT_TRUE(u.puzzle.Frame21->isHidden());
     EXPECT_FALSE(f.running(frmmaintimer::Timer14));
-    s.Timer3_Timer();
+    qvtest::ui(s).Timer3_Timer();
     EXPECT_EQ(f.gs.gamemode, 15);
     EXPECT_FALSE(f.running(frmmaintimer::Timer14));
     EXPECT_TRUE(u.puzzle.Frame21->isHidden());
@@ -393,11 +393,11 @@ TEST(LoadGame, AFileThatCannotBeReadLeavesTheGameAsItWas)
         u.puzzle.Frame21->show();
         u.timers[frmmaintimer::Timer14].start();
         const std::string before = f.state();
-        s.ldgame_Click();
+        qvtest::ui(s).ldgame_Click();
         choose(u.load.File1, name);
-        s.cmdload_Click();
+        qvtest::ui(s).cmdload_Click();
         if (std::string(name) == "gone.sav") QFile::remove(QString::fromStdString(f.path(name)));
-        s.Timer3_Timer();
+        qvtest::ui(s).Timer3_Timer();
         EXPECT_EQ(f.state(), before);
         ASSERT_EQ(f.boxes.size(), 1u);
         EXPECT_EQ(f.boxes[0].second, "Error loading saved game");
@@ -424,8 +424,8 @@ TEST(LoadGame, NoChoiceAsksForOneAndCancelGoesBackToTheGameMenu)
     savedgamesscreen f;
     frmMain &s = f.open();
     const screenui u = f.ui();
-    s.ldgame_Click();
-    s.cmdload_Click();
+    qvtest::ui(s).ldgame_Click();
+    qvtest::ui(s).cmdload_Click();
     ASSERT_EQ(f.boxes.size(), 1u);
     EXPECT_EQ(f.boxes[0], (std::pair<std::string, std::string>{"Please select a game for loading",
                                                                "Error loading saved game"}));
@@ -434,7 +434,7 @@ TEST(LoadGame, NoChoiceAsksForOneAndCancelGoesBackToTheGameMenu)
     EXPECT_FALSE(u.top.Frame14->isHidden());
     EXPECT_TRUE(f.running(frmmaintimer::Timer5));
 
-    s.cmdcancel_Click();
+    qvtest::ui(s).cmdcancel_Click();
     EXPECT_TRUE(u.load.frameload->isHidden());
     EXPECT_FALSE(u.menu.gamemenu->isHidden());
     EXPECT_EQ(u.menu.gamemenu->pos(), QPoint(250, 210));
@@ -503,12 +503,12 @@ TEST(LoadAtStart, CancelReturnsToTheMenuHalfASecondLater)
     frmMain &s = f.open();
     const screenui u = f.ui();
     EXPECT_EQ(u.load.frameload->pos(), QPoint(279, 127));
-    s.cmdcancel_Click();
+    qvtest::ui(s).cmdcancel_Click();
     EXPECT_TRUE(u.load.frameload->isHidden());
     EXPECT_TRUE(f.running(frmmaintimer::Timer10));
     EXPECT_TRUE(u.menu.gamemenu->isHidden());
     EXPECT_EQ(f.menuopened, 0);
-    s.Timer10_Timer();
+    qvtest::ui(s).Timer10_Timer();
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_TRUE(s.closed());
 }
@@ -524,18 +524,18 @@ TEST(LoadAtStart, TheLoadStartsTheMusicAndTheClock)
     const screenui u = f.ui();
     EXPECT_FALSE(f.running(frmmaintimer::Timer2));
     choose(u.load.File1, "town.sav");
-    s.cmdload_Click();
+    qvtest::ui(s).cmdload_Click();
     EXPECT_EQ(u.prefs.Combo1->currentText(), "Auto play");
     EXPECT_TRUE(f.running(frmmaintimer::Timer100));
     EXPECT_EQ(f.cs->musictrack, 0);
-    s.Timer3_Timer();
+    qvtest::ui(s).Timer3_Timer();
     EXPECT_EQ(f.gs.loadonstart, 0);
     EXPECT_EQ(f.cs->gold, 1234.5);
     EXPECT_TRUE(f.running(frmmaintimer::Timer2));
     EXPECT_FALSE(u.top.Frame14->isHidden());
     // A cancel now only goes back to the game menu.
-    s.ldgame_Click();
-    s.cmdcancel_Click();
+    qvtest::ui(s).ldgame_Click();
+    qvtest::ui(s).cmdcancel_Click();
     EXPECT_FALSE(f.running(frmmaintimer::Timer10));
     EXPECT_FALSE(u.menu.gamemenu->isHidden());
 }
@@ -550,9 +550,9 @@ TEST(LoadAtStart, ADamagedFileStopsTheMusicBringsThePanelBackAndCancelStillRetur
     choose(u.load.File1, "bad.sav");
     bool musicatbox = true;
     f.duringbox = [&] { musicatbox = f.running(frmmaintimer::Timer100); };
-    s.cmdload_Click();
+    qvtest::ui(s).cmdload_Click();
     EXPECT_TRUE(f.running(frmmaintimer::Timer100)); // the music starts with the click
-    s.Timer3_Timer();
+    qvtest::ui(s).Timer3_Timer();
     // No game is playing: the music stops before the player reads why.
     EXPECT_FALSE(musicatbox);
     EXPECT_FALSE(f.running(frmmaintimer::Timer100));
@@ -565,7 +565,7 @@ TEST(LoadAtStart, ADamagedFileStopsTheMusicBringsThePanelBackAndCancelStillRetur
     EXPECT_TRUE(u.side.Frame6->isHidden());
     EXPECT_FALSE(f.running(frmmaintimer::Timer2));
     EXPECT_EQ(f.gs.loadonstart, 1);
-    s.cmdcancel_Click();
+    qvtest::ui(s).cmdcancel_Click();
     EXPECT_TRUE(f.running(frmmaintimer::Timer10));
 }
 
@@ -573,9 +573,9 @@ TEST(ModalBox, TheScreenMayBeClosedWhileABoxIsUp)
 {
     savedgamesscreen f;
     frmMain &s = f.open();
-    f.duringbox = [&f] { f.screen->returntomenu(); };
-    s.ldgame_Click();
-    s.cmdload_Click(); // nothing chosen: the box, during which the screen closes
+    f.duringbox = [&f] { qvtest::ui(*f.screen).returntomenu(); };
+    qvtest::ui(s).ldgame_Click();
+    qvtest::ui(s).cmdload_Click(); // nothing chosen: the box, during which the screen closes
     EXPECT_EQ(f.menuopened, 1);
     ASSERT_TRUE(f.screen); // still there until the handler has ended
     EXPECT_FALSE(f.running(frmmaintimer::Timer3));

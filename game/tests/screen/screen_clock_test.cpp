@@ -100,7 +100,7 @@ TEST(ClockOnGameScreen, TheStatusLabelOpensTheReportAndTheClockRefillsItWhileOpe
     f.cs->maxpopulation = 140;
 
     QTest::mouseClick(u.side.Statusreport, Qt::LeftButton);
-    EXPECT_TRUE(s.statusvisible());
+    EXPECT_TRUE(qvtest::ui(s).statusvisible());
     EXPECT_EQ(u.status->pos(), QPoint(75, 85));
     EXPECT_EQ(u.status->monlbl[0]->text(), "1/1715");
     EXPECT_EQ(value(s, 1, 1), "40");
@@ -114,11 +114,11 @@ TEST(ClockOnGameScreen, TheStatusLabelOpensTheReportAndTheClockRefillsItWhileOpe
 
     // Closed, it is left as it was; opened again, it shows the month so far.
     u.status->statusclose->click();
-    EXPECT_FALSE(s.statusvisible());
+    EXPECT_FALSE(qvtest::ui(s).statusvisible());
     f.fake.clock.advance(1000);
     EXPECT_EQ(f.cs->population, 76);
     EXPECT_EQ(value(s, 1, 1), "60");
-    s.Statusreport_Click();
+    qvtest::ui(s).Statusreport_Click();
     EXPECT_EQ(value(s, 1, 1), "76");
 
     // The tax row acts on the rate and its caption.
@@ -136,7 +136,7 @@ TEST(ClockOnGameScreen, TheReportAndTheAccessViewsShareTheLegend)
 
     QTest::mouseClick(u.map.viewbox->seer[1], Qt::LeftButton); // an access view
     ASSERT_FALSE(legend->isHidden());
-    s.Statusreport_Click();
+    qvtest::ui(s).Statusreport_Click();
     EXPECT_TRUE(legend->isHidden());
     QTest::mouseClick(u.map.viewbox->seer[2], Qt::LeftButton); // another one while the report is open
     EXPECT_TRUE(legend->isHidden());
@@ -145,7 +145,7 @@ TEST(ClockOnGameScreen, TheReportAndTheAccessViewsShareTheLegend)
     EXPECT_EQ(legend->pos(), QPoint(100, 520));
 
     QTest::mouseClick(u.map.viewbox->seer[0], Qt::LeftButton); // back to the normal view
-    s.Statusreport_Click();
+    qvtest::ui(s).Statusreport_Click();
     u.status->statusclose->click();
     EXPECT_TRUE(legend->isHidden());
 }
@@ -155,7 +155,7 @@ TEST(ClockOnGameScreen, TheSpeedButtonsSetTheLengthOfTheNextMonthNotTheBeat)
     gamescreen f(testsources(), 5);
     frmMain &s = openquiet(f);
     const screenui u = f.ui();
-    s.Command5_Click(); // PREFERENCES
+    qvtest::ui(s).Command5_Click(); // PREFERENCES
     ASSERT_EQ(u.prefs.gamespeed->text(), "Normal");
     f.fake.sound.calls.clear(); // the frame's own click
 
@@ -225,7 +225,7 @@ TEST(ClockOnGameScreen, AnEarthquakeShakesTheBoardAndTheNextTickReportsIt)
     ASSERT_TRUE(f.running(frmmaintimer::Timer12));
     EXPECT_EQ(f.cs->quakepopulation, 96);
     f.fake.clock.advance(15);
-    s.setquaketimer(true); // enabling the running timer keeps its beat
+    qvtest::ui(s).setquaketimer(true); // enabling the running timer keeps its beat
     f.fake.clock.advance(15);
     EXPECT_EQ(u.picScroll->pos(), start - QPoint(32, 0));
     f.fake.clock.advance(30);
@@ -257,10 +257,10 @@ TEST(ClockOnGameScreen, ANewGameForgetsTheQuakeOfTheGameBefore)
         frmMain &first = openquiet(f);
         buildhomes(*f.cs);
         f.cs->quakepopulation = f.cs->population;
-        first.setquaketimer(true);
+        qvtest::ui(first).setquaketimer(true);
         f.fake.clock.advance(collapsed ? 1800 : 900); // the collapse, or mid-shake
         ASSERT_EQ(f.cs->quakereport, collapsed ? 1 : 0);
-        first.returntomenu();
+        qvtest::ui(first).returntomenu();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(f.screen.isNull());
 

@@ -15,13 +15,13 @@ TEST(NewsLine, AMessageShowsFromTheFirstTickAndGoesAtTheFifteenth)
     gamescreen f(testsources(), 5);
     frmMain &s = f.open();
     const screenui u = f.ui();
-    s.shownews("Area is not empty");
+    qvtest::ui(s).shownews("Area is not empty");
     EXPECT_TRUE(u.news.haber->isHidden());
     EXPECT_TRUE(f.running(frmmaintimer::Timer4));
     EXPECT_EQ(u.news.haber->text(), "Area is not empty");
     int shown = 0;
     for (int tick = 1; tick <= 15; ++tick) {
-        s.Timer4_Timer();
+        qvtest::ui(s).Timer4_Timer();
         if (!u.news.haber->isHidden()) ++shown;
     }
     EXPECT_EQ(shown, 14); // 3.5 s on screen
@@ -36,21 +36,21 @@ TEST(NewsLine, ALoadedCountShortensTheNextMessageAndANewTextKeepsTheCount)
     gamescreen f(testsources(), 5);
     frmMain &s = f.open();
     f.cs->newsticks = 9;
-    s.shownews("Game loaded");
+    qvtest::ui(s).shownews("Game loaded");
     int ticks = 0;
     while (f.running(frmmaintimer::Timer4)) {
-        s.Timer4_Timer();
+        qvtest::ui(s).Timer4_Timer();
         ++ticks;
     }
     EXPECT_EQ(ticks, 6); // visible after 5 of them
 
-    s.shownews("first");
-    for (int i = 0; i < 4; ++i) s.Timer4_Timer(); // one second later
-    s.shownews("second");
+    qvtest::ui(s).shownews("first");
+    for (int i = 0; i < 4; ++i) qvtest::ui(s).Timer4_Timer(); // one second later
+    qvtest::ui(s).shownews("second");
     EXPECT_EQ(f.ui().news.haber->text(), "second");
     ticks = 0;
     while (f.running(frmmaintimer::Timer4)) {
-        s.Timer4_Timer();
+        qvtest::ui(s).Timer4_Timer();
         ++ticks;
     }
     EXPECT_EQ(ticks, 11); // 2.75 s after the second was written
@@ -62,8 +62,8 @@ TEST(NewsLine, ACountPastTheEndHidesTheLineAtTheNextTick)
         gamescreen f(testsources(), 5);
         frmMain &s = f.open();
         f.cs->newsticks = count;
-        s.shownews("Game loaded");
-        s.Timer4_Timer();
+        qvtest::ui(s).shownews("Game loaded");
+        qvtest::ui(s).Timer4_Timer();
         EXPECT_TRUE(f.ui().news.haber->isHidden()) << count;
         EXPECT_FALSE(f.running(frmmaintimer::Timer4)) << count;
         EXPECT_EQ(f.cs->newsticks, 0) << count;
@@ -76,7 +76,7 @@ TEST(MessageBox, OpensAtItsPlaceWithTheTextAndOkHidesIt)
     frmMain &s = f.open();
     const screenui u = f.ui();
     u.messages.bilgi->move(10, 10);
-    s.showmessage("Congratulations! You can now build a church.");
+    qvtest::ui(s).showmessage("Congratulations! You can now build a church.");
     EXPECT_FALSE(u.messages.bilgi->isHidden());
     EXPECT_EQ(u.messages.bilgi->geometry(), QRect(200, 200, 297, 153));
     EXPECT_EQ(u.messages.bilgilabel->text(), "Congratulations! You can now build a church.");
@@ -91,14 +91,14 @@ TEST(GameMenu, OpensWithTheClickSoundOnlyWhileSoundIsOnAndXHidesItSilently)
     frmMain &s = f.open();
     const screenui u = f.ui();
     f.gs.soundon = 0;
-    s.gmmenu_Click();
+    qvtest::ui(s).gmmenu_Click();
     EXPECT_TRUE(f.fake.sound.calls.empty());
     EXPECT_EQ(u.menu.gamemenu->geometry(), QRect(250, 210, 217, 185));
     EXPECT_FALSE(u.menu.gamemenu->isHidden());
     u.menu.Command17->click();
     EXPECT_TRUE(u.menu.gamemenu->isHidden());
     f.gs.soundon = 1;
-    s.gmmenu_Click();
+    qvtest::ui(s).gmmenu_Click();
     ASSERT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
     EXPECT_EQ(f.fake.sound.calls[0].flags, snd_async);
     u.menu.ldgame->click();
@@ -132,8 +132,8 @@ TEST(ReturnToMenu, EitherBannerLineEndsTheDemonstrationFirst)
         f.gs.mapsize = 28;
         frmMain &s = f.open();
         ASSERT_TRUE(f.running(frmmaintimer::Timer13));
-        if (line == 16) s.Label16_Click();
-        else s.Label17_Click();
+        if (line == 16) qvtest::ui(s).Label16_Click();
+        else qvtest::ui(s).Label17_Click();
         EXPECT_FALSE(f.running(frmmaintimer::Timer13));
         EXPECT_EQ(f.menuopened, 1);
         EXPECT_TRUE(f.fake.sound.calls.empty());
@@ -146,7 +146,7 @@ TEST(ReturnToMenu, CancelledLoadReturnsOnTheTickWithABlackBoard)
     frmMain &s = f.open();
     const screenui u = f.ui();
     u.timers[frmmaintimer::Timer10].start();
-    s.Timer10_Timer();
+    qvtest::ui(s).Timer10_Timer();
     EXPECT_FALSE(f.running(frmmaintimer::Timer10));
     EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
     EXPECT_EQ(u.picScroll->canvas().pixel(960, 300), rgbblack);
@@ -159,8 +159,8 @@ TEST(ReturnToMenu, AReturnServedInsideAThemeStartLeavesTheScreenAliveUntilTheTic
     frmMain &s = f.open();
     // The click comes in while the theme is being opened.
     QMetaObject::invokeMethod(
-        qApp, [&] { if (f.screen) f.screen->Command19_Click(); }, Qt::QueuedConnection);
-    s.Timer100_Timer();
+        qApp, [&] { if (f.screen) qvtest::ui(*f.screen).Command19_Click(); }, Qt::QueuedConnection);
+    qvtest::ui(s).Timer100_Timer();
     ASSERT_FALSE(f.screen.isNull()); // still there for the rest of the tick
     EXPECT_EQ(f.menuopened, 1);
     const std::vector<std::string> expected = {

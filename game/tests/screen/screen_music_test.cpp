@@ -21,7 +21,7 @@ std::vector<std::pair<int, int>> themestarts(gamescreen &f, frmMain &s, int seco
     std::vector<std::pair<int, int>> starts;
     for (int t = 1; t <= seconds; ++t) {
         const auto before = f.fake.music.commands.size();
-        s.Timer100_Timer();
+        qvtest::ui(s).Timer100_Timer();
         for (auto i = before; i < f.fake.music.commands.size(); ++i) {
             const auto &c = f.fake.music.commands[i];
             const auto at = c.find("theme");
@@ -51,7 +51,7 @@ TEST(Music, ATrackRestartsAtItsOwnMark)
     for (const auto &c : cases) {
         gamescreen f(testsources(), 5);
         frmMain &s = f.open();
-        s.setmusicchoice(c.choice);
+        qvtest::ui(s).setmusicchoice(c.choice);
         EXPECT_EQ(f.cs->musictrack, c.theme);
         const std::vector<std::pair<int, int>> expected = {{1, c.theme}, {c.mark + 1, c.theme}};
         EXPECT_EQ(themestarts(f, s, c.mark + 1), expected) << c.choice;
@@ -62,14 +62,14 @@ TEST(Music, OffStopsAtOnceAndKeepsTheTrackAndEachChoiceCountsAgain)
 {
     gamescreen f(testsources(), 5);
     frmMain &s = f.open();
-    s.setmusicchoice("Track 3");
+    qvtest::ui(s).setmusicchoice("Track 3");
     themestarts(f, s, 10);
-    s.setmusicchoice("Off");
+    qvtest::ui(s).setmusicchoice("Off");
     EXPECT_EQ(f.fake.music.commands.back(), "close canyon");
     EXPECT_FALSE(f.running(frmmaintimer::Timer100));
     EXPECT_EQ(f.cs->musictrack, 3);
     EXPECT_EQ(f.cs->musicseconds, 0);
-    s.setmusicchoice("Auto play");
+    qvtest::ui(s).setmusicchoice("Auto play");
     EXPECT_TRUE(f.running(frmmaintimer::Timer100));
     const auto starts = themestarts(f, s, 1);
     ASSERT_EQ(starts.size(), 1u);
@@ -86,7 +86,7 @@ TEST(Music, AMissingThemeFailsQuietlyAndTheScheduleTriesAgain)
     gamescreen f(testsources(), 5);
     frmMain &s = f.open();
     f.fake.music.results = {mci::ok, mci::cannotopen, mci::notopen};
-    s.Timer100_Timer();
+    qvtest::ui(s).Timer100_Timer();
     EXPECT_FALSE(f.fake.music.playing());
     EXPECT_EQ(f.cs->musicseconds, 1);
 }
@@ -100,7 +100,7 @@ TEST(Preferences, OpeningShowsTheCurrentValuesAndMendsAnOddSpeed)
     f.cs->farmanimation = 0;
     f.cs->spriteson = 1;
     f.gs.soundon = 1;
-    s.Command5_Click();
+    qvtest::ui(s).Command5_Click();
     EXPECT_EQ(u.prefs.showpref->geometry(), QRect(200, 200, 265, 241));
     EXPECT_FALSE(u.prefs.showpref->isHidden());
     EXPECT_EQ(f.cs->speed, 25);
@@ -110,7 +110,7 @@ TEST(Preferences, OpeningShowsTheCurrentValuesAndMendsAnOddSpeed)
     EXPECT_EQ(u.prefs.spriteonoff->text(), "On");
     EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
     f.cs->speed = 16;
-    s.Command5_Click();
+    qvtest::ui(s).Command5_Click();
     EXPECT_EQ(u.prefs.gamespeed->text(), "Fast");
     u.prefs.Command7->click();
     EXPECT_TRUE(u.prefs.showpref->isHidden());
@@ -125,15 +125,15 @@ TEST(Preferences, SoundSwitchIsSilentAndTheNextClickSoundsAgain)
     gamescreen f(testsources(), 5);
     frmMain &s = f.open();
     const screenui u = f.ui();
-    s.scrollspeedminus_Click();
+    qvtest::ui(s).scrollspeedminus_Click();
     EXPECT_EQ(f.gs.soundon, 0);
     EXPECT_EQ(u.prefs.scrollspeedminus->text(), "Off");
-    s.gmmenu_Click();
-    s.scrollspeedminus_Click();
+    qvtest::ui(s).gmmenu_Click();
+    qvtest::ui(s).scrollspeedminus_Click();
     EXPECT_EQ(f.gs.soundon, 1);
     EXPECT_EQ(u.prefs.scrollspeedminus->text(), "On");
     EXPECT_TRUE(f.fake.sound.calls.empty());
-    s.gmmenu_Click();
+    qvtest::ui(s).gmmenu_Click();
     EXPECT_EQ(f.fake.sound.played(), std::vector<std::string>{"sound1.wav"});
 }
 
@@ -148,7 +148,7 @@ TEST(Preferences, FarmAnimationOffBaresEveryFieldAtOnceAndOnWaitsForTheClock)
     f.cs->viewmode = 2; // in whatever view is shown
     f.cs->redraw(31, 31) = 1;
     const int presents = u.picScroll->presentcount();
-    s.zoomminus_Click();
+    qvtest::ui(s).zoomminus_Click();
     EXPECT_EQ(f.cs->farmanimation, 0);
     EXPECT_EQ(u.prefs.zoomminus->text(), "Off");
     EXPECT_EQ(f.cs->tilepic(5, 5), pics::field);
@@ -157,7 +157,7 @@ TEST(Preferences, FarmAnimationOffBaresEveryFieldAtOnceAndOnWaitsForTheClock)
     EXPECT_EQ(f.cs->redraw(31, 31), 0);
     EXPECT_EQ(u.picScroll->presentcount(), presents + 1);
     f.cs->tilepic(5, 5) = pics::fieldripe;
-    s.zoomminus_Click();
+    qvtest::ui(s).zoomminus_Click();
     EXPECT_EQ(f.cs->farmanimation, 1);
     EXPECT_EQ(u.prefs.zoomminus->text(), "On");
     EXPECT_EQ(f.cs->tilepic(5, 5), pics::fieldripe);
@@ -168,8 +168,8 @@ TEST(MusicBox, AWheelTurnOverTheClosedBoxChangesNothing)
 {
     gamescreen f(testsources(), 5);
     frmMain &s = f.open();
-    s.Command5_Click();
-    s.setmusicchoice("Track 2");
+    qvtest::ui(s).Command5_Click();
+    qvtest::ui(s).setmusicchoice("Track 2");
     f.fake.music.commands.clear();
     QComboBox *box = f.ui().prefs.Combo1;
     const QPointF at(box->width() / 2.0, box->height() / 2.0);

@@ -128,7 +128,7 @@ TEST(PlacementOnGameScreen, ABuildingCutOffFromItsRoadGoesUnlessARoadReturnsInTi
 TEST(PlacementOnGameScreen, TheToolButtonsSetToolFootprintAndCaptions)
 {
     hand h;
-    for (int i : {2, 3, 4, 5}) h.s.showbuildbutton(i);
+    for (int i : {2, 3, 4, 5}) qvtest::ui(h.s).showbuildbutton(i);
     const struct {
         int footprint;
         const char *current, *price;
@@ -167,7 +167,7 @@ TEST(PlacementOnGameScreen, ALockedButtonCannotBeChosenAndSilenceMeansNoSounds)
     hand h;
     h.gs.soundon = 0;
     ASSERT_TRUE(h.u.build.command1[2]->isHidden());
-    h.s.Command1_Click(2);
+    qvtest::ui(h.s).Command1_Click(2);
     EXPECT_EQ(h.cs->tool, tools::road);
     h.tool(farm);
     h.choose(h.u.build.inform);

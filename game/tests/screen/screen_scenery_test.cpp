@@ -34,8 +34,8 @@ struct hillscreen : qvtest::gamescreen {
     picture &board() { return ui().picScroll->canvas(); }
     void press(int tool, int x, int y)
     {
-        screen->Command1_Click(tool);
-        screen->picScroll_MouseDown(1, 0, centrex(x, y), centrey(x, y));
+        qvtest::ui(*screen).Command1_Click(tool);
+        qvtest::ui(*screen).picScroll_MouseDown(1, 0, centrex(x, y), centrey(x, y));
     }
 };
 
@@ -66,8 +66,8 @@ TEST(SceneryOnTheBoard, OredOnlyWhereWrittenLooksAsOredEverywhere)
     };
     std::vector<step> steps = {
         {"the first full paint with the hills", [](hillscreen &h) {
-             h.screen->DrawTiles(64, 64, 16, 31);
-             h.screen->DrawTiles2(64, 64, 16, 31);
+             qvtest::ui(*h.screen).DrawTiles(64, 64, 16, 31);
+             qvtest::ui(*h.screen).DrawTiles2(64, 64, 16, 31);
          }},
     };
     // A road along the top edge of the land, where the tall pieces reach into
@@ -86,28 +86,28 @@ TEST(SceneryOnTheBoard, OredOnlyWhereWrittenLooksAsOredEverywhere)
         steps.push_back({"walker tick " + std::to_string(t), [t](hillscreen &h) {
                              h.cs->population = 100;
                              h.cs->drawcount = 0;
-                             if (t % 10 == 0) h.screen->Timer7_Timer();
-                             h.screen->Timer6_Timer();
+                             if (t % 10 == 0) qvtest::ui(*h.screen).Timer7_Timer();
+                             qvtest::ui(*h.screen).Timer6_Timer();
                          }});
     steps.push_back({"a placement among the walkers", [](hillscreen &h) { h.press(residence, 5, 4); }});
     steps.push_back({"demolition", [](hillscreen &h) { h.press(demolish, 7, 2); }});
     steps.push_back({"demolished road", [](hillscreen &h) { h.press(demolish, 12, 1); }});
     for (int t = 0; t < 5; ++t)
-        steps.push_back({"walker tick after demolition", [](hillscreen &h) { h.screen->Timer6_Timer(); }});
+        steps.push_back({"walker tick after demolition", [](hillscreen &h) { qvtest::ui(*h.screen).Timer6_Timer(); }});
     for (int v : {1, 3, 0})
         steps.push_back({"view " + std::to_string(v), [v](hillscreen &h) { h.ui().map.seer_Click(v); }});
-    steps.push_back({"walkers switched off", [](hillscreen &h) { h.screen->spriteonoff_Click(); }});
+    steps.push_back({"walkers switched off", [](hillscreen &h) { qvtest::ui(*h.screen).spriteonoff_Click(); }});
     steps.push_back({"clock ticks", [](hillscreen &h) {
-                         for (int t = 0; t < 30; ++t) h.screen->Timer2_Timer();
+                         for (int t = 0; t < 30; ++t) qvtest::ui(*h.screen).Timer2_Timer();
                      }});
     steps.push_back({"earthquake", [](hillscreen &h) {
                          h.cs->quaketicks = 1000;
-                         h.screen->Timer12_Timer();
+                         qvtest::ui(*h.screen).Timer12_Timer();
                      }});
     steps.push_back({"a cleared board painted again", [](hillscreen &h) {
                          h.ui().picScroll->clear();
-                         h.screen->DrawTiles(64, 64, 16, 31);
-                         h.screen->DrawTiles2(64, 64, 16, 31);
+                         qvtest::ui(*h.screen).DrawTiles(64, 64, 16, 31);
+                         qvtest::ui(*h.screen).DrawTiles2(64, 64, 16, 31);
                      }});
     steps.push_back({"the river and the sea", [](hillscreen &h) {
                          h.gs.gamemode = 4;

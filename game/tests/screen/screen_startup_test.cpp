@@ -57,7 +57,7 @@ TEST(GameScreenStartUp, OpenPlayShowsTheNewBoardAndStartsTheMusic)
     EXPECT_TRUE(u.puzzle.Frame21->isHidden());
     EXPECT_EQ(u.demo.Frame20->pos(), QPoint(824, 128));
     EXPECT_TRUE(f.fake.music.commands.empty()); // the theme starts on the first tick
-    s.Timer100_Timer();
+    qvtest::ui(s).Timer100_Timer();
     ASSERT_EQ(f.fake.music.commands.size(), 3u);
     EXPECT_EQ(f.fake.music.commands[1],
               "Open \"" + f.fake.services().folder.file("theme1.Mid") + "\" type sequencer alias canyon");
