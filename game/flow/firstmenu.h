@@ -63,14 +63,17 @@ struct menucontext {
 // digits, no trailing zeros, never an exponent (44.199999999999996 -> "44.2").
 std::string plaindecimal(double v);
 
+// The tests reach the menu's controls, variables and handlers through this
+// class, which only they define.
+class firstmenuprobe;
+
 class firstmenu : public QWidget {
 public:
     explicit firstmenu(menucontext ctx);
     ~firstmenu() override;
 
-    // --- start-up and EXIT GAME ----------------------------------------------
+    // The start-up: the display, the campaign progress and the first panel.
     void Form_Load();
-    void mainquit_Click();
     // The menu has been unloaded (a launch, EXIT GAME or a failed start-up).
     bool closed() const { return closed_; }
     // A notice for the player, shown over the menu once the running handler
@@ -79,20 +82,30 @@ public:
     // Plays a sound effect of the program folder.
     void playeffect(const std::string &file);
 
-    // --- navigation -----------------------------------------------------------
-    void mainnew_Click();
-    void maincredits_Click();
-    void Command18_Click();
-    void stback_Click();
-    void stcampaign_Click();
-    void stopen_Click();
+    // Shown, as the player sees it (the window itself may not be on screen).
+    static bool shown(const QWidget *w) { return !w->isHidden(); }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    friend class firstmenuprobe;
+
+    // --- EXIT GAME and navigation ---------------------------------------------
+    void mainquit_Click();
+    void mainnew_Click();     // NEW GAME
+    void maincredits_Click(); // CREDITS
+    void Command18_Click();   // back from the credits
+    void stback_Click();      // back from the new-game panel
+    void stcampaign_Click();  // the campaign list
+    void stopen_Click();      // the open-play options
     void campaignback_Click();
-    void Command11_Click();
-    void Command23_Click();
+    void Command11_Click();   // back from the briefing
+    void Command23_Click();   // back from the puzzle list
     void openback_Click();
 
     // --- hover ------------------------------------------------------------------
-    void Timer5_Timer();
+    void Timer5_Timer(); // the pointer's place, for the hover highlight
     void highlightmain();
     void highlightnew();
     void stcampaign_MouseMove();
@@ -106,22 +119,21 @@ public:
     void Command1_MouseMove();
 
     // --- mission selection, options and launches -------------------------------
-    void Label6_Click(int index);
-    void Command14_Click();
-    void stpuzzle_Click();
-    void Label20_Click(int index);
+    void Label6_Click(int index); // a campaign mission
+    void Command14_Click();       // the briefing's Play
+    void stpuzzle_Click();        // the puzzle list
+    void Label20_Click(int index); // a puzzle
     // The click handler of each open-play box: Check_Click(n) for Checkn, 1 .. 9.
     void Check_Click(int n);
-    void opengo_Click();
-    void mainhelp_Click();
-    void mainload_Click();
-    void Timer1_Timer();
+    void opengo_Click();   // open play's Play
+    void mainhelp_Click(); // the demonstration
+    void mainload_Click(); // LOAD GAME
+    void Timer1_Timer();   // hides the notice of a locked mission
+    // The launches, once the loading notice has shown: a fresh map, a
+    // campaign mission, the screen opened for loading.
     void Timer2_Timer();
     void Timer3_Timer();
     void Timer4_Timer();
-
-    // Shown, as the player sees it (the window itself may not be on screen).
-    static bool shown(const QWidget *w) { return !w->isHidden(); }
 
     // --- menu variables ---------------------------------------------------------
     std::int32_t cursorx = 0, cursory = 0; // cursorpos
@@ -151,10 +163,6 @@ public:
     menu::loadingnotice loading;
     menu::lockednotice notice;
 
-protected:
-    void closeEvent(QCloseEvent *e) override;
-
-private:
     void wire();
     void clicksound();
     static void centre(QWidget *panel);

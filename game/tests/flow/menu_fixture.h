@@ -3,6 +3,7 @@
 
 #include "flow/firstmenu.h"
 #include "testsupport/fakes.h"
+#include "tests/menuprobe.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,9 +75,9 @@ struct menufixture {
     std::vector<std::string> panelsshown() const
     {
         std::vector<std::string> out;
-        for (QWidget *w : std::initializer_list<QWidget *>{menu->mainp.main, menu->newp.startnew, menu->campp.campaign,
-                           menu->briefp.Framecpgn, menu->openp.openplay, menu->puzzp.Frame15,
-                           menu->creditsp.Frame10})
+        for (QWidget *w : std::initializer_list<QWidget *>{qvtest::ui(*menu).mainp.main, qvtest::ui(*menu).newp.startnew, qvtest::ui(*menu).campp.campaign,
+                           qvtest::ui(*menu).briefp.Framecpgn, qvtest::ui(*menu).openp.openplay, qvtest::ui(*menu).puzzp.Frame15,
+                           qvtest::ui(*menu).creditsp.Frame10})
             if (!w->isHidden()) out.push_back(w->objectName().toStdString());
         return out;
     }

@@ -31,12 +31,12 @@ std::vector<std::string> lit(const std::vector<menu::hoverlabel *> &labels)
 
 std::vector<menu::hoverlabel *> mainlabels(firstmenu &m)
 {
-    auto a = m.mainp.labels();
+    auto a = qvtest::ui(m).mainp.labels();
     return {a.begin(), a.end()};
 }
 std::vector<menu::hoverlabel *> newlabels(firstmenu &m)
 {
-    return {m.newp.stcampaign, m.newp.stpuzzle, m.newp.stopen, m.newp.stback};
+    return {qvtest::ui(m).newp.stcampaign, qvtest::ui(m).newp.stpuzzle, qvtest::ui(m).newp.stopen, qvtest::ui(m).newp.stback};
 }
 
 } // namespace
@@ -66,29 +66,29 @@ TEST_P(MenuNavigation, EachClickSoundsAndShowsOnePanelCentred)
 INSTANTIATE_TEST_SUITE_P(
     Clicks, MenuNavigation,
     ::testing::Values(
-        navcase{"newgame", [](firstmenu &m) { m.mainnew_Click(); }, {"startnew"}},
-        navcase{"credits", [](firstmenu &m) { m.maincredits_Click(); }, {"Frame10"}},
-        navcase{"creditsok", [](firstmenu &m) { m.maincredits_Click(); m.Command18_Click(); }, {"main"}},
-        navcase{"backtomain", [](firstmenu &m) { m.mainnew_Click(); m.stback_Click(); }, {"main"}},
-        navcase{"campaign", [](firstmenu &m) { m.mainnew_Click(); m.stcampaign_Click(); }, {"campaign"}},
-        navcase{"openplay", [](firstmenu &m) { m.mainnew_Click(); m.stopen_Click(); }, {"openplay"}},
-        navcase{"puzzles", [](firstmenu &m) { m.mainnew_Click(); m.stpuzzle_Click(); }, {"Frame15"}},
+        navcase{"newgame", [](firstmenu &m) { qvtest::ui(m).mainnew_Click(); }, {"startnew"}},
+        navcase{"credits", [](firstmenu &m) { qvtest::ui(m).maincredits_Click(); }, {"Frame10"}},
+        navcase{"creditsok", [](firstmenu &m) { qvtest::ui(m).maincredits_Click(); qvtest::ui(m).Command18_Click(); }, {"main"}},
+        navcase{"backtomain", [](firstmenu &m) { qvtest::ui(m).mainnew_Click(); qvtest::ui(m).stback_Click(); }, {"main"}},
+        navcase{"campaign", [](firstmenu &m) { qvtest::ui(m).mainnew_Click(); qvtest::ui(m).stcampaign_Click(); }, {"campaign"}},
+        navcase{"openplay", [](firstmenu &m) { qvtest::ui(m).mainnew_Click(); qvtest::ui(m).stopen_Click(); }, {"openplay"}},
+        navcase{"puzzles", [](firstmenu &m) { qvtest::ui(m).mainnew_Click(); qvtest::ui(m).stpuzzle_Click(); }, {"Frame15"}},
         navcase{"campaigncancel",
-                [](firstmenu &m) { m.mainnew_Click(); m.stcampaign_Click(); m.campaignback_Click(); },
+                [](firstmenu &m) { qvtest::ui(m).mainnew_Click(); qvtest::ui(m).stcampaign_Click(); qvtest::ui(m).campaignback_Click(); },
                 {"startnew"}},
         navcase{"briefingcancel",
                 [](firstmenu &m) {
-                    m.mainnew_Click();
-                    m.stcampaign_Click();
-                    m.Label6_Click(0);
-                    m.Command11_Click();
+                    qvtest::ui(m).mainnew_Click();
+                    qvtest::ui(m).stcampaign_Click();
+                    qvtest::ui(m).Label6_Click(0);
+                    qvtest::ui(m).Command11_Click();
                 },
                 {"campaign"}},
-        navcase{"briefing", [](firstmenu &m) { m.mainnew_Click(); m.stcampaign_Click(); m.Label6_Click(2); },
+        navcase{"briefing", [](firstmenu &m) { qvtest::ui(m).mainnew_Click(); qvtest::ui(m).stcampaign_Click(); qvtest::ui(m).Label6_Click(2); },
                 {"Framecpgn"}},
-        navcase{"puzzlecancel", [](firstmenu &m) { m.mainnew_Click(); m.stpuzzle_Click(); m.Command23_Click(); },
+        navcase{"puzzlecancel", [](firstmenu &m) { qvtest::ui(m).mainnew_Click(); qvtest::ui(m).stpuzzle_Click(); qvtest::ui(m).Command23_Click(); },
                 {"startnew"}},
-        navcase{"openplaycancel", [](firstmenu &m) { m.mainnew_Click(); m.stopen_Click(); m.openback_Click(); },
+        navcase{"openplaycancel", [](firstmenu &m) { qvtest::ui(m).mainnew_Click(); qvtest::ui(m).stopen_Click(); qvtest::ui(m).openback_Click(); },
                 {"startnew"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -106,11 +106,11 @@ TEST_P(MenuHoverBands, ThePollLightsTheItemUnderThePointer)
     const bandcase &c = GetParam();
     menufixture f;
     firstmenu &m = f.open();
-    if (c.newpanel) m.mainnew_Click();
+    if (c.newpanel) qvtest::ui(m).mainnew_Click();
     f.fake.sound.calls.clear();
     pointat(f, c.x, c.y);
     EXPECT_EQ(lit(c.newpanel ? newlabels(m) : mainlabels(m)), c.lit);
-    EXPECT_EQ(c.newpanel ? m.newhover : m.mainhover, c.hover);
+    EXPECT_EQ(c.newpanel ? qvtest::ui(m).newhover : qvtest::ui(m).mainhover, c.hover);
     EXPECT_EQ(f.sounds(), c.lit.empty() ? std::vector<std::string>{} : std::vector<std::string>{"sound2.wav"});
 }
 
@@ -138,7 +138,7 @@ TEST(MenuHover, MovingBetweenItemsSoundsOncePerNewItemAndNotWhileResting)
     // Leaving the band sideways darkens the labels but keeps the item number.
     pointat(f, 100, 290);
     EXPECT_TRUE(lit(mainlabels(m)).empty());
-    EXPECT_EQ(m.mainhover, 2);
+    EXPECT_EQ(qvtest::ui(m).mainhover, 2);
 }
 
 TEST(MenuHover, WithSoundEffectsOffTheHighlightIsSilent)
@@ -155,7 +155,7 @@ TEST(MenuHover, AHiddenMenuIsNotPolled)
 {
     menufixture f;
     firstmenu &m = f.open();
-    m.maincredits_Click();
+    qvtest::ui(m).maincredits_Click();
     f.fake.sound.calls.clear();
     pointat(f, 400, 250);
     EXPECT_TRUE(lit(mainlabels(m)).empty());
@@ -167,34 +167,34 @@ TEST(MenuHover, TheDescriptionBoxFollowsThePointer)
 {
     menufixture f;
     firstmenu &m = f.open();
-    m.mainnew_Click();
-    EXPECT_EQ(m.newp.Label4->text(), "");
-    m.stcampaign_MouseMove();
-    EXPECT_EQ(m.newp.Label4->text(), " In the campaign mode you are offered ten missions with increasing difficulty");
-    m.stopen_MouseMove();
-    EXPECT_EQ(m.newp.Label4->text(),
+    qvtest::ui(m).mainnew_Click();
+    EXPECT_EQ(qvtest::ui(m).newp.Label4->text(), "");
+    qvtest::ui(m).stcampaign_MouseMove();
+    EXPECT_EQ(qvtest::ui(m).newp.Label4->text(), " In the campaign mode you are offered ten missions with increasing difficulty");
+    qvtest::ui(m).stopen_MouseMove();
+    EXPECT_EQ(qvtest::ui(m).newp.Label4->text(),
               "In the open play mode, there are no specific goals to be met,you can build your city as you like");
-    m.stpuzzle_MouseMove();
-    EXPECT_EQ(m.newp.Label4->text(), "This is a funny but difficult mode,consists of ten challenging missions");
-    m.stback_MouseMove();
-    EXPECT_EQ(m.newp.Label4->text(), "Back to main menu");
-    m.Frame7_MouseMove();
-    EXPECT_EQ(m.newp.Label4->text(), "");
+    qvtest::ui(m).stpuzzle_MouseMove();
+    EXPECT_EQ(qvtest::ui(m).newp.Label4->text(), "This is a funny but difficult mode,consists of ten challenging missions");
+    qvtest::ui(m).stback_MouseMove();
+    EXPECT_EQ(qvtest::ui(m).newp.Label4->text(), "Back to main menu");
+    qvtest::ui(m).Frame7_MouseMove();
+    EXPECT_EQ(qvtest::ui(m).newp.Label4->text(), "");
 }
 
 TEST(MenuHover, PuzzleEntriesTakeTheBorderOneAtATimeWithAClick)
 {
     menufixture f;
     firstmenu &m = f.open();
-    m.mainnew_Click();
-    m.stpuzzle_Click();
+    qvtest::ui(m).mainnew_Click();
+    qvtest::ui(m).stpuzzle_Click();
     f.fake.sound.calls.clear();
-    m.Label20_MouseMove(0);
-    m.Label20_MouseMove(0); // still on it: no sound
-    m.Label20_MouseMove(1);
-    m.Label20_MouseMove(0);
+    qvtest::ui(m).Label20_MouseMove(0);
+    qvtest::ui(m).Label20_MouseMove(0); // still on it: no sound
+    qvtest::ui(m).Label20_MouseMove(1);
+    qvtest::ui(m).Label20_MouseMove(0);
     EXPECT_EQ(f.sounds(), (std::vector<std::string>{"sound1.wav", "sound1.wav", "sound1.wav"}));
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(m.puzzp.Label20[k]->bordered(), k == 0) << k;
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(qvtest::ui(m).puzzp.Label20[k]->bordered(), k == 0) << k;
 }
 
 struct detailcase {
@@ -210,20 +210,20 @@ TEST_P(MenuCampaignDetail, ShowsTheMissionLinesAndItsStatus)
     const detailcase &c = GetParam();
     menufixture f((std::to_string(c.progress) + ",0,0,0,0,0,0,0,0,0,0,0\r\n").c_str());
     firstmenu &m = f.open();
-    m.mainnew_Click();
-    m.stcampaign_Click();
+    qvtest::ui(m).mainnew_Click();
+    qvtest::ui(m).stcampaign_Click();
     f.fake.sound.calls.clear();
-    m.Label6_MouseMove(c.entry);
-    EXPECT_EQ(m.campp.statuslbl->text(), c.status);
-    EXPECT_EQ(m.campp.difflbl->text(), c.difficulty);
-    EXPECT_EQ(m.campp.mapsizelbl->text(), c.mapsize);
-    EXPECT_EQ(m.campp.fertilelbl->text(), c.fertility);
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(m.campp.Label6[k]->bordered(), k == c.entry);
+    qvtest::ui(m).Label6_MouseMove(c.entry);
+    EXPECT_EQ(qvtest::ui(m).campp.statuslbl->text(), c.status);
+    EXPECT_EQ(qvtest::ui(m).campp.difflbl->text(), c.difficulty);
+    EXPECT_EQ(qvtest::ui(m).campp.mapsizelbl->text(), c.mapsize);
+    EXPECT_EQ(qvtest::ui(m).campp.fertilelbl->text(), c.fertility);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(qvtest::ui(m).campp.Label6[k]->bordered(), k == c.entry);
     EXPECT_TRUE(f.sounds().empty());
-    m.Frame9_MouseMove();
-    for (auto *l : m.campp.Label6) EXPECT_FALSE(l->bordered());
-    EXPECT_EQ(m.campp.statuslbl->text(), "Status: ");
-    EXPECT_EQ(m.campp.fertilelbl->text(), "Land fertiliy: ");
+    qvtest::ui(m).Frame9_MouseMove();
+    for (auto *l : qvtest::ui(m).campp.Label6) EXPECT_FALSE(l->bordered());
+    EXPECT_EQ(qvtest::ui(m).campp.statuslbl->text(), "Status: ");
+    EXPECT_EQ(qvtest::ui(m).campp.fertilelbl->text(), "Land fertiliy: ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, MenuCampaignDetail,
@@ -245,9 +245,9 @@ TEST(MenuCampaign, TheListOpensWithTheStatusOfTheFirstMission)
     for (int progress : {1, 2}) {
         menufixture f((std::to_string(progress) + ",0,0,0,0,0,0,0,0,0,0,0\r\n").c_str());
         firstmenu &m = f.open();
-        m.mainnew_Click();
-        m.stcampaign_Click();
-        EXPECT_EQ(m.campp.statuslbl->text(), progress == 1 ? "Status: NOT COMPLETED" : "Status: COMPLETED");
+        qvtest::ui(m).mainnew_Click();
+        qvtest::ui(m).stcampaign_Click();
+        EXPECT_EQ(qvtest::ui(m).campp.statuslbl->text(), progress == 1 ? "Status: NOT COMPLETED" : "Status: COMPLETED");
     }
 }
 
@@ -255,30 +255,30 @@ TEST(MenuCampaign, ALockedEntryShowsTheNoticeForOneAndAQuarterSeconds)
 {
     menufixture f;
     firstmenu &m = f.open();
-    m.mainnew_Click();
-    m.stcampaign_Click();
-    m.Label6_Click(1);
-    EXPECT_EQ(m.selmission, 1);
-    EXPECT_FALSE(m.notice.command7->isHidden());
-    EXPECT_EQ(m.notice.command7->pos(), QPoint(248, 536));
-    EXPECT_EQ(m.notice.Command77->text(), "Complete the previous missions first");
+    qvtest::ui(m).mainnew_Click();
+    qvtest::ui(m).stcampaign_Click();
+    qvtest::ui(m).Label6_Click(1);
+    EXPECT_EQ(qvtest::ui(m).selmission, 1);
+    EXPECT_FALSE(qvtest::ui(m).notice.command7->isHidden());
+    EXPECT_EQ(qvtest::ui(m).notice.command7->pos(), QPoint(248, 536));
+    EXPECT_EQ(qvtest::ui(m).notice.Command77->text(), "Complete the previous missions first");
     EXPECT_EQ(f.panelsshown(), std::vector<std::string>{"campaign"});
     f.fake.clock.advance(1249);
-    EXPECT_FALSE(m.notice.command7->isHidden());
+    EXPECT_FALSE(qvtest::ui(m).notice.command7->isHidden());
     f.fake.clock.advance(1);
-    EXPECT_TRUE(m.notice.command7->isHidden());
-    EXPECT_FALSE(m.timers[firstmenutimer::Timer1].enabled());
+    EXPECT_TRUE(qvtest::ui(m).notice.command7->isHidden());
+    EXPECT_FALSE(qvtest::ui(m).timers[firstmenutimer::Timer1].enabled());
 }
 
 TEST(MenuCampaign, LeavingTheListHidesTheNotice)
 {
     menufixture f;
     firstmenu &m = f.open();
-    m.mainnew_Click();
-    m.stcampaign_Click();
-    m.Label6_Click(5);
-    m.campaignback_Click();
-    EXPECT_TRUE(m.notice.command7->isHidden());
+    qvtest::ui(m).mainnew_Click();
+    qvtest::ui(m).stcampaign_Click();
+    qvtest::ui(m).Label6_Click(5);
+    qvtest::ui(m).campaignback_Click();
+    EXPECT_TRUE(qvtest::ui(m).notice.command7->isHidden());
     EXPECT_EQ(f.panelsshown(), std::vector<std::string>{"startnew"});
 }
 
@@ -286,18 +286,18 @@ TEST(MenuCampaign, AnOpenEntryShowsItsBriefing)
 {
     menufixture f("4,0,0,0,0,0,0,0,0,0,0,0\r\n");
     firstmenu &m = f.open();
-    m.mainnew_Click();
-    m.stcampaign_Click();
-    m.Label6_Click(3);
-    EXPECT_EQ(m.briefp.Frame1.caption(), "MISSION 4");
-    EXPECT_EQ(m.briefp.goalinfo->text(), " 1000 people in one year");
-    EXPECT_EQ(m.briefp.cpgninfo->text(),
+    qvtest::ui(m).mainnew_Click();
+    qvtest::ui(m).stcampaign_Click();
+    qvtest::ui(m).Label6_Click(3);
+    EXPECT_EQ(qvtest::ui(m).briefp.Frame1.caption(), "MISSION 4");
+    EXPECT_EQ(qvtest::ui(m).briefp.goalinfo->text(), " 1000 people in one year");
+    EXPECT_EQ(qvtest::ui(m).briefp.cpgninfo->text(),
               "    Since you proved yourself ,I will give you an important duty,my advisors suggest that good places "
               "in the shores of our kingdom may be  good harbors for trade ships,so I made an harbor build in such a "
               "location,now you will build a village for merchants which will provide our kingdom high taxes,you "
               "will receive regular food supply so build a town quickly");
-    m.Command11_Click();
-    m.Label6_Click(4); // locked at progress 4
+    qvtest::ui(m).Command11_Click();
+    qvtest::ui(m).Label6_Click(4); // locked at progress 4
     EXPECT_EQ(f.panelsshown(), std::vector<std::string>{"campaign"});
 }
 
@@ -315,24 +315,24 @@ TEST(MenuHover, APointerMoveOnAnEntryIsNotUndoneByTheListBehindIt)
 {
     menufixture f("3,0,0,0,0,0,0,0,0,0,0,0\r\n");
     firstmenu &m = f.open();
-    m.mainnew_Click();
-    m.stcampaign_Click();
-    movepointerover(m.campp.Label6[1]);
-    EXPECT_TRUE(m.campp.Label6[1]->bordered());
-    EXPECT_EQ(m.campp.difflbl->text(), "Difficulty: Easy");
-    EXPECT_EQ(m.campp.statuslbl->text(), "Status: COMPLETED");
-    movepointerover(m.campp.Frame9);
-    EXPECT_FALSE(m.campp.Label6[1]->bordered());
-    EXPECT_EQ(m.campp.statuslbl->text(), "Status: ");
+    qvtest::ui(m).mainnew_Click();
+    qvtest::ui(m).stcampaign_Click();
+    movepointerover(qvtest::ui(m).campp.Label6[1]);
+    EXPECT_TRUE(qvtest::ui(m).campp.Label6[1]->bordered());
+    EXPECT_EQ(qvtest::ui(m).campp.difflbl->text(), "Difficulty: Easy");
+    EXPECT_EQ(qvtest::ui(m).campp.statuslbl->text(), "Status: COMPLETED");
+    movepointerover(qvtest::ui(m).campp.Frame9);
+    EXPECT_FALSE(qvtest::ui(m).campp.Label6[1]->bordered());
+    EXPECT_EQ(qvtest::ui(m).campp.statuslbl->text(), "Status: ");
 
-    m.campaignback_Click();
-    movepointerover(m.newp.stopen);
-    EXPECT_EQ(m.newp.Label4->text(),
+    qvtest::ui(m).campaignback_Click();
+    movepointerover(qvtest::ui(m).newp.stopen);
+    EXPECT_EQ(qvtest::ui(m).newp.Label4->text(),
               "In the open play mode, there are no specific goals to be met,you can build your city as you like");
-    m.Command23_Click();
-    m.stpuzzle_Click();
+    qvtest::ui(m).Command23_Click();
+    qvtest::ui(m).stpuzzle_Click();
     f.fake.sound.calls.clear();
-    movepointerover(m.puzzp.Label20[4]);
-    EXPECT_TRUE(m.puzzp.Label20[4]->bordered());
+    movepointerover(qvtest::ui(m).puzzp.Label20[4]);
+    EXPECT_TRUE(qvtest::ui(m).puzzp.Label20[4]->bordered());
     EXPECT_EQ(f.sounds(), std::vector<std::string>{"sound1.wav"});
 }

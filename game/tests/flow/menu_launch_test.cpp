@@ -39,10 +39,10 @@ TEST_P(MenuLaunch, WritesTheSettingsAndOpensTheGameScreenHalfASecondLater)
     c.go(m);
     EXPECT_EQ(f.sounds().back(), "sound1.wav");
     EXPECT_TRUE(f.panelsshown().empty());
-    EXPECT_FALSE(m.loading.lblloading->isHidden());
-    EXPECT_EQ(m.loading.lblloading->pos(), QPoint(259, 263));
-    EXPECT_EQ(m.loading.Label5->text(), "Please wait while loading...");
-    EXPECT_TRUE(m.timers[c.timer].enabled());
+    EXPECT_FALSE(qvtest::ui(m).loading.lblloading->isHidden());
+    EXPECT_EQ(qvtest::ui(m).loading.lblloading->pos(), QPoint(259, 263));
+    EXPECT_EQ(qvtest::ui(m).loading.Label5->text(), "Please wait while loading...");
+    EXPECT_TRUE(qvtest::ui(m).timers[c.timer].enabled());
     f.fake.clock.advance(499);
     EXPECT_TRUE(f.launches.empty());
     f.fake.clock.advance(1);
@@ -62,7 +62,7 @@ TEST_P(MenuLaunch, WritesTheSettingsAndOpensTheGameScreenHalfASecondLater)
     EXPECT_TRUE(m.isHidden());
     {
         using enum firstmenutimer;
-        for (firstmenutimer t : {Timer1, Timer2, Timer3, Timer4, Timer5}) EXPECT_FALSE(m.timers[t].enabled());
+        for (firstmenutimer t : {Timer1, Timer2, Timer3, Timer4, Timer5}) EXPECT_FALSE(qvtest::ui(m).timers[t].enabled());
     }
     f.fake.clock.advance(5000);
     EXPECT_EQ(f.launches.size(), 1u); // once only
@@ -74,80 +74,80 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         launchcase{"mission7",
                    [](firstmenu &m) {
-                       m.mainnew_Click();
-                       m.stcampaign_Click();
-                       m.Label6_Click(6);
-                       m.Command14_Click();
+                       qvtest::ui(m).mainnew_Click();
+                       qvtest::ui(m).stcampaign_Click();
+                       qvtest::ui(m).Label6_Click(6);
+                       qvtest::ui(m).Command14_Click();
                    },
                    firstmenutimer::Timer3, {7, 18, 0.8, 1725, 1, 0, unset, 0}, 0, 1},
         launchcase{"mission1",
                    [](firstmenu &m) {
-                       m.mainnew_Click();
-                       m.stcampaign_Click();
-                       m.Label6_Click(0);
-                       m.Command14_Click();
+                       qvtest::ui(m).mainnew_Click();
+                       qvtest::ui(m).stcampaign_Click();
+                       qvtest::ui(m).Label6_Click(0);
+                       qvtest::ui(m).Command14_Click();
                    },
                    firstmenutimer::Timer3, {1, 18, 1.2, 1715, 1, 0, unset, 0}, 0, 1},
         launchcase{"mission5",
                    [](firstmenu &m) {
-                       m.mainnew_Click();
-                       m.stcampaign_Click();
-                       m.Label6_Click(4);
-                       m.Command14_Click();
+                       qvtest::ui(m).mainnew_Click();
+                       qvtest::ui(m).stcampaign_Click();
+                       qvtest::ui(m).Label6_Click(4);
+                       qvtest::ui(m).Command14_Click();
                    },
                    firstmenutimer::Timer3, {5, 22, 1, 1721, 1, 0, unset, 0}, 0, 1},
         launchcase{"mission10",
                    [](firstmenu &m) {
-                       m.mainnew_Click();
-                       m.stcampaign_Click();
-                       m.Label6_Click(9);
-                       m.Command14_Click();
+                       qvtest::ui(m).mainnew_Click();
+                       qvtest::ui(m).stcampaign_Click();
+                       qvtest::ui(m).Label6_Click(9);
+                       qvtest::ui(m).Command14_Click();
                    },
                    firstmenutimer::Timer3, {10, 12, 0.8, 1730, 1, 0, unset, 0}, 0, 1},
         launchcase{"puzzle1",
                    [](firstmenu &m) {
-                       m.mainnew_Click();
-                       m.stpuzzle_Click();
-                       m.Label20_Click(0);
+                       qvtest::ui(m).mainnew_Click();
+                       qvtest::ui(m).stpuzzle_Click();
+                       qvtest::ui(m).Label20_Click(0);
                    },
                    firstmenutimer::Timer2, {20, 4, 1, 1715, 0, 1, 0, 0}, 1, 0},
         launchcase{"puzzle10",
                    [](firstmenu &m) {
-                       m.mainnew_Click();
-                       m.stpuzzle_Click();
-                       m.Label20_Click(9);
+                       qvtest::ui(m).mainnew_Click();
+                       qvtest::ui(m).stpuzzle_Click();
+                       qvtest::ui(m).Label20_Click(9);
                    },
                    firstmenutimer::Timer2, {29, 8, 1, 1715, 0, 1, 0, 0}, 1, 0},
         launchcase{"openplaydefaults",
                    [](firstmenu &m) {
-                       m.mainnew_Click();
-                       m.stopen_Click();
-                       m.opengo_Click();
+                       qvtest::ui(m).mainnew_Click();
+                       qvtest::ui(m).stopen_Click();
+                       qvtest::ui(m).opengo_Click();
                    },
                    firstmenutimer::Timer2, {15, 24, 1, 1715, 0, 1, 0, 0}, 1, 0},
         launchcase{"openplaychosen",
                    [](firstmenu &m) {
-                       m.mainnew_Click();
-                       m.stopen_Click();
-                       m.openp.Check[2]->click();
-                       m.openp.Check[6]->click();
-                       m.opengo_Click();
+                       qvtest::ui(m).mainnew_Click();
+                       qvtest::ui(m).stopen_Click();
+                       qvtest::ui(m).openp.Check[2]->click();
+                       qvtest::ui(m).openp.Check[6]->click();
+                       qvtest::ui(m).opengo_Click();
                    },
                    firstmenutimer::Timer2, {15, 28, 0.8, 1715, 0, 1, 0, 0}, 1, 0},
-        launchcase{"demonstration", [](firstmenu &m) { m.mainhelp_Click(); }, firstmenutimer::Timer2,
+        launchcase{"demonstration", [](firstmenu &m) { qvtest::ui(m).mainhelp_Click(); }, firstmenutimer::Timer2,
                    {16, 28, 1.2, 1715, 0, 1, 0, 0}, 1, 0},
-        launchcase{"loadgame", [](firstmenu &m) { m.mainload_Click(); }, firstmenutimer::Timer4,
+        launchcase{"loadgame", [](firstmenu &m) { qvtest::ui(m).mainload_Click(); }, firstmenutimer::Timer4,
                    {15, 24, 1, unset, unset, unset, unset, 1}, unset, unset}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(MenuLaunch, LoadGameAfterAFinishedGameHandsOnTheFlagsAsTheyStand)
 {
     menufixture f;
-    f.open().mainhelp_Click();
+    qvtest::ui(f.open()).mainhelp_Click();
     f.fake.clock.advance(500); // a finished demonstration: newmap is 1
     f.gs.puzzleover = 0;
     firstmenu &m = f.open();
-    m.mainload_Click();
+    qvtest::ui(m).mainload_Click();
     EXPECT_EQ(f.gs.loadonstart, 0); // set only by the timer
     f.fake.clock.advance(500);
     ASSERT_EQ(f.launches.size(), 2u);
@@ -161,12 +161,12 @@ TEST(MenuLaunch, APuzzleTakesTheFertilityOfAnOpenPlayBoxClickedBefore)
 {
     menufixture f;
     firstmenu &m = f.open();
-    m.mainnew_Click();
-    m.stopen_Click();
-    m.openp.Check[4]->click(); // "Good"
-    m.openback_Click();
-    m.stpuzzle_Click();
-    m.Label20_Click(2);
+    qvtest::ui(m).mainnew_Click();
+    qvtest::ui(m).stopen_Click();
+    qvtest::ui(m).openp.Check[4]->click(); // "Good"
+    qvtest::ui(m).openback_Click();
+    qvtest::ui(m).stpuzzle_Click();
+    qvtest::ui(m).Label20_Click(2);
     f.fake.clock.advance(500);
     ASSERT_EQ(f.launches.size(), 1u);
     EXPECT_EQ(f.launches[0].fertility, 1.2);
@@ -177,19 +177,19 @@ TEST(MenuLaunch, TheMarksOfThePuzzleListFollowTheSolvedFlags)
 {
     menufixture f("1,0,0,0,1,0,0,0,0,0,0,0\r\n");
     firstmenu &m = f.open();
-    m.mainnew_Click();
-    m.stpuzzle_Click();
+    qvtest::ui(m).mainnew_Click();
+    qvtest::ui(m).stpuzzle_Click();
     for (int k = 0; k < 10; ++k) {
-        EXPECT_EQ(m.puzzp.marks[k]->size(), k == 2 ? QSize(12, 10) : QSize(7, 7)) << k;
-        EXPECT_EQ(m.puzzp.marks[k]->pos(), QPoint(k < 5 ? 80 : 256, 64 + 32 * (k % 5))) << k;
+        EXPECT_EQ(qvtest::ui(m).puzzp.marks[k]->size(), k == 2 ? QSize(12, 10) : QSize(7, 7)) << k;
+        EXPECT_EQ(qvtest::ui(m).puzzp.marks[k]->pos(), QPoint(k < 5 ? 80 : 256, 64 + 32 * (k % 5))) << k;
     }
     // A flag of another value leaves its mark as it was.
     f.gs.puzzlesolved(3) = 7;
     f.gs.puzzlesolved(1) = 1;
-    m.Command23_Click();
-    m.stpuzzle_Click();
-    EXPECT_EQ(m.puzzp.marks[0]->size(), QSize(12, 10));
-    EXPECT_EQ(m.puzzp.marks[2]->size(), QSize(12, 10));
+    qvtest::ui(m).Command23_Click();
+    qvtest::ui(m).stpuzzle_Click();
+    EXPECT_EQ(qvtest::ui(m).puzzp.marks[0]->size(), QSize(12, 10));
+    EXPECT_EQ(qvtest::ui(m).puzzp.marks[2]->size(), QSize(12, 10));
 }
 
 // --- open-play options --------------------------------------------------------------
@@ -207,11 +207,11 @@ TEST_P(MenuOpenPlayOptions, TheFigureMultipliesTheThreeFactors)
     const optioncase &c = GetParam();
     menufixture f;
     firstmenu &m = f.open();
-    m.mainnew_Click();
-    m.stopen_Click();
+    qvtest::ui(m).mainnew_Click();
+    qvtest::ui(m).stopen_Click();
     f.fake.sound.calls.clear();
-    for (int n : c.clicks) m.openp.Check[n]->click();
-    EXPECT_EQ(m.openp.openplaydiff->text(), QString("Overall difficulty:") + c.figure + "%");
+    for (int n : c.clicks) qvtest::ui(m).openp.Check[n]->click();
+    EXPECT_EQ(qvtest::ui(m).openp.openplaydiff->text(), QString("Overall difficulty:") + c.figure + "%");
     EXPECT_EQ(f.gs.mapsize, c.mapsize);
     EXPECT_EQ(f.gs.fertility, c.fertility);
     EXPECT_EQ(f.gs.startmoney, c.startmoney);
@@ -233,34 +233,34 @@ TEST(MenuOpenPlayOptions, EachGroupKeepsOneBoxAndAClickOnTheCheckedOneClearsIt)
     auto checked = [&m](std::initializer_list<int> boxes) {
         std::vector<int> out;
         for (int n : boxes)
-            if (m.openp.Check[n]->isChecked()) out.push_back(n);
+            if (qvtest::ui(m).openp.Check[n]->isChecked()) out.push_back(n);
         return out;
     };
     EXPECT_EQ(checked({1, 2, 3}), std::vector<int>{1});
     EXPECT_EQ(checked({4, 5, 6}), std::vector<int>{5});
     EXPECT_EQ(checked({7, 8, 9}), std::vector<int>{8});
-    m.openp.Check[3]->click();
+    qvtest::ui(m).openp.Check[3]->click();
     EXPECT_EQ(checked({1, 2, 3}), std::vector<int>{3});
-    m.openp.Check[2]->click();
+    qvtest::ui(m).openp.Check[2]->click();
     EXPECT_EQ(checked({1, 2, 3}), std::vector<int>{2});
     EXPECT_EQ(checked({4, 5, 6}), std::vector<int>{5}); // other groups untouched
     // The checked box clicked again: none checked, setting and figure kept.
-    m.openp.Check[2]->click();
+    qvtest::ui(m).openp.Check[2]->click();
     EXPECT_TRUE(checked({1, 2, 3}).empty());
     EXPECT_EQ(f.gs.mapsize, 28);
-    EXPECT_EQ(m.openp.openplaydiff->text(), "Overall difficulty:65%");
+    EXPECT_EQ(qvtest::ui(m).openp.openplaydiff->text(), "Overall difficulty:65%");
     EXPECT_EQ(f.gs.overalldifficulty, 65);
 }
 
 TEST(MenuOpenPlayOptions, ANewMenuStartsFromTheMiddleBoxes)
 {
     menufixture f;
-    f.open().openp.Check[3]->click();
+    qvtest::ui(f.open()).openp.Check[3]->click();
     firstmenu &m = f.open();
-    EXPECT_TRUE(m.openp.Check[1]->isChecked());
-    EXPECT_FALSE(m.openp.Check[3]->isChecked());
-    EXPECT_EQ(m.openp.openplaydiff->text(), "Overall difficulty:100%");
-    EXPECT_EQ(m.mapfactor, 1);
+    EXPECT_TRUE(qvtest::ui(m).openp.Check[1]->isChecked());
+    EXPECT_FALSE(qvtest::ui(m).openp.Check[3]->isChecked());
+    EXPECT_EQ(qvtest::ui(m).openp.openplaydiff->text(), "Overall difficulty:100%");
+    EXPECT_EQ(qvtest::ui(m).mapfactor, 1);
 }
 
 TEST(MenuFigure, PlainDecimalWithFifteenSignificantDigits)
@@ -282,37 +282,37 @@ TEST(MenuControls, EachClickReachesItsOwnHandler)
     const auto click = [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); };
     const auto shows = [&f](const char *panel) { return f.panelsshown() == std::vector<std::string>{panel}; };
 
-    click(m.mainp.maincredits);
+    click(qvtest::ui(m).mainp.maincredits);
     EXPECT_TRUE(shows("Frame10"));
-    click(m.creditsp.Command18);
+    click(qvtest::ui(m).creditsp.Command18);
     EXPECT_TRUE(shows("main"));
-    click(m.mainp.mainnew);
+    click(qvtest::ui(m).mainp.mainnew);
     EXPECT_TRUE(shows("startnew"));
-    click(m.newp.stcampaign);
+    click(qvtest::ui(m).newp.stcampaign);
     EXPECT_TRUE(shows("campaign"));
-    click(m.campp.Label6[3]);
+    click(qvtest::ui(m).campp.Label6[3]);
     EXPECT_TRUE(shows("Framecpgn"));
-    EXPECT_EQ(m.briefp.Frame1.caption(), "MISSION 4");
-    click(m.briefp.Command11);
+    EXPECT_EQ(qvtest::ui(m).briefp.Frame1.caption(), "MISSION 4");
+    click(qvtest::ui(m).briefp.Command11);
     EXPECT_TRUE(shows("campaign"));
-    click(m.campp.campaignback);
+    click(qvtest::ui(m).campp.campaignback);
     EXPECT_TRUE(shows("startnew"));
-    click(m.newp.stpuzzle);
+    click(qvtest::ui(m).newp.stpuzzle);
     EXPECT_TRUE(shows("Frame15"));
-    click(m.puzzp.Command23);
+    click(qvtest::ui(m).puzzp.Command23);
     EXPECT_TRUE(shows("startnew"));
-    click(m.newp.stopen);
+    click(qvtest::ui(m).newp.stopen);
     EXPECT_TRUE(shows("openplay"));
-    QTest::mouseClick(m.openp.Check[3], Qt::LeftButton, {}, QPoint(6, 8)); // on the box itself
-    EXPECT_EQ(m.openp.openplaydiff->text(), "Overall difficulty:175%");
-    click(m.openp.openback);
+    QTest::mouseClick(qvtest::ui(m).openp.Check[3], Qt::LeftButton, {}, QPoint(6, 8)); // on the box itself
+    EXPECT_EQ(qvtest::ui(m).openp.openplaydiff->text(), "Overall difficulty:175%");
+    click(qvtest::ui(m).openp.openback);
     EXPECT_TRUE(shows("startnew"));
-    click(m.newp.stback);
+    click(qvtest::ui(m).newp.stback);
     EXPECT_TRUE(shows("main"));
     EXPECT_EQ(f.gs.mapsize, 16);
 
-    click(m.mainp.mainload);
-    EXPECT_TRUE(m.timers[firstmenutimer::Timer4].enabled());
+    click(qvtest::ui(m).mainp.mainload);
+    EXPECT_TRUE(qvtest::ui(m).timers[firstmenutimer::Timer4].enabled());
     f.fake.clock.advance(500);
     ASSERT_EQ(f.launches.size(), 1u);
     EXPECT_EQ(f.launches[0].loadonstart, 1);
@@ -324,24 +324,24 @@ TEST(MenuControls, DemoGameAndPlayLaunchTheirGames)
         void (*go)(firstmenu &);
         double gamemode;
     } cases[] = {
-        {[](firstmenu &m) { QTest::mouseClick(m.mainp.mainhelp, Qt::LeftButton); }, 16},
+        {[](firstmenu &m) { QTest::mouseClick(qvtest::ui(m).mainp.mainhelp, Qt::LeftButton); }, 16},
         {[](firstmenu &m) {
-             QTest::mouseClick(m.mainp.mainnew, Qt::LeftButton);
-             QTest::mouseClick(m.newp.stopen, Qt::LeftButton);
-             QTest::mouseClick(m.openp.opengo, Qt::LeftButton);
+             QTest::mouseClick(qvtest::ui(m).mainp.mainnew, Qt::LeftButton);
+             QTest::mouseClick(qvtest::ui(m).newp.stopen, Qt::LeftButton);
+             QTest::mouseClick(qvtest::ui(m).openp.opengo, Qt::LeftButton);
          },
          15},
         {[](firstmenu &m) {
-             QTest::mouseClick(m.mainp.mainnew, Qt::LeftButton);
-             QTest::mouseClick(m.newp.stpuzzle, Qt::LeftButton);
-             QTest::mouseClick(m.puzzp.Label20[6], Qt::LeftButton);
+             QTest::mouseClick(qvtest::ui(m).mainp.mainnew, Qt::LeftButton);
+             QTest::mouseClick(qvtest::ui(m).newp.stpuzzle, Qt::LeftButton);
+             QTest::mouseClick(qvtest::ui(m).puzzp.Label20[6], Qt::LeftButton);
          },
          26},
         {[](firstmenu &m) {
-             QTest::mouseClick(m.mainp.mainnew, Qt::LeftButton);
-             QTest::mouseClick(m.newp.stcampaign, Qt::LeftButton);
-             QTest::mouseClick(m.campp.Label6[1], Qt::LeftButton);
-             QTest::mouseClick(m.briefp.Command14, Qt::LeftButton);
+             QTest::mouseClick(qvtest::ui(m).mainp.mainnew, Qt::LeftButton);
+             QTest::mouseClick(qvtest::ui(m).newp.stcampaign, Qt::LeftButton);
+             QTest::mouseClick(qvtest::ui(m).campp.Label6[1], Qt::LeftButton);
+             QTest::mouseClick(qvtest::ui(m).briefp.Command14, Qt::LeftButton);
          },
          2},
     };

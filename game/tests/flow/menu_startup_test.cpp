@@ -20,12 +20,12 @@ TEST(MenuStartUp, FirstStartRecordsTheScreenSwitchesTo800By600AndShowsTheMainPan
     EXPECT_EQ(f.fake.display.requests[0], (screensize{800, 600}));
     EXPECT_TRUE(f.displayswitched);
     EXPECT_EQ(f.panelsshown(), std::vector<std::string>{"main"});
-    EXPECT_EQ(m.mainp.main->pos(), QPoint(283, 143));
-    EXPECT_TRUE(m.loading.lblloading->isHidden());
-    EXPECT_TRUE(m.timers[firstmenutimer::Timer5].enabled());
+    EXPECT_EQ(qvtest::ui(m).mainp.main->pos(), QPoint(283, 143));
+    EXPECT_TRUE(qvtest::ui(m).loading.lblloading->isHidden());
+    EXPECT_TRUE(qvtest::ui(m).timers[firstmenutimer::Timer5].enabled());
     {
         using enum firstmenutimer;
-        for (firstmenutimer t : {Timer1, Timer2, Timer3, Timer4}) EXPECT_FALSE(m.timers[t].enabled()) << timername(t);
+        for (firstmenutimer t : {Timer1, Timer2, Timer3, Timer4}) EXPECT_FALSE(qvtest::ui(m).timers[t].enabled()) << timername(t);
     }
     // config.dat: the next mission, item 2 and the puzzle flags.
     EXPECT_EQ(f.gs.gamemode, 4);
@@ -53,7 +53,7 @@ TEST(MenuStartUp, EveryOpeningWritesTheDefaultsAgainButKeepsTheFirstRecord)
     f.gs.overalldifficulty = 44.2;
     f.fake.display.size = {640, 480}; // the screen is found at another size
     firstmenu &m = f.open();
-    m.mapfactor = 0; // checked below after a fresh start-up
+    qvtest::ui(m).mapfactor = 0; // checked below after a fresh start-up
     m.Form_Load();
     EXPECT_EQ(f.gs.origwidth.get(), 1024);
     EXPECT_EQ(f.gs.origheight, 768.0f);
@@ -65,8 +65,8 @@ TEST(MenuStartUp, EveryOpeningWritesTheDefaultsAgainButKeepsTheFirstRecord)
     EXPECT_EQ(f.gs.fertility, 1);
     EXPECT_EQ(f.gs.loadonstart, 0);
     EXPECT_EQ(f.gs.overalldifficulty, 100);
-    EXPECT_EQ(m.mapfactor, 1);
-    EXPECT_EQ(m.mainhover, 0);
+    EXPECT_EQ(qvtest::ui(m).mapfactor, 1);
+    EXPECT_EQ(qvtest::ui(m).mainhover, 0);
 }
 
 struct switchcase {
@@ -87,7 +87,7 @@ TEST_P(MenuDisplaySwitch, AnyAnswerButSuccessShowsTheMessageAndEndsTheProgram)
                                   "resolution,if it does,change resolution manually before launching Quorvale ");
     EXPECT_EQ(f.ended, 1);
     EXPECT_TRUE(m.closed());
-    EXPECT_FALSE(m.timers[firstmenutimer::Timer5].enabled());
+    EXPECT_FALSE(qvtest::ui(m).timers[firstmenutimer::Timer5].enabled());
     EXPECT_FALSE(f.displayswitched); // nothing to put back
     EXPECT_EQ(f.fake.display.size, (screensize{1024, 768}));
     // config.dat was not read.
@@ -133,14 +133,14 @@ TEST_P(MenuOpeningPanel, FollowsTheHandOverFlags)
     firstmenu &m = f.open();
     EXPECT_EQ(f.panelsshown(), c.shown);
     if (c.title) {
-        EXPECT_EQ(m.briefp.Frame1.caption(), c.title);
-        EXPECT_EQ(m.briefp.goalinfo->text(), c.goal);
-        EXPECT_EQ(m.briefp.Framecpgn->pos(), QPoint(159, 91));
+        EXPECT_EQ(qvtest::ui(m).briefp.Frame1.caption(), c.title);
+        EXPECT_EQ(qvtest::ui(m).briefp.goalinfo->text(), c.goal);
+        EXPECT_EQ(qvtest::ui(m).briefp.Framecpgn->pos(), QPoint(159, 91));
     }
     EXPECT_EQ(f.gs.missiondone, c.missiondoneafter);
     EXPECT_EQ(f.gs.puzzleover, c.puzzleoverafter);
     EXPECT_EQ(f.gs.missionreplayed, c.missionreplayed); // never cleared here
-    EXPECT_EQ(m.selmission, c.selmission);
+    EXPECT_EQ(qvtest::ui(m).selmission, c.selmission);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +164,7 @@ TEST(MenuStartUp, AfterAPuzzleTheListShowsTheMarksJustRead)
     f.gs.puzzleover = 1;
     firstmenu &m = f.open();
     for (int k = 0; k < 10; ++k)
-        EXPECT_EQ(m.puzzp.marks[k]->size(), k == 2 ? QSize(12, 10) : QSize(7, 7)) << k;
+        EXPECT_EQ(qvtest::ui(m).puzzp.marks[k]->size(), k == 2 ? QSize(12, 10) : QSize(7, 7)) << k;
 }
 
 TEST(MenuStartUp, AfterAWonMissionTheBriefingPlaysTheNextMission)
@@ -172,7 +172,7 @@ TEST(MenuStartUp, AfterAWonMissionTheBriefingPlaysTheNextMission)
     menufixture f("4,0,0,0,0,0,0,0,0,0,0,0\r\n");
     f.gs.missiondone = 1;
     firstmenu &m = f.open();
-    m.Command14_Click();
+    qvtest::ui(m).Command14_Click();
     EXPECT_EQ(f.gs.gamemode, 4);
     EXPECT_EQ(f.gs.mapsize, 22);
     EXPECT_EQ(f.gs.year, 1720);
@@ -184,10 +184,10 @@ TEST(MenuStartUp, TheClosingBriefingHasNothingToPlay)
     f.gs.missiondone = 1;
     firstmenu &m = f.open();
     f.fake.sound.calls.clear();
-    m.Command14_Click();
+    qvtest::ui(m).Command14_Click();
     EXPECT_EQ(f.sounds(), std::vector<std::string>{"sound1.wav"});
     EXPECT_EQ(f.panelsshown(), std::vector<std::string>{"Framecpgn"});
-    EXPECT_FALSE(m.timers[firstmenutimer::Timer3].enabled());
+    EXPECT_FALSE(qvtest::ui(m).timers[firstmenutimer::Timer3].enabled());
     EXPECT_EQ(f.gs.gamemode, 11);
 }
 
@@ -211,7 +211,7 @@ TEST_P(MenuDamagedProgress, ShowsAMessageKeepsWhatReadsWellAndLeavesTheFile)
     EXPECT_TRUE(f.alerts[0].second.contains("config.dat"));
     EXPECT_EQ(f.gs.gamemode, GetParam().mission);
     EXPECT_EQ(f.gs.puzzlesolved(1), 0);
-    EXPECT_EQ(m.briefp.Frame1.caption(), QString("MISSION %1").arg(GetParam().mission));
+    EXPECT_EQ(qvtest::ui(m).briefp.Frame1.caption(), QString("MISSION %1").arg(GetParam().mission));
     EXPECT_EQ(f.config(), before);
     EXPECT_EQ(f.ended, 0);
 }
@@ -249,7 +249,7 @@ TEST_P(MenuExitGame, AsksForTheRecordedSizeAndEnds)
     f.gs.origheight = 1023.5f; // a recorded height is rounded, halves to even
     f.fake.sound.calls.clear();
     f.fake.display.results.push_back(GetParam().result);
-    m.mainquit_Click();
+    qvtest::ui(m).mainquit_Click();
     EXPECT_EQ(f.sounds(), std::vector<std::string>{"sound1.wav"});
     EXPECT_EQ(f.fake.display.requests.back(), (screensize{1280, 1024}));
     if (GetParam().message) {

@@ -63,9 +63,9 @@ TEST(EndOnRequest, DuringAGameTheMusicClosesTheRecordedSizeComesBackAndEveryLoop
     app.start();
     firstmenu *menu = app.menu();
     ASSERT_TRUE(menu);
-    menu->mainnew_Click();
-    menu->stopen_Click();
-    menu->opengo_Click();
+    qvtest::ui(*menu).mainnew_Click();
+    qvtest::ui(*menu).stopen_Click();
+    qvtest::ui(*menu).opengo_Click();
     fake.clock.advance(500);
     ASSERT_TRUE(app.gamescreen());
     fake.music.commands.clear();

@@ -56,9 +56,9 @@ TEST(MenuRun, OpenPlayThenQuitGameComesBackToAFreshMenu)
     EXPECT_FALSE(first->isHidden());
     EXPECT_FALSE(r.app->gamescreen());
 
-    first->mainnew_Click();
-    first->stopen_Click();
-    first->opengo_Click();
+    qvtest::ui(*first).mainnew_Click();
+    qvtest::ui(*first).stopen_Click();
+    qvtest::ui(*first).opengo_Click();
     r.fake.clock.advance(500);
     QPointer<frmMain> screen = r.app->gamescreen();
     ASSERT_TRUE(screen);
@@ -75,7 +75,7 @@ TEST(MenuRun, OpenPlayThenQuitGameComesBackToAFreshMenu)
     QPointer<firstmenu> second = r.app->menu();
     ASSERT_TRUE(second);
     EXPECT_FALSE(second->isHidden());
-    EXPECT_FALSE(second->mainp.main->isHidden());
+    EXPECT_FALSE(qvtest::ui(*second).mainp.main->isHidden());
     EXPECT_EQ(r.app->gs().gamemode, 2); // the progress read again
     EXPECT_EQ(r.fake.display.requests.back(), (screensize{800, 600}));
     EXPECT_EQ(r.app->gs().origwidth.get(), 1024); // the first record stays
@@ -83,7 +83,7 @@ TEST(MenuRun, OpenPlayThenQuitGameComesBackToAFreshMenu)
     EXPECT_FALSE(screen);
     EXPECT_EQ(&r.app->cs(), before); // one citystate for the whole run
 
-    second->mainquit_Click();
+    qvtest::ui(*second).mainquit_Click();
     EXPECT_TRUE(r.app->ended());
     EXPECT_EQ(r.fake.display.requests.back(), (screensize{1024, 768}));
     const auto asked = r.fake.display.requests.size();
@@ -110,9 +110,9 @@ TEST(MenuRun, AProgressFileProblemIsShownOncePerRunAfterTheGameScreenHasClosed)
     r.app->start();
     r.fake.clock.advance(1);
     EXPECT_TRUE(seen.empty()); // a sound file says nothing
-    r.app->menu()->mainnew_Click();
-    r.app->menu()->stopen_Click();
-    r.app->menu()->opengo_Click();
+    qvtest::ui(*r.app->menu()).mainnew_Click();
+    qvtest::ui(*r.app->menu()).stopen_Click();
+    qvtest::ui(*r.app->menu()).opengo_Click();
     r.fake.clock.advance(500);
     screen = r.app->gamescreen();
     ASSERT_TRUE(screen);
@@ -128,9 +128,9 @@ TEST(MenuRun, AProgressFileProblemIsShownOncePerRunAfterTheGameScreenHasClosed)
     runfixture::settle();
 
     // Neither a later return nor a later opening of the menu shows it again.
-    r.app->menu()->mainnew_Click();
-    r.app->menu()->stopen_Click();
-    r.app->menu()->opengo_Click();
+    qvtest::ui(*r.app->menu()).mainnew_Click();
+    qvtest::ui(*r.app->menu()).stopen_Click();
+    qvtest::ui(*r.app->menu()).opengo_Click();
     r.fake.clock.advance(500);
     screen = r.app->gamescreen();
     ASSERT_TRUE(screen);
@@ -151,7 +151,7 @@ TEST(MenuRun, MissingGameFilesAreToldOnceOverTheMenu)
         EXPECT_EQ(r.alerts[0], "A file of the game is missing from " + r.dir.path() +
                                    ": theme3.Mid. The game goes on without it; what it holds stays blank or silent.");
         // Not again at the next opening of the menu.
-        r.app->menu()->mainhelp_Click();
+        qvtest::ui(*r.app->menu()).mainhelp_Click();
         r.fake.clock.advance(500);
         ASSERT_TRUE(r.app->gamescreen());
         qvtest::ui(*r.app->gamescreen()).returntomenu();
@@ -178,15 +178,15 @@ TEST(MenuRun, EachLaunchOpensANewGameScreen)
 {
     runfixture r;
     r.app->start();
-    r.app->menu()->mainhelp_Click();
+    qvtest::ui(*r.app->menu()).mainhelp_Click();
     r.fake.clock.advance(500);
     QPointer<frmMain> one = r.app->gamescreen();
     ASSERT_TRUE(one);
     qvtest::ui(*one).returntomenu();
     runfixture::settle();
-    r.app->menu()->mainnew_Click();
-    r.app->menu()->stpuzzle_Click();
-    r.app->menu()->Label20_Click(0);
+    qvtest::ui(*r.app->menu()).mainnew_Click();
+    qvtest::ui(*r.app->menu()).stpuzzle_Click();
+    qvtest::ui(*r.app->menu()).Label20_Click(0);
     r.fake.clock.advance(500);
     QPointer<frmMain> two = r.app->gamescreen();
     ASSERT_TRUE(two);
@@ -221,7 +221,7 @@ TEST(MenuRun, TheDemonstrationBuildsItsTownOnTheGameScreenAndComesBack)
 {
     runfixture r;
     r.app->start();
-    r.app->menu()->mainhelp_Click();
+    qvtest::ui(*r.app->menu()).mainhelp_Click();
     r.fake.clock.advance(500);
     QPointer<frmMain> screen = r.app->gamescreen();
     ASSERT_TRUE(screen);
@@ -249,7 +249,7 @@ TEST(MenuRun, TheDemonstrationBuildsItsTownOnTheGameScreenAndComesBack)
     EXPECT_EQ(r.app->menu(), nullptr);
     r.fake.clock.advance(20 * 1000);
     ASSERT_TRUE(r.app->menu());
-    EXPECT_FALSE(r.app->menu()->mainp.main->isHidden());
+    EXPECT_FALSE(qvtest::ui(*r.app->menu()).mainp.main->isHidden());
     runfixture::settle();
     EXPECT_FALSE(screen);
 }
