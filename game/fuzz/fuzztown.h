@@ -39,6 +39,7 @@ struct noscreen : qv::newgamescreen {
     void resetboardcontrols() override {}
     void DrawTiles(int, int, int, int) override {}
     void DrawTiles32(int, int, int, int) override {}
+    void DrawTiles2(int, int, int, int) override {}
     void startdemonstration() override {}
 };
 

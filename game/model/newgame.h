@@ -7,24 +7,23 @@
 #include "model/citystate.h"
 #include "model/decimal.h"
 #include "model/random.h"
+#include "model/screenport.h"
 
 #include <string>
 
 namespace qv {
 
 // What the set-up asks of the game screen, in the order it asks it.
-class newgamescreen {
+class newgamescreen : public boardpasses {
 public:
-    virtual ~newgamescreen() = default;
     // Start the puzzle goal test and write its goal into the banner button.
     virtual void startpuzzletest(const std::string &goaltext) = 0;
     // The top bar's gold and date captions.
     virtual void settopbar(const std::string &goldcaption, const std::string &datecaption) = 0;
     // Info panel visible, outline hidden, School/Tavern/Church/Doctor buttons hidden.
     virtual void resetboardcontrols() = 0;
-    // The first full paint and the flat pass over the board picture.
+    // The first full paint of the board picture; the flat pass follows it.
     virtual void DrawTiles(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
-    virtual void DrawTiles32(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
     // The demonstration: side panel hidden, script started from its first step,
     // outline hidden, the banner moved right of the top bar.
     virtual void startdemonstration() = 0;

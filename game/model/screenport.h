@@ -18,18 +18,25 @@ enum class caption {
     showtaxrate, // STATUS REPORT: the tax rate
 };
 
-class screenport {
+// The two drawing passes over the board picture, with their four parameters
+// (piece width, piece height, vertical offset, cells per side), that every
+// part of the game screen repaints with: the flat pass and the scenery-and-tall
+// pass. Each port that repaints the board extends it.
+class boardpasses {
 public:
-    virtual ~screenport() = default;
+    virtual ~boardpasses() = default;
+    virtual void DrawTiles32(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
+    virtual void DrawTiles2(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
+};
+
+class screenport : public boardpasses {
+public:
 
     // The one-line news line and the message box with its OK button.
     virtual void shownews(const std::string &text) = 0;
     virtual void showmessage(const std::string &text) = 0;
 
-    // The drawing passes over the board picture with their four parameters
-    // (piece width, piece height, vertical offset, cells per side).
-    virtual void DrawTiles32(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
-    virtual void DrawTiles2(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
+    // The tall pass alone, over the board picture.
     virtual void DrawTiles3(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
 
     // Build button command1(index) becomes visible (an unlock).

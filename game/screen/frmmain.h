@@ -1,12 +1,15 @@
 // The game screen `frmMain`: a borderless 800 by 600 window over the board
-// picture, composed of the panels of the subsystems that share it. The
-// screen owns its controls and answers each subsystem's port: the settlement
-// model's (screenport, newgamescreen), the map view's (mapviewport) and
-// building placement's (placementport). Its handlers carry the names of the
-// controls and events they serve. Each subsystem's wiring lives in a file of
-// its own: frmmain_model.cpp, frmmain_view.cpp, frmmain_placement.cpp,
-// frmmain_flow.cpp (saved games) and frmmain_goals.cpp (goals, results and
-// the demonstration).
+// picture, composed of the panels of the subsystems that share it. It holds
+// no rule: it owns its controls, answers each subsystem's port (the
+// settlement model's screenport, the game flow's ingamescreen with the
+// new-game set-up's part in it, the map view's mapviewport and building
+// placement's placementport; the board's drawing passes are one port all of
+// them share) and passes each event to the subsystem that serves it. Its
+// handlers carry the names of the controls and events they serve and are its
+// own; the tests reach them through their probe. Each subsystem's wiring
+// lives in a file of its own: frmmain_model.cpp, frmmain_view.cpp,
+// frmmain_placement.cpp, frmmain_flow.cpp (saved games) and frmmain_goals.cpp
+// (goals, results and the demonstration).
 #pragma once
 
 #include "flow/ingame.h"

@@ -23,14 +23,10 @@
 namespace qv {
 
 // What the map view asks of the screen it is part of.
-class mapviewport {
+class mapviewport : public boardpasses {
 public:
-    virtual ~mapviewport() = default;
     // The residences' pictures from their levels.
     virtual void houselevels() = 0;
-    // The flat pass, and the scenery and tall pass, over the board picture.
-    virtual void DrawTiles32(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
-    virtual void DrawTiles2(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
     // The STATUS REPORT is open.
     virtual bool statusvisible() const = 0;
     // The picture store's two sets of board pieces.

@@ -7,21 +7,18 @@
 
 #include "model/catalogue.h"
 #include "model/citystate.h"
+#include "model/screenport.h"
 
 #include <string>
 
 namespace qv {
 
 // What choosing and rebuilding a view ask of the game screen.
-class viewscreen {
+class viewscreen : public boardpasses {
 public:
-    virtual ~viewscreen() = default;
 
     // The residences' pictures from their levels (tent, house, apartment).
     virtual void houselevels() = 0;
-    // The flat pass and the scenery-and-tall pass of the board drawing.
-    virtual void DrawTiles32(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
-    virtual void DrawTiles2(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
     // Caption of `currentview` in the view-mode box.
     virtual void setcurrentview(const std::string &caption) = 0;
     // A wave file of the program folder, played asynchronously.

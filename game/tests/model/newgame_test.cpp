@@ -42,6 +42,7 @@ struct recordingscreen : newgamescreen {
         calls.push_back("DrawTiles32 " + std::to_string(w) + " " + std::to_string(h) + " " +
                         std::to_string(o) + " " + std::to_string(s));
     }
+    void DrawTiles2(int, int, int, int) override { calls.push_back("DrawTiles2"); }
     void startdemonstration() override { calls.push_back("demo"); }
 };
 
