@@ -55,7 +55,7 @@ frmMain::frmMain(gamecontext ctx, std::function<void()> openmenu)
       rnd(ctx.rnd), pictures(ctx.pictures), timers(ctx.pf.clock), picScroll(new boardpicture(this)),
       render(cs, gs, pictures, *picScroll), top(this, picturefolder(pf)), side(this, picturefolder(pf)),
       build(side.Frame1, this), news(this, cs, timers[frmmaintimer::Timer4]), puzzle(this),
-      demo(this, picturefolder(pf)), menu(this), prefs(this),
+      demo(this, picturefolder(pf)), prefs(this),
       load(this, QString::fromStdString(pf.folder.dir())), messages(this),
       music(cs, pf.music, pf.folder, timers[frmmaintimer::Timer100], [this] { letpendingevents(); }),
       map(cs, gs, pf, rnd, *this),
@@ -83,10 +83,6 @@ void frmMain::wirehandlers()
     side.Command5->onclick = [this] { Command5_Click(); };
     side.Statusreport->onclick = [this] { Statusreport_Click(); };
     side.Label3->onclick = [this] { Label3_Click(); };
-    menu.Command17->onclick = [this] { Command17_Click(); };
-    menu.Command19->onclick = [this] { Command19_Click(); };
-    menu.savegame->onclick = [this] { savegame_Click(); };
-    menu.ldgame->onclick = [this] { ldgame_Click(); };
     demo.Label16->onclick = [this] { Label16_Click(); };
     demo.Label17->onclick = [this] { Label17_Click(); };
 
@@ -200,6 +196,17 @@ void frmMain::leavetomenu()
     finishclose();
 }
 
+// The stacking order is the order of the children list, the lowest first.
+void frmMain::restack(QWidget *panel, std::initializer_list<QWidget *> madeafter)
+{
+    for (QObject *o : children())
+        for (QWidget *w : madeafter)
+            if (w && o == w) {
+                panel->stackUnder(w);
+                return;
+            }
+}
+
 // The window may be asked to close from inside a handler of its own, even
 // from events let through in the middle of a theme start; its timers stop at
 // once, and it is deleted only once control is back in the main event loop.
@@ -231,10 +238,23 @@ void frmMain::closeEvent(QCloseEvent *e)
 void frmMain::gmmenu_Click()
 {
     clicksound();
-    menu.open();
+    menupanel().open();
 }
 
-void frmMain::Command17_Click() { menu.gamemenu->hide(); }
+void frmMain::Command17_Click() { menupanel().gamemenu->hide(); }
+
+// The GAME MENU is made at its first opening, which raises it over the rest.
+gamemenuframe &frmMain::menupanel()
+{
+    if (!menu) {
+        menu.emplace(this);
+        menu->Command17->onclick = [this] { Command17_Click(); };
+        menu->Command19->onclick = [this] { Command19_Click(); };
+        menu->savegame->onclick = [this] { savegame_Click(); };
+        menu->ldgame->onclick = [this] { ldgame_Click(); };
+    }
+    return *menu;
+}
 
 void frmMain::Command19_Click()
 {

@@ -40,7 +40,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -218,11 +220,11 @@ private:
     puzzlebannerframe puzzle; // Frame21
     resultframe result{this}; // mscompfrm
     demobanner demo;          // Frame20
-    gamemenuframe menu;       // gamemenu
+    std::optional<gamemenuframe> menu; // gamemenu (made at its first opening)
     preferencesframe prefs;   // showpref
     loadframe load;           // frameload, Frametoload
-    saveframe save{this, QString::fromStdString(pf.folder.dir())}; // framesave
-    statusframe *status = nullptr; // statusframe, the STATUS REPORT (made by wiremodel)
+    std::optional<saveframe> save; // framesave (made at its first opening)
+    statusframe *status = nullptr; // statusframe, the STATUS REPORT (made at its first opening)
     messagebox messages;      // bilgi
     musicschedule music;
     mapview map;              // view modes, walkers, edge scrolling, outline, hover
@@ -240,6 +242,13 @@ private:
     void wireplacement(); // building placement: frmmain_placement.cpp
     void wireflow();      // saved games: frmmain_flow.cpp
     void wiregoals();     // goals and demonstration: frmmain_goals.cpp
+    // The panels nobody sees before they are first opened, made then.
+    gamemenuframe &menupanel();
+    saveframe &savepanel();
+    statusframe &statuspanel();
+    // Puts a panel made after the screen where it would stand had it been
+    // made with it: below the first of `madeafter` in the stacking order.
+    void restack(QWidget *panel, std::initializer_list<QWidget *> madeafter);
     // The label of a caption the model writes, or nullptr.
     QLabel *captionlabel(caption which) const;
     // Results: the population line, a file problem shown below the result,

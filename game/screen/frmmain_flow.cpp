@@ -27,8 +27,6 @@ std::string filenameof(const QString &name) { return QFile::encodeName(name).toS
 void frmMain::wireflow()
 {
     wiregoals();
-    save.cmdsave->onclick = [this] { cmdsave_Click(); };
-    save.Cancelsave->onclick = [this] { Cancelsave_Click(); };
     load.cmdload->onclick = [this] { cmdload_Click(); };
     load.cmdcancel->onclick = [this] { cmdcancel_Click(); };
     modalbox = [this](const std::string &text, const std::string &title) {
@@ -56,19 +54,32 @@ bool frmMain::modal(const std::string &text, const std::string &title)
 
 // --- SAVE GAME ------------------------------------------------------------------------
 
+// The SAVE GAME frame is made at the first Save click: few games are saved in
+// the first minutes, and it is among the dearest panels to make.
+saveframe &frmMain::savepanel()
+{
+    if (!save) {
+        save.emplace(this, QString::fromStdString(pf.folder.dir()));
+        restack(save->framesave, {messages.bilgi, map.Frame13, status});
+        save->cmdsave->onclick = [this] { cmdsave_Click(); };
+        save->Cancelsave->onclick = [this] { Cancelsave_Click(); };
+    }
+    return *save;
+}
+
 void frmMain::savegame_Click()
 {
     clicksound();
-    menu.gamemenu->hide();
-    save.refresh();
-    save.showforplay();
+    menupanel().gamemenu->hide();
+    savepanel().refresh();
+    save->showforplay();
 }
 
 void frmMain::cmdsave_Click()
 {
     clicksound();
     std::string target;
-    const QString typed = save.txtsavename->text();
+    const QString typed = save->txtsavename->text();
     if (!typed.isEmpty()) {
         // ".sav" goes on whatever the name already ends with.
         const std::string name = filenameof(typed) + gamestate::extension;
@@ -78,7 +89,7 @@ void frmMain::cmdsave_Click()
         }
         target = pf.folder.file(name);
     } else {
-        const QString chosen = selectedname(save.File2);
+        const QString chosen = selectedname(save->File2);
         if (chosen.isEmpty()) {
             modal("Choose from the list or enter a new one!", saveerror);
             return;
@@ -90,15 +101,15 @@ void frmMain::cmdsave_Click()
         modal(written.message, saveerror);
         return;
     }
-    save.framesave->hide();
+    save->framesave->hide();
     shownews("Game saved");
 }
 
 void frmMain::Cancelsave_Click()
 {
     clicksound();
-    save.framesave->hide();
-    menu.open();
+    save->framesave->hide();
+    menupanel().open();
 }
 
 // --- LOAD GAME ------------------------------------------------------------------------
@@ -106,7 +117,7 @@ void frmMain::Cancelsave_Click()
 void frmMain::ldgame_Click()
 {
     clicksound();
-    menu.gamemenu->hide();
+    menupanel().gamemenu->hide();
     load.refresh();
     showloadframe();
 }
@@ -130,7 +141,7 @@ void frmMain::cmdcancel_Click()
     if (gs.loadonstart == 1)
         timers[frmmaintimer::Timer10].start();
     else
-        menu.open();
+        menupanel().open();
 }
 
 void frmMain::Timer3_Timer()

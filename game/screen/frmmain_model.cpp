@@ -10,10 +10,6 @@ namespace qv {
 
 void frmMain::wiremodel()
 {
-    // The report waits out of sight; the access views' legend steps aside
-    // while it is open.
-    status = new statusframe(this, cs, gs, *this);
-    status->setlegend(map.Frame13);
     // The STATUS label that opens it sits on its box's picture as the
     // report's own layout places it.
     side.Statusreport->setGeometry(8, 5, 129, 21);
@@ -36,7 +32,20 @@ void frmMain::Timer12_Timer() { quaketick(cs, *this, rnd); }
 void frmMain::gamespeedminus_Click() { gamespeedminus(cs, *this); }
 void frmMain::gamespeedplus_Click() { gamespeedplus(cs, *this); }
 
-void frmMain::Statusreport_Click() { status->Statusreport_Click(); }
+void frmMain::Statusreport_Click() { statuspanel().Statusreport_Click(); }
+
+// The report is the largest panel of the screen and nobody sees it before its
+// first opening, which raises it: it is made then, not with the screen. Until
+// then there is nothing of it to refill.
+statusframe &frmMain::statuspanel()
+{
+    if (!status) {
+        status = new statusframe(this, cs, gs, *this);
+        // The access views' legend steps aside while the report is open.
+        status->setlegend(map.Frame13);
+    }
+    return *status;
+}
 
 // --- what the model asks of the screen ---------------------------------------------
 

@@ -126,7 +126,7 @@ public:
     static screenui of(frmMain &f)
     {
         return {f,      f.timers, f.picScroll, f.render,   f.top,   f.side, f.build, f.news, f.puzzle,   f.result, f.demo,
-                f.menu, f.prefs,  f.load,      f.save,     f.status, f.messages, f.music, f.map,  *f.hand, f.modalbox};
+                f.menupanel(), f.prefs,  f.load,      f.savepanel(), &f.statuspanel(), f.messages, f.music, f.map,  *f.hand, f.modalbox};
     }
 };
 
