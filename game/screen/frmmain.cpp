@@ -16,6 +16,20 @@ QString picturefolder(const platform &pf)
     return QString::fromStdString(pf.folder.file("pictures"));
 }
 
+// The board picture of the tall drawing set: 31 cells of 64 pixels across,
+// half as many down plus one piece.
+constexpr int boardwidth = tallset.width * tallset.size;
+constexpr int boardheight = tallset.height * tallset.size / 2 + tallset.height;
+
+// The board picture, whose whole picture is made on another thread while the
+// rest of the screen's controls are made.
+boardpicture *newboard(QWidget *window)
+{
+    auto *board = new boardpicture(window);
+    board->prepare(boardwidth, boardheight);
+    return board;
+}
+
 } // namespace
 
 int frmMain::addtimers()
@@ -52,7 +66,7 @@ int frmMain::addtimers()
 
 frmMain::frmMain(gamecontext ctx, std::function<void()> openmenu)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), cs(ctx.cs), gs(ctx.gs), pf(ctx.pf),
-      rnd(ctx.rnd), pictures(ctx.pictures), timers(ctx.pf.clock), picScroll(new boardpicture(this)),
+      rnd(ctx.rnd), pictures(ctx.pictures), timers(ctx.pf.clock), picScroll(newboard(this)),
       render(cs, gs, pictures, *picScroll), top(this, picturefolder(pf)), side(this, picturefolder(pf)),
       build(side.Frame1, this), news(this, cs, timers[frmmaintimer::Timer4]), puzzle(this),
       demo(this, picturefolder(pf)), prefs(this),
@@ -70,7 +84,7 @@ frmMain::frmMain(gamecontext ctx, std::function<void()> openmenu)
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
     setGeometry(0, 0, 800, 600);
-    picScroll->setGeometry(boardstart::left, boardstart::top, 1984, 1056);
+    picScroll->setGeometry(boardstart::left, boardstart::top, boardwidth, boardheight);
     build.tileinfo->raise();
     wirehandlers();
 }

@@ -27,8 +27,21 @@ boardpicture::boardpicture(QWidget *window) : QWidget(window)
     setMouseTracking(true);
 }
 
+void boardpicture::prepare(int width, int height)
+{
+    prepared_ = std::async(std::launch::async, [width, height] {
+        picture p;
+        p.resize(width, height, rgbblack);
+        return p;
+    });
+}
+
 void boardpicture::placeboard(int left, int top, int width, int height)
 {
+    if (prepared_.valid() && canvas_.isempty()) {
+        picture p = prepared_.get();
+        if (p.width() == width && p.height() == height) canvas_ = std::move(p);
+    }
     if (canvas_.width() != width || canvas_.height() != height)
         canvas_.resize(width, height, rgbblack);
     setGeometry(left, top, width, height);

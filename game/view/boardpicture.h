@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 
 namespace qv {
 
@@ -31,6 +32,11 @@ public:
     void present() override;
     // Paints the whole board picture black (loading, a cancelled load).
     void clear();
+    // Makes a black picture of that size on another thread, for the first
+    // placeboard of that size to take: the memory of the whole board is the
+    // slowest single step of the first paint, and the screen has its
+    // controls to make meanwhile.
+    void prepare(int width, int height);
 
     int presentcount() const { return presents_; }
 
@@ -50,6 +56,7 @@ protected:
 
 private:
     picture canvas_;
+    std::future<picture> prepared_;
     int presents_ = 0;
 };
 
