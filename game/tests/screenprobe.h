@@ -6,6 +6,7 @@
 #pragma once
 
 #include "screen/frmmain.h"
+#include "tests/menuprobe.h"
 
 namespace qv {
 

@@ -49,7 +49,7 @@ TEST(CheckMission, EveryMissionWonAtItsBoundsRaisesTheProgressAndStopsTheClock)
         gamescreen f(freshfolder(std::to_string(goal.mission) + ",3,0,0,0,0,0,0,0,0,0,1\r\n"));
         frmMain &s = f.open(goal.mission, goal.deadline);
         meetgoal(*f.cs, goal);
-        s.checkmission();
+        qvtest::ui(s).checkmission();
         EXPECT_EQ(f.result(), "MISSION COMPLETED");
         EXPECT_EQ(f.gs.gamemode, goal.mission + 1);
         EXPECT_EQ(f.text("config.dat"), std::to_string(goal.mission + 1) + ",3,0,0,0,0,0,0,0,0,0,1\r\n");
@@ -69,7 +69,7 @@ TEST(CheckMission, TheNextMissionStartsFromTheTownJustWon)
     f.cs->food = 1600;
     f.cs->population = 512;
     f.cs->gold = 321;
-    s.checkmission();
+    qvtest::ui(s).checkmission();
     auto town = std::make_unique<citystate>();
     gamesetup setup;
     const fileoutcome read = readgamestate(f.path("mission2.dat"), *town, setup, 2);
@@ -88,7 +88,7 @@ TEST(CheckMission, AReplayStillReplacesTheNextMissionsTown)
     f.put("mission3.dat", "an older town");
     frmMain &s = f.open(2, 1719);
     meetgoal(*f.cs, deadlinegoals[1]); // mission 2
-    s.checkmission();
+    qvtest::ui(s).checkmission();
     EXPECT_EQ(f.gs.missionreplayed, 1);
     auto town = std::make_unique<citystate>();
     gamesetup setup;
@@ -102,7 +102,7 @@ TEST(CheckMission, ANextTownThatCannotBeWrittenLeavesTheProgressAndIsReadBesideT
     frmMain &s = f.open(4, 1721);
     const screenui u = f.ui();
     f.cs->population = 1000;
-    s.checkmission();
+    qvtest::ui(s).checkmission();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     // Mission 5 is not opened without the town it starts from.
     EXPECT_EQ(f.text("config.dat"), "4,0,0,0,0,0,0,0,0,0,0,0\r\n");
@@ -113,10 +113,10 @@ TEST(CheckMission, ANextTownThatCannotBeWrittenLeavesTheProgressAndIsReadBesideT
     EXPECT_FALSE(u.result.mscompfrm->isHidden());
     EXPECT_FALSE(u.messages.bilgi->geometry().intersects(u.result.mscompfrm->geometry()));
     EXPECT_TRUE(s.rect().contains(u.messages.bilgi->geometry()));
-    s.Timer9_Timer();
+    qvtest::ui(s).Timer9_Timer();
     EXPECT_EQ(f.menuopened, 0);
     u.messages.Command21->click();
-    s.Timer9_Timer();
+    qvtest::ui(s).Timer9_Timer();
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_EQ(f.gs.missiondone, 1);
 }
@@ -129,7 +129,7 @@ TEST(CheckMission, MissionOneFailsOnePersonShortAndTheClockKeepsRunning)
     f.cs->food = 1500;
     f.cs->population = 499;
     u.top.pop1->setText(QStringLiteral("Population:1"));
-    s.checkmission();
+    qvtest::ui(s).checkmission();
     EXPECT_TRUE(f.resultshown());
     EXPECT_EQ(f.result(), "MISSION FAILED");
     EXPECT_EQ(u.result.mscompfrm->geometry(), QRect(200, 200, 257, 121));
@@ -148,7 +148,7 @@ TEST(CheckMission, AWinShowsTheResultFrameAndThePopulation)
     const screenui u = f.ui();
     f.cs->food = 1500;
     f.cs->population = 500;
-    s.checkmission();
+    qvtest::ui(s).checkmission();
     EXPECT_EQ(u.result.mscompfrm->geometry(), QRect(200, 200, 257, 121));
     EXPECT_EQ(u.result.Command4->geometry(), QRect(0, 0, 257, 121));
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
@@ -165,7 +165,7 @@ TEST(CheckMission, MonthEndsOutsideTheDeadlineYearAndOtherModesDoNothing)
         SCOPED_TRACE(testing::Message() << r.mode << " " << r.year);
         gamescreen f;
         frmMain &s = f.open(r.mode, r.year);
-        s.checkmission();
+        qvtest::ui(s).checkmission();
         EXPECT_FALSE(f.resultshown());
         EXPECT_EQ(f.gs.gamemode, r.mode);
         EXPECT_FALSE(f.running(frmmaintimer::Timer9) || f.running(frmmaintimer::Timer11));
@@ -178,7 +178,7 @@ TEST(CheckMission, TheFinishedCampaignIsRecordedWithoutACampaignFile)
     gamescreen f(freshfolder("10,0,0,0,0,0,0,0,0,0,0,0\r\n"));
     frmMain &s = f.open(11, 1733); // the clock has just moved mission 10 on
     f.cs->population = 1250;
-    s.checkmission();
+    qvtest::ui(s).checkmission();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     EXPECT_EQ(f.gs.gamemode, 11);
     EXPECT_EQ(f.text("config.dat"), "11,0,0,0,0,0,0,0,0,0,0,0\r\n");
@@ -195,7 +195,7 @@ TEST(CheckMission, AnAccessViewAtTheDeadlineDoesNotTurnTentsIntoApartments)
     puttents(*f.cs, 5, 5);
     f.cs->viewmode = 2;
     f.cs->tilepic(5, 5) = 16; // the access view's overlay
-    s.checkmission();
+    qvtest::ui(s).checkmission();
     EXPECT_EQ(f.result(), "MISSION FAILED");
     EXPECT_EQ(f.cs->lowhousing, 1);
     EXPECT_EQ(f.text("config.dat"), "7,0,0,0,0,0,0,0,0,0,0,0\r\n");
@@ -205,10 +205,10 @@ TEST(CheckMission, AShownResultIsNotDecidedAgain)
 {
     gamescreen f;
     frmMain &s = f.open(1, 1717);
-    s.checkmission(); // lost: nobody lives here
+    qvtest::ui(s).checkmission(); // lost: nobody lives here
     f.cs->food = 1500;
     f.cs->population = 500;
-    s.checkmission(); // a later month end of the same year
+    qvtest::ui(s).checkmission(); // a later month end of the same year
     EXPECT_EQ(f.result(), "MISSION FAILED");
     EXPECT_EQ(f.gs.gamemode, 1);
     EXPECT_FALSE(f.running(frmmaintimer::Timer9));
@@ -220,7 +220,7 @@ TEST(CheckMission, AReplayedWinIsRememberedAndLeavesTheProgressAlone)
     gamescreen f(freshfolder("6,0,0,0,0,0,0,0,0,0,0,0\r\n"));
     frmMain &s = f.open(2, 1719);
     meetgoal(*f.cs, deadlinegoals[1]); // mission 2
-    s.checkmission();
+    qvtest::ui(s).checkmission();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     EXPECT_EQ(f.gs.missionreplayed, 1);
     EXPECT_EQ(f.gs.gamemode, 3);
@@ -236,7 +236,7 @@ TEST(PuzzleTest, OutsideAPuzzleTheBannerGoesAndTheTestStops)
     const screenui u = f.ui();
     u.puzzle.Frame21->show();
     u.timers[frmmaintimer::Timer14].start();
-    s.Timer14_Timer();
+    qvtest::ui(s).Timer14_Timer();
     EXPECT_TRUE(u.puzzle.Frame21->isHidden());
     EXPECT_FALSE(f.running(frmmaintimer::Timer14));
 }
@@ -248,7 +248,7 @@ TEST(PuzzleTest, TheResidenceBannerCountsTentsInTheNormalViewWhileNoRemovalIsPen
     const screenui u = f.ui();
     for (int i = 0; i < 5; ++i) puttents(*f.cs, 2 + 2 * i, 2);
     u.puzzle.Frame21->move(0, 0);
-    s.Timer14_Timer();
+    qvtest::ui(s).Timer14_Timer();
     EXPECT_EQ(u.puzzle.Frame21->geometry(), QRect(100, 560, 409, 25));
     EXPECT_FALSE(u.puzzle.Frame21->isHidden());
     EXPECT_EQ(u.puzzle.label18->text(), "Goal: Place 22 residences on the map (current:5)");
@@ -257,14 +257,14 @@ TEST(PuzzleTest, TheResidenceBannerCountsTentsInTheNormalViewWhileNoRemovalIsPen
     // While cut-off buildings wait for removal the banner keeps its text.
     puttents(*f.cs, 20, 20);
     u.timers[frmmaintimer::Timer8].start();
-    s.Timer14_Timer();
+    qvtest::ui(s).Timer14_Timer();
     EXPECT_EQ(u.puzzle.label18->text(), "Goal: Place 22 residences on the map (current:5)");
 
     // An access view leaves the banner where and as it is.
     u.timers[frmmaintimer::Timer8].stop();
     u.puzzle.Frame21->hide();
     f.cs->viewmode = 1;
-    s.Timer14_Timer();
+    qvtest::ui(s).Timer14_Timer();
     EXPECT_TRUE(u.puzzle.Frame21->isHidden());
     EXPECT_FALSE(f.resultshown());
 }
@@ -276,10 +276,10 @@ TEST(PuzzleTest, TheLastResidenceWinsOnlyOnceTheRemovalHasEnded)
     const screenui u = f.ui();
     for (int i = 0; i < 22; ++i) puttents(*f.cs, 1 + 2 * (i % 11), 1 + 2 * (i / 11));
     u.timers[frmmaintimer::Timer8].start();
-    s.Timer14_Timer();
+    qvtest::ui(s).Timer14_Timer();
     EXPECT_FALSE(f.resultshown());
     u.timers[frmmaintimer::Timer8].stop();
-    s.Timer14_Timer();
+    qvtest::ui(s).Timer14_Timer();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     EXPECT_EQ(f.text("config.dat"), "1,0,0,1,0,0,0,0,0,0,0,0\r\n");
 }
@@ -290,13 +290,13 @@ TEST(PuzzleTest, AGoldPuzzleIsDecidedAtTheFirstTickOf1716AndStaysDecided)
     frmMain &s = f.open(22, 1715);
     for (int k = 1; k <= 10; ++k) f.gs.puzzlesolved(k) = k == 1 ? 1 : 0;
     f.cs->gold = 1700;
-    s.Timer14_Timer();
+    qvtest::ui(s).Timer14_Timer();
     EXPECT_FALSE(f.resultshown());
 
     f.gs.year = 1716;
     f.cs->gold = 1600;
     f.cs->population = 42;
-    s.Timer14_Timer();
+    qvtest::ui(s).Timer14_Timer();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     EXPECT_EQ(f.gs.puzzlesolved(3), 1);
     EXPECT_EQ(f.gs.puzzleover, 1);
@@ -308,7 +308,7 @@ TEST(PuzzleTest, AGoldPuzzleIsDecidedAtTheFirstTickOf1716AndStaysDecided)
 
     // Maintenance takes the treasury below the goal before the return: the win stands.
     f.cs->gold = 1590;
-    s.Timer14_Timer();
+    qvtest::ui(s).Timer14_Timer();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
 }
 
@@ -317,7 +317,7 @@ TEST(PuzzleTest, AGoldPuzzleShortByAFractionFailsAndRecordsNothing)
     gamescreen f(freshfolder("2,0,0,0,0,0,0,0,0,0,0,0\r\n"));
     frmMain &s = f.open(29, 1716);
     f.cs->gold = 1999.5;
-    s.Timer14_Timer();
+    qvtest::ui(s).Timer14_Timer();
     EXPECT_EQ(f.result(), "MISSION FAILED");
     EXPECT_EQ(f.gs.puzzleover, 1);
     EXPECT_FALSE(f.gs.puzzlesolved(10) == 1);
@@ -331,12 +331,12 @@ TEST(ResultReturns, EachTimerClosesTheMusicOpensTheMenuAndClosesTheScreen)
 {
     struct row {
         frmmaintimer timer;
-        void (frmMain::*tick)();
+        void (screenui::*tick)();
         bool setsmissiondone;
     } rows[] = {
-        {frmmaintimer::Timer9, &frmMain::Timer9_Timer, true},
-        {frmmaintimer::Timer11, &frmMain::Timer11_Timer, false},
-        {frmmaintimer::Timer15, &frmMain::Timer15_Timer, false},
+        {frmmaintimer::Timer9, &screenui::Timer9_Timer, true},
+        {frmmaintimer::Timer11, &screenui::Timer11_Timer, false},
+        {frmmaintimer::Timer15, &screenui::Timer15_Timer, false},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(timername(r.timer));
@@ -346,7 +346,7 @@ TEST(ResultReturns, EachTimerClosesTheMusicOpensTheMenuAndClosesTheScreen)
         f.cs->population = 77;
         u.timers[r.timer].start();
         f.fake.music.commands.clear();
-        (s.*r.tick)();
+        (f.ui().*r.tick)();
         EXPECT_TRUE(sent(f, "close canyon"));
         EXPECT_EQ(f.menuopened, 1);
         EXPECT_EQ(f.closedonmenu, 0); // the menu opens before the screen goes
@@ -354,7 +354,7 @@ TEST(ResultReturns, EachTimerClosesTheMusicOpensTheMenuAndClosesTheScreen)
         EXPECT_TRUE(s.isHidden());
         EXPECT_FALSE(f.running(r.timer));
         EXPECT_EQ(f.gs.missiondone == 1, r.setsmissiondone);
-        if (r.tick != &frmMain::Timer11_Timer) {
+        if (r.tick != &screenui::Timer11_Timer) {
             EXPECT_EQ(u.top.pop1->text(), "Population:77");
         }
     }
@@ -367,17 +367,17 @@ TEST(ResultReturns, AFileProblemIsShownAndTheReturnWaitsUntilItIsRead)
     frmMain &s = f.open(20);
     const screenui u = f.ui();
     f.cs->population = 60;
-    s.Timer14_Timer();
+    qvtest::ui(s).Timer14_Timer();
     EXPECT_EQ(f.result(), "MISSION COMPLETED");
     EXPECT_FALSE(u.messages.bilgi->isHidden());
     EXPECT_TRUE(u.messages.bilgilabel->text().contains(QStringLiteral("config.dat cannot be read")));
     EXPECT_FALSE(u.messages.bilgi->geometry().intersects(u.result.mscompfrm->geometry()));
 
-    s.Timer15_Timer();
+    qvtest::ui(s).Timer15_Timer();
     EXPECT_EQ(f.menuopened, 0);
     EXPECT_TRUE(f.running(frmmaintimer::Timer15));
     u.messages.Command21->click();
-    s.Timer15_Timer();
+    qvtest::ui(s).Timer15_Timer();
     EXPECT_EQ(f.menuopened, 1);
     EXPECT_TRUE(s.closed());
 }
@@ -393,7 +393,7 @@ TEST(GoalsBox, ShowsTheGoalOfTheModeWithTheClickSoundOnlyWhileSoundIsOn)
     EXPECT_EQ(u.side.Label3->text(), "GOALS");
     u.messages.bilgi->move(0, 0);
     f.fake.sound.calls.clear();
-    s.Label3_Click();
+    qvtest::ui(s).Label3_Click();
     EXPECT_FALSE(u.messages.bilgi->isHidden());
     EXPECT_EQ(u.messages.bilgi->pos(), QPoint(200, 200));
     EXPECT_EQ(u.messages.bilgilabel->text(), " Mission 10 : 1250 people");
@@ -402,7 +402,7 @@ TEST(GoalsBox, ShowsTheGoalOfTheModeWithTheClickSoundOnlyWhileSoundIsOn)
     u.messages.Command21->click();
     f.gs.soundon = 0;
     f.gs.gamemode = 16; // no text of its own: the box shows what it had
-    s.Label3_Click();
+    qvtest::ui(s).Label3_Click();
     EXPECT_FALSE(u.messages.bilgi->isHidden());
     EXPECT_EQ(u.messages.bilgilabel->text(), " Mission 10 : 1250 people");
     EXPECT_EQ(f.fake.sound.played().size(), 1u);
