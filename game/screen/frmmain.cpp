@@ -2,7 +2,6 @@
 
 #include "model/boardrefresh.h"
 #include "model/clock.h"
-#include "model/earthquake.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -111,39 +110,16 @@ void frmMain::wirehandlers()
 void frmMain::Form_Load()
 {
     setGeometry(0, 0, 800, 600);
-    cs.tilewidth = tallset.width;
-    cs.tileheight = tallset.height;
-    cs.boardsize = tallset.size;
-    cs.tileoffsety = tallset.offsety;
-    picScroll->move(boardstart::left, boardstart::top);
-    cs.scrollx = 0;
-    cs.scrolly = 0;
-    // A quake of the game before ends with it: no shaking, no report here.
-    resetquake(cs, *this);
-    timers[frmmaintimer::Timer14].stop();
-    puzzle.Frame21->hide();
-    // A screen opened for loading stays silent until the load starts the music.
-    if (gs.loadonstart != 1) startautomusic(cs, *this);
-    loadmission();
-    newgame(cs, gs, rnd, *this);
-    loadatstart();
-    render.drawscenery(true);
+    openscreen(cs, gs, rnd, pf.folder, *this);
 }
 
-void frmMain::loadatstart()
+void frmMain::showloadcentred()
 {
-    if (gs.loadonstart != 1) return;
-    hideplay(*this);
-    picScroll->hideoutline();
-    timers[frmmaintimer::Timer5].stop();
-    timers[frmmaintimer::Timer6].stop();
-    render.DrawTiles(tallset.width, tallset.height, tallset.offsety, tallset.size);
-    picScroll->clear();
     load.refresh();
     load.showcentred();
-    timers[frmmaintimer::Timer2].stop();
-    timers[frmmaintimer::Timer7].stop();
 }
+
+void frmMain::drawscenery() { render.drawscenery(true); }
 
 void frmMain::startpuzzletest(const std::string &goaltext)
 {

@@ -1,7 +1,7 @@
 // The game screen `frmMain`: a borderless 800 by 600 window over the board
 // picture, composed of the panels of the subsystems that share it. It holds
 // no rule: it owns its controls, answers each subsystem's port (the
-// settlement model's screenport, the game flow's ingamescreen with the
+// game flow's ingamescreen with the settlement model's screenport and the
 // new-game set-up's part in it, the map view's mapviewport and building
 // placement's placementport; the board's drawing passes are one port all of
 // them share) and passes each event to the subsystem that serves it. Its
@@ -63,7 +63,6 @@ struct gamecontext {
 class frmmainprobe;
 
 class frmMain : public QWidget,
-                public screenport,
                 public ingamescreen,
                 public mapviewport,
                 public placementport {
@@ -110,7 +109,7 @@ private:
     void DrawTiles(int w, int h, int o, int s) override { render.DrawTiles(w, h, o, s); }
     void startdemonstration() override;
 
-    // --- ingamescreen (frmmain_flow.cpp) ----------------------------------------
+    // --- ingamescreen: saved games and the rebuild (frmmain_flow.cpp) ----------------
     frmmaintimers &screentimers() override { return timers; }
     std::vector<QWidget *> playpanels() override;
     void hideloadframe() override;
@@ -120,9 +119,31 @@ private:
     void showloadnotice() override;
     void hideloadnotice() override;
     void repaintgame() override;
+    void showview() override;
+    void showinfobox() override;
+    void showsidepanel() override;
+    void showtopbar() override;
+    void infomode() override;
+    void hidebuildbutton(int index) override;
+    // --- ingamescreen: results and the puzzle banner (frmmain_goals.cpp) ----------
+    void showpuzzlebanner() override;
+    void setpuzzletext(const std::string &text) override;
+    bool resultshown() const override;
+    void showresult(const char *caption) override;
+    // The population line, and a file problem shown below the result, for
+    // which the return waits.
+    void showpopulation() override;
+    void filenotice(const std::string &problem) override;
+    bool waitingfornotice() override;
+    // --- ingamescreen: the opening and the return (frmmain.cpp, frmmain_view.cpp) --
+    void showloadcentred() override;
+    void drawscenery() override;
     // Sets the music box's text from code; applied as the player's choice is.
     void setmusicchoice(const std::string &choice) override;
-    void afterload() override;
+    // Back to the main menu: the music closes, the menu opens and the game
+    // screen closes (its timers stop at once; the window goes once the
+    // running handler has ended).
+    void returntomenu() override;
 
     // --- mapviewport (frmmain_view.cpp) ----------------------------------------
     void houselevels() override;
@@ -139,12 +160,6 @@ private:
     void stopremoval() override;
 
     // --- start-up and the return to the menu ----------------------------------------
-    // A screen opened for loading: the LOAD GAME frame over a cleared board.
-    void loadatstart();
-    // Back to the main menu: the music closes, the menu opens and the game
-    // screen closes (its timers stop at once; the window goes once the
-    // running handler has ended).
-    void returntomenu();
     // The click sound of the game screen, while sound effects are on.
     void clicksound();
 
@@ -191,7 +206,6 @@ private:
     void inform_Click();
     void Command1_Click(int Index);
     void Label3_Click();         // goals (game flow)
-    void loadmission();          // campaign continuation (game flow)
     // Saved games (game flow): the SAVE GAME and LOAD GAME frames.
     void cmdsave_Click();
     void Cancelsave_Click();
@@ -251,11 +265,6 @@ private:
     void restack(QWidget *panel, std::initializer_list<QWidget *> madeafter);
     // The label of a caption the model writes, or nullptr.
     QLabel *captionlabel(caption which) const;
-    // Results: the population line, a file problem shown below the result,
-    // and whether the return still waits for the player to read it.
-    void showpopulation();
-    void filenotice(const std::string &problem);
-    bool waitingfornotice();
     // Lets pending events run in the middle of a theme start.
     void letpendingevents();
     // The end of every return to the menu: the menu opens, then the screen closes.

@@ -1,14 +1,9 @@
-// The game screen's handlers of saved games and the campaign continuation,
-// and its answers to the game flow's port. The steps of a load and of the
-// continuation are the flow's (flow/ingame.h).
+// The game screen's handlers of saved games and its answers to the game
+// flow's port. The steps of a load, of the rebuild after it, of the screen's
+// opening and of the campaign continuation are the flow's (flow/ingame.h).
 #include "screen/frmmain.h"
 
-#include "model/clock.h"
-#include "model/decimal.h"
-#include "model/newgame.h"
 #include "rules/gamestatefile.h"
-#include "rules/goals.h"
-#include "rules/loadedgame.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -146,71 +141,20 @@ void frmMain::cmdcancel_Click()
 
 void frmMain::Timer3_Timer()
 {
-    // One read per click, whatever comes of it.
-    timers[frmmaintimer::Timer3].stop();
-    picScroll->hideoutline();
-    const QString chosen = selectedname(load.File1);
-    const fileoutcome read = chosen.isEmpty()
-                                 ? fileoutcome::failed("Please select a game for loading")
-                                 : readgamestate(pf.folder.file(filenameof(chosen)), cs, gs);
-    if (!read.ok) {
-        loadfailed(read.message);
-        return;
-    }
-    afterload();
-    resumeafterload(cs, gs, *this);
+    const std::string problem = loadtick(cs, gs, rnd, pf.folder, filenameof(selectedname(load.File1)), *this, load.paused);
+    if (!problem.empty()) loadfailed(problem);
 }
 
-// The file was refused and nothing of the game changed: the screen comes back
-// as the click found it, and the list offers another choice.
+// The file was refused and the screen is back as the click found it: the
+// problem is shown, and the list offers another choice.
 void frmMain::loadfailed(const std::string &message)
 {
-    resumeafterrefusal(gs, *this, load.paused);
     if (!modal(message, loaderror)) return;
     load.refresh();
     if (gs.loadonstart == 1)
         load.showcentred();
     else
         showloadframe();
-}
-
-// --- The rebuild after a read ------------------------------------------------------------
-
-void frmMain::afterload()
-{
-    freshstateforload(cs, gs, rnd);
-    timers[frmmaintimer::Timer7].setenabled(cs.spriteson == 1);
-    timers[frmmaintimer::Timer6].stop();
-    render.DrawTiles(tallset.width, tallset.height, tallset.offsety, tallset.size);
-    settleloadedtown(cs);
-    map.showview();
-    settopbar(goldcaption(cs.gold, nantext::spelled), datecaption(cs.month, gs.year, nantext::spelled));
-    build.tileinfo->show();
-    shownews("Game loaded");
-    timers[frmmaintimer::Timer5].start();
-    side.Frame6->show();
-    side.Frame2->show();
-    load.Frametoload->hide();
-    top.Frame14->show();
-    build.tileinfo->move(642, 347);
-    build.Label4->setText(QStringLiteral("INFO MODE"));
-    build.buildcurrent->setText(QString());
-    build.buildprice->setText(QString());
-    // A speed that is none of the three leaves the caption as it was.
-    if (const std::string speedtext = speedcaption(cs.speed); !speedtext.empty())
-        prefs.gamespeed->setText(QString::fromStdString(speedtext));
-    // Build buttons: the four that unlock, shown for what the game has unlocked,
-    // from the same table as the unlocks during play.
-    for (const unlockinfo &u : unlocks) build.command1[u.button()]->hide();
-    for (const unlockinfo &u : unlocks)
-        if (cs.unlocked(u.slot) == 1) showbuildbutton(u.button());
-}
-
-// --- The campaign continuation ------------------------------------------------------------
-
-void frmMain::loadmission()
-{
-    if (const std::string problem = qv::loadmission(cs, gs, pf.folder, *this); !problem.empty()) showmessage(problem);
 }
 
 // --- what the game flow asks of the screen --------------------------------------------------
@@ -222,6 +166,30 @@ void frmMain::clearboard() { picScroll->clear(); }
 void frmMain::homeboard() { picScroll->move(boardstart::left, boardstart::top); }
 void frmMain::showloadnotice() { load.shownotice(); }
 void frmMain::hideloadnotice() { load.Frametoload->hide(); }
+
+void frmMain::showview() { map.showview(); }
+void frmMain::showinfobox() { build.tileinfo->show(); }
+
+void frmMain::showsidepanel()
+{
+    side.Frame6->show();
+    side.Frame2->show();
+}
+
+void frmMain::showtopbar() { top.Frame14->show(); }
+
+void frmMain::infomode()
+{
+    build.tileinfo->move(642, 347);
+    build.Label4->setText(QStringLiteral("INFO MODE"));
+    build.buildcurrent->setText(QString());
+    build.buildprice->setText(QString());
+}
+
+void frmMain::hidebuildbutton(int index)
+{
+    if (index >= 0 && index < int(build.command1.size())) build.command1[index]->hide();
+}
 
 void frmMain::repaintgame()
 {

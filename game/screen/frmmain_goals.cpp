@@ -2,7 +2,6 @@
 // returns after a mission or a puzzle.
 #include "model/decimal.h"
 #include "rules/demonstration.h"
-#include "rules/gamestatefile.h"
 #include "rules/goals.h"
 #include "screen/frmmain.h"
 
@@ -11,14 +10,6 @@ namespace qv {
 namespace {
 
 QString qs(const std::string &s) { return QString::fromStdString(s); }
-
-// The next mission's town, in the game-state file's layout. Returns the
-// problem for the player, or "".
-std::string writecampaignfile(const citystate &cs, const gamesetup &gs, const std::string &path)
-{
-    const fileoutcome written = writegamestate(path, cs, gs);
-    return written.ok ? std::string() : written.message;
-}
 
 } // namespace
 
@@ -52,96 +43,25 @@ void frmMain::showpopulation()
     top.pop1->setText(qs(populationcaption(cs.population, nantext::spelled)));
 }
 
-void frmMain::checkmission()
-{
-    // One result per game: the screen is on its way back to the menu.
-    if (result.shown()) return;
-    if (const missiongoal *goal = missiondue(gs.gamemode, gs.year)) {
-        if (goal->apartmentsonly) cs.lowhousing = tentorhouse(cs) ? 1 : 0;
-        if (missionmet(*goal, cs, cs.lowhousing == 1)) {
-            gs.gamemode = goal->mission + 1;
-        } else {
-            result.showresult(results::failed);
-            timers[frmmaintimer::Timer11].start();
-            return;
-        }
-    } else if (gs.gamemode != modes::campaignfinished) {
-        return;
-    }
+// The mission's and the puzzle's tests are the flow's; the screen shows
+// their results.
+void frmMain::checkmission() { qv::checkmission(cs, gs, pf.folder, *this); }
+void frmMain::Timer14_Timer() { puzzletick(cs, gs, pf.folder, *this); }
 
-    // Won: the next mission's town first, then the progress that opens it;
-    // the clock stops (the town is written with the clock as it stands).
-    timers[frmmaintimer::Timer2].stop();
-    const missionrecord record = recordmission(cs, gs, pf.folder.file(progressfilename), [this] {
-        // The finished campaign has no next town.
-        if (gs.gamemode >= modes::campaignfinished) return std::string();
-        return writecampaignfile(cs, gs, pf.folder.file(campaignfilename(whole(gs.gamemode))));
-    });
-    showpopulation();
-    result.showresult(results::completed);
-    timers[frmmaintimer::Timer9].start();
-    filenotice(record.problem);
+bool frmMain::resultshown() const { return result.shown(); }
+void frmMain::showresult(const char *caption) { result.showresult(caption); }
+
+void frmMain::showpuzzlebanner()
+{
+    puzzle.Frame21->move(100, 560);
+    puzzle.Frame21->show();
 }
 
-void frmMain::Timer14_Timer()
-{
-    if (gs.gamemode < modes::firstpuzzle) {
-        puzzle.Frame21->hide();
-        timers[frmmaintimer::Timer14].stop();
-        return;
-    }
-    if (cs.viewmode == 0) {
-        puzzle.Frame21->move(100, 560);
-        puzzle.Frame21->show();
-    }
-    const auto *goal = puzzlefor(gs.gamemode);
-    // Once the result shows, the puzzle is over: a later tick must not turn a
-    // win into a failure.
-    if (!goal || result.shown()) return;
+void frmMain::setpuzzletext(const std::string &text) { puzzle.label18->setText(qs(text)); }
 
-    const bool removalpending = timers[frmmaintimer::Timer8].enabled();
-    if (goal->kind == puzzlekind::residences) {
-        cs.tally = tentcells(cs);
-        if (!removalpending) puzzle.label18->setText(qs(residencebanner(*goal, cs.tally)));
-    }
-    const outcome verdict = puzzleoutcome(*goal, cs, gs, cs.tally, removalpending);
-    if (verdict == outcome::none) return;
-
-    std::string problem;
-    if (verdict == outcome::won) {
-        result.showresult(results::completed);
-        problem = recordpuzzle(*goal, gs, pf.folder.file(progressfilename));
-    } else {
-        result.showresult(results::failed);
-    }
-    gs.puzzleover = 1;
-    showpopulation();
-    timers[frmmaintimer::Timer15].start();
-    filenotice(problem);
-}
-
-void frmMain::Timer9_Timer()
-{
-    if (waitingfornotice()) return;
-    showpopulation();
-    timers[frmmaintimer::Timer9].stop();
-    gs.missiondone = 1;
-    returntomenu();
-}
-
-void frmMain::Timer11_Timer()
-{
-    timers[frmmaintimer::Timer11].stop();
-    returntomenu();
-}
-
-void frmMain::Timer15_Timer()
-{
-    if (waitingfornotice()) return;
-    showpopulation();
-    timers[frmmaintimer::Timer15].stop();
-    returntomenu();
-}
+void frmMain::Timer9_Timer() { missionwonreturn(gs, *this); }
+void frmMain::Timer11_Timer() { missionlostreturn(*this); }
+void frmMain::Timer15_Timer() { puzzlereturn(*this); }
 
 // --- The GOALS box ----------------------------------------------------------------
 

@@ -61,7 +61,6 @@ public:
         void hideloadnotice() { f.hideloadnotice(); }
         void repaintgame() { f.repaintgame(); }
         void setmusicchoice(const std::string &choice) { f.setmusicchoice(choice); }
-        void afterload() { f.afterload(); }
         void houselevels() { f.houselevels(); }
         const picture &firstpiece(int index) { return f.firstpiece(index); }
         const picture &secondpiece(int index) { return f.secondpiece(index); }
@@ -72,7 +71,6 @@ public:
         void hideoutline() { f.hideoutline(); }
         void startremoval() { f.startremoval(); }
         void stopremoval() { f.stopremoval(); }
-        void loadatstart() { f.loadatstart(); }
         void returntomenu() { f.returntomenu(); }
         void clicksound() { f.clicksound(); }
         void Timer1_Timer() { f.Timer1_Timer(); }
@@ -112,7 +110,6 @@ public:
         void inform_Click() { f.inform_Click(); }
         void Command1_Click(int Index) { f.Command1_Click(Index); }
         void Label3_Click() { f.Label3_Click(); }
-        void loadmission() { f.loadmission(); }
         void cmdsave_Click() { f.cmdsave_Click(); }
         void Cancelsave_Click() { f.Cancelsave_Click(); }
         void cmdload_Click() { f.cmdload_Click(); }
