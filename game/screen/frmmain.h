@@ -145,12 +145,20 @@ private:
     // running handler has ended).
     void returntomenu() override;
 
-    // --- mapviewport (frmmain_view.cpp) ----------------------------------------
+    // --- mapviewport: the view modes and the walkers (frmmain_view.cpp) -----------
     void houselevels() override;
+    void setcurrentview(const std::string &caption) override;
+    bool statusframevisible() const override { return statusvisible(); }
+    void placelegend(int left, int top) override;
+    void setlegendvisible(bool visible) override;
+    bool bannervisible() const override;
+    void setbannervisible(bool visible) override;
+    bool walkclockrunning() const override;
+    void setwalkclock(bool running) override;
+    void setspawner(bool running) override;
+    void setspritecaption(const std::string &caption) override;
     const picture &firstpiece(int index) const override;
     const picture &secondpiece(int index) const override;
-    timer &walkclock() override;
-    timer &spawner() override;
 
     // --- placementport (frmmain_placement.cpp) ------------------------------------
     void removewalkers() override;

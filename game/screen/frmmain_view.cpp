@@ -22,8 +22,6 @@ void frmMain::wireview()
     // The map view fills the view-mode box, lays the legend and lights the
     // side panel's labels under the pointer (by their hover numbers).
     map.createcontrols(this, side.Frame17, picScroll);
-    map.setbanner(puzzle.Frame21);
-    map.setspritebutton(prefs.spriteonoff);
     for (const hoverbox &b : hoverboxes())
         if (auto *label = side.Frame6->findChild<ui::clicklabel *>(QString::fromLatin1(b.control)))
             map.sethoverlabel(b.number, label);
@@ -31,10 +29,34 @@ void frmMain::wireview()
 
 // --- what the map view asks of the screen ------------------------------------------------
 
+void frmMain::setcurrentview(const std::string &caption)
+{
+    map.viewbox->currentview->setText(QString::fromStdString(caption));
+}
+
+void frmMain::placelegend(int left, int top) { map.Frame13->move(left, top); }
+
+void frmMain::setlegendvisible(bool visible)
+{
+    map.Frame13->setVisible(visible);
+    if (visible) map.Frame13->raise();
+}
+
+// The banner's own flag: shown is shown, even while the screen itself is not.
+bool frmMain::bannervisible() const { return !puzzle.Frame21->isHidden(); }
+void frmMain::setbannervisible(bool visible) { puzzle.Frame21->setVisible(visible); }
+
+bool frmMain::walkclockrunning() const { return timers[frmmaintimer::Timer6].enabled(); }
+void frmMain::setwalkclock(bool running) { timers[frmmaintimer::Timer6].setenabled(running); }
+void frmMain::setspawner(bool running) { timers[frmmaintimer::Timer7].setenabled(running); }
+
+void frmMain::setspritecaption(const std::string &caption)
+{
+    prefs.spriteonoff->setText(QString::fromStdString(caption));
+}
+
 const picture &frmMain::firstpiece(int index) const { return pictures.picTile[index]; }
 const picture &frmMain::secondpiece(int index) const { return pictures.picMask[index]; }
-timer &frmMain::walkclock() { return timers[frmmaintimer::Timer6]; }
-timer &frmMain::spawner() { return timers[frmmaintimer::Timer7]; }
 
 // --- music and preferences -----------------------------------------------------------------
 

@@ -64,8 +64,6 @@ public:
         void houselevels() { f.houselevels(); }
         const picture &firstpiece(int index) { return f.firstpiece(index); }
         const picture &secondpiece(int index) { return f.secondpiece(index); }
-        timer &walkclock() { return f.walkclock(); }
-        timer &spawner() { return f.spawner(); }
         void removewalkers() { f.removewalkers(); }
         int outlinecolour() { return f.outlinecolour(); }
         void hideoutline() { f.hideoutline(); }

@@ -1,9 +1,11 @@
 // The map view's part of the game screen, ready to be composed into it: the
 // view-mode box, the legend, the footprint outline, the walkers and the 25 ms
-// pointer tick. The game screen hands over the controls it owns (the board
-// picture and its box, the puzzle banner, the walkers' button), answers the
-// map view's port (the drawing passes, the residence levels, the status
-// report, the picture store and the walker timers) and forwards the handlers.
+// pointer tick. The game screen hands over the board picture and its box,
+// answers the map view's port, which is the view modes' and the walkers'
+// ports in one (the drawing passes, the residence levels, the status report,
+// the view's caption and legend, the puzzle banner, the walker timers and
+// the walkers' button) with the picture store's pieces, and forwards the
+// handlers.
 #pragma once
 
 #include "model/citystate.h"
@@ -16,26 +18,20 @@
 #include "view/walkerdrawing.h"
 #include "view/walkers.h"
 
-#include <QAbstractButton>
 #include <QPointer>
 #include <memory>
 
 namespace qv {
 
-// What the map view asks of the screen it is part of.
-class mapviewport : public boardpasses {
+// What the map view asks of the screen it is part of: what the view modes
+// and the walkers ask, answered by the screen itself, and the picture store's
+// two sets of board pieces. The walker clock (Timer6, 150 ms) and the walker
+// spawner (Timer7, 3 s) are the screen's; it forwards their ticks to
+// Timer6_Timer and Timer7_Timer.
+class mapviewport : public viewscreen, public walkercontrols {
 public:
-    // The residences' pictures from their levels.
-    virtual void houselevels() = 0;
-    // The STATUS REPORT is open.
-    virtual bool statusvisible() const = 0;
-    // The picture store's two sets of board pieces.
     virtual const picture &firstpiece(int index) const = 0;
     virtual const picture &secondpiece(int index) const = 0;
-    // The walker clock (Timer6, 150 ms) and the walker spawner (Timer7, 3 s),
-    // whose ticks the screen forwards to Timer6_Timer and Timer7_Timer.
-    virtual timer &walkclock() = 0;
-    virtual timer &spawner() = 0;
 };
 
 class mapview {
@@ -49,10 +45,8 @@ public:
     // screen (out of sight); the walkers draw on the board box's picture and
     // the pointer tick moves the box and its outline.
     void createcontrols(QWidget *screen, QFrame *Frame17, boardpicture *picScroll);
-    // Controls of the game screen that the map view acts on.
-    void setbanner(QWidget *Frame21) { banner_ = Frame21; }
+    // The side panel's labels the pointer lights, by their hover numbers.
     void sethoverlabel(int number, ui::clicklabel *label);
-    void setspritebutton(QAbstractButton *spriteonoff) { spritebutton_ = spriteonoff; }
 
     // Handlers.
     void seer_Click(int index);
@@ -67,17 +61,11 @@ public:
     legendframe *Frame13 = nullptr;
 
 private:
-    class screenadapter;
-    class controlsadapter;
     citystate &s_;
     gamesetup &g_;
     platform &services_;
     randomsource &rnd_;
     mapviewport &port_;
-    QPointer<QWidget> banner_;
-    QPointer<QAbstractButton> spritebutton_;
-    std::unique_ptr<screenadapter> screen_;
-    std::unique_ptr<controlsadapter> controls_;
     std::unique_ptr<picturewalkercanvas> canvas_;
     std::unique_ptr<boardpointerscreen> pointer_;
     QPointer<boardpicture> board_;

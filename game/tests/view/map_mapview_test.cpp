@@ -21,8 +21,9 @@ const char *timername(maptimer t)
     return names[static_cast<int>(t)];
 }
 
-// A bare screen around the map view: it records the drawing passes and
-// forwards its timers' ticks to the map view, as the game screen does.
+// A bare screen around the map view: it records the drawing passes, answers
+// the map view's port with its own controls and the map view's, and forwards
+// its timers' ticks to the map view, as the game screen does.
 struct screenfixture : mapviewport {
     std::unique_ptr<citystate> s = std::make_unique<citystate>();
     gamesetup g;
@@ -42,11 +43,27 @@ struct screenfixture : mapviewport {
     void houselevels() override { passes.push_back("houselevels"); }
     void DrawTiles32(int, int, int, int) override { passes.push_back("flat"); }
     void DrawTiles2(int, int, int, int) override { passes.push_back("tall"); }
-    bool statusvisible() const override { return statusopen; }
+    void setcurrentview(const std::string &c) override { map.viewbox->currentview->setText(QString::fromStdString(c)); }
+    void playeffect(const std::string &file) override
+    {
+        qv::platform &pf = platform.services();
+        pf.sound.sndPlaySound(pf.folder.file(file), snd_async);
+    }
+    bool statusframevisible() const override { return statusopen; }
+    void placelegend(int left, int top) override { map.Frame13->move(left, top); }
+    void setlegendvisible(bool visible) override
+    {
+        map.Frame13->setVisible(visible);
+        if (visible) map.Frame13->raise();
+    }
+    bool bannervisible() const override { return !banner->isHidden(); }
+    void setbannervisible(bool visible) override { banner->setVisible(visible); }
+    bool walkclockrunning() const override { return timers[maptimer::Timer6].enabled(); }
+    void setwalkclock(bool running) override { timers[maptimer::Timer6].setenabled(running); }
+    void setspawner(bool running) override { timers[maptimer::Timer7].setenabled(running); }
+    void setspritecaption(const std::string &c) override { sprites->setText(QString::fromStdString(c)); }
     const picture &firstpiece(int) const override { return blank; }
     const picture &secondpiece(int) const override { return blank; }
-    timer &walkclock() override { return timers[maptimer::Timer6]; }
-    timer &spawner() override { return timers[maptimer::Timer7]; }
 
     screenfixture()
     {
@@ -60,8 +77,6 @@ struct screenfixture : mapviewport {
         board->placeboard(-592, -228, 1984, 1056);
         board->hideoutline();
         map.createcontrols(&screen, Frame17, board);
-        map.setbanner(banner);
-        map.setspritebutton(sprites);
         s->tool = tools::road;
         s->footprint = 1;
         s->spriteson = 1;
