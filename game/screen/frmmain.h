@@ -159,6 +159,9 @@ private:
     void setspritecaption(const std::string &caption) override;
     const picture &firstpiece(int index) const override;
     const picture &secondpiece(int index) const override;
+    picture &boardcanvas() override { return picScroll->canvas(); }
+    void presentboard() override { picScroll->present(); }
+    pointerscreen &boardpointer() override { return pointerboard; }
 
     // --- placementport (frmmain_placement.cpp) ------------------------------------
     void removewalkers() override;
@@ -234,6 +237,9 @@ private:
 
     // --- controls, back to front ------------------------------------------------
     boardpicture *picScroll;
+    // The board box, its outline and the labels the pointer lights, as the
+    // pointer tick sees them.
+    boardpointerscreen pointerboard{picScroll};
     renderer render;
     topbar top;               // Frame14
     sidepanel side;           // Frame6 and its boxes

@@ -19,12 +19,14 @@ void frmMain::wireview()
     prefs.spriteonoff->onclick = [this] { spriteonoff_Click(); };
     QObject::connect(prefs.Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
 
-    // The map view fills the view-mode box, lays the legend and lights the
-    // side panel's labels under the pointer (by their hover numbers).
-    map.createcontrols(this, side.Frame17, picScroll);
+    // The map view fills the view-mode box and lays the legend; the pointer
+    // lights the view-mode box's labels and the side panel's, by their hover
+    // numbers.
+    map.createcontrols(this, side.Frame17);
+    for (int i = 0; i < views::count; ++i) pointerboard.setlabel(i + 1, map.viewbox->seer[i]);
     for (const hoverbox &b : hoverboxes())
         if (auto *label = side.Frame6->findChild<ui::clicklabel *>(QString::fromLatin1(b.control)))
-            map.sethoverlabel(b.number, label);
+            pointerboard.setlabel(b.number, label);
 }
 
 // --- what the map view asks of the screen ------------------------------------------------

@@ -9,25 +9,15 @@ mapview::mapview(citystate &s, gamesetup &g, platform &services, randomsource &r
 
 mapview::~mapview() = default;
 
-void mapview::createcontrols(QWidget *screen, QFrame *Frame17, boardpicture *picScroll)
+void mapview::createcontrols(QWidget *screen, QFrame *Frame17)
 {
-    board_ = picScroll;
     viewbox = std::make_unique<viewmodebox>(Frame17);
     viewbox->onseer = [this](int i) { seer_Click(i); };
     Frame13 = new legendframe(screen);
     Frame13->raise();
-    pointer_ = std::make_unique<boardpointerscreen>(picScroll);
-    for (int i = 0; i < views::count; ++i) pointer_->setlabel(i + 1, viewbox->seer[i]);
     canvas_ = std::make_unique<picturewalkercanvas>(
-        picScroll->canvas(), [this](int i) -> const picture & { return port_.firstpiece(i); },
-        [this](int i) -> const picture & { return port_.secondpiece(i); }, [this] {
-        if (board_) board_->present();
-    });
-}
-
-void mapview::sethoverlabel(int number, ui::clicklabel *label)
-{
-    if (pointer_) pointer_->setlabel(number, label);
+        port_.boardcanvas(), [this](int i) -> const picture & { return port_.firstpiece(i); },
+        [this](int i) -> const picture & { return port_.secondpiece(i); }, [this] { port_.presentboard(); });
 }
 
 void mapview::seer_Click(int index) { qv::chooseview(s_, g_, port_, index); }
@@ -45,7 +35,7 @@ void mapview::spriteonoff_Click()
 
 void mapview::Timer5_Timer()
 {
-    if (pointer_) qv::pointertick(s_, g_, services_.pointer, *pointer_);
+    qv::pointertick(s_, g_, services_.pointer, port_.boardpointer());
 }
 
 void mapview::Timer6_Timer()

@@ -1,11 +1,12 @@
 // The map view's part of the game screen, ready to be composed into it: the
 // view-mode box, the legend, the footprint outline, the walkers and the 25 ms
-// pointer tick. The game screen hands over the board picture and its box,
-// answers the map view's port, which is the view modes' and the walkers'
-// ports in one (the drawing passes, the residence levels, the status report,
-// the view's caption and legend, the puzzle banner, the walker timers and
-// the walkers' button) with the picture store's pieces, and forwards the
-// handlers.
+// pointer tick. The game screen gives the view-mode box and itself as the
+// parents of the map view's controls, answers the map view's port, which is
+// the view modes' and the walkers' ports in one (the drawing passes, the
+// residence levels, the status report, the view's caption and legend, the
+// puzzle banner, the walker timers and the walkers' button) with the picture
+// store's pieces, the board's pixels and the pointer's view of the board, and
+// forwards the handlers.
 #pragma once
 
 #include "model/citystate.h"
@@ -18,7 +19,6 @@
 #include "view/walkerdrawing.h"
 #include "view/walkers.h"
 
-#include <QPointer>
 #include <memory>
 
 namespace qv {
@@ -32,6 +32,13 @@ class mapviewport : public viewscreen, public walkercontrols {
 public:
     virtual const picture &firstpiece(int index) const = 0;
     virtual const picture &secondpiece(int index) const = 0;
+    // The board picture's pixels the walkers are drawn on, and the board
+    // shown again once they are.
+    virtual picture &boardcanvas() = 0;
+    virtual void presentboard() = 0;
+    // The pointer tick's view of the board box, its outline and the labels
+    // the pointer lights (the view-mode box's and the side panel's).
+    virtual pointerscreen &boardpointer() = 0;
 };
 
 class mapview {
@@ -42,11 +49,8 @@ public:
     mapview &operator=(const mapview &) = delete;
 
     // The controls: the contents of the view-mode box, the legend on the game
-    // screen (out of sight); the walkers draw on the board box's picture and
-    // the pointer tick moves the box and its outline.
-    void createcontrols(QWidget *screen, QFrame *Frame17, boardpicture *picScroll);
-    // The side panel's labels the pointer lights, by their hover numbers.
-    void sethoverlabel(int number, ui::clicklabel *label);
+    // screen (out of sight), and the walkers' drawing on the board's pixels.
+    void createcontrols(QWidget *screen, QFrame *Frame17);
 
     // Handlers.
     void seer_Click(int index);
@@ -67,8 +71,6 @@ private:
     randomsource &rnd_;
     mapviewport &port_;
     std::unique_ptr<picturewalkercanvas> canvas_;
-    std::unique_ptr<boardpointerscreen> pointer_;
-    QPointer<boardpicture> board_;
 };
 
 } // namespace qv

@@ -38,6 +38,7 @@ struct screenfixture : mapviewport {
     boardpicture *board = new boardpicture(&screen);
     QWidget *banner = new QWidget(&screen);
     QPushButton *sprites = new QPushButton("On", &screen);
+    boardpointerscreen pointer{board};
     mapview map{*s, g, platform.services(), rnd, *this};
 
     void houselevels() override { passes.push_back("houselevels"); }
@@ -64,6 +65,9 @@ struct screenfixture : mapviewport {
     void setspritecaption(const std::string &c) override { sprites->setText(QString::fromStdString(c)); }
     const picture &firstpiece(int) const override { return blank; }
     const picture &secondpiece(int) const override { return blank; }
+    picture &boardcanvas() override { return board->canvas(); }
+    void presentboard() override { board->present(); }
+    pointerscreen &boardpointer() override { return pointer; }
 
     screenfixture()
     {
@@ -76,7 +80,8 @@ struct screenfixture : mapviewport {
         Frame17->setGeometry(640, 80, 145, 81);
         board->placeboard(-592, -228, 1984, 1056);
         board->hideoutline();
-        map.createcontrols(&screen, Frame17, board);
+        map.createcontrols(&screen, Frame17);
+        for (int i = 0; i < views::count; ++i) pointer.setlabel(i + 1, map.viewbox->seer[i]);
         s->tool = tools::road;
         s->footprint = 1;
         s->spriteson = 1;
