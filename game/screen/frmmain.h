@@ -255,6 +255,8 @@ private:
     statusframe *status = nullptr; // statusframe, the STATUS REPORT (made at its first opening)
     messagebox messages;      // bilgi
     musicschedule music;
+    std::unique_ptr<viewmodebox> viewbox; // the contents of Frame17
+    legendframe *Frame13 = nullptr;       // the access views' legend
     mapview map;              // view modes, walkers, edge scrolling, outline, hover
     modelsteps development{cs};          // the development chain as placement runs it
     std::unique_ptr<placementhand> hand; // placement rules on the board and the build panel

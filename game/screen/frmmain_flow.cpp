@@ -55,7 +55,7 @@ saveframe &frmMain::savepanel()
 {
     if (!save) {
         save.emplace(this, QString::fromStdString(pf.folder.dir()));
-        restack(save->framesave, {messages.bilgi, map.Frame13, status});
+        restack(save->framesave, {messages.bilgi, Frame13, status});
         save->cmdsave->onclick = [this] { cmdsave_Click(); };
         save->Cancelsave->onclick = [this] { Cancelsave_Click(); };
     }

@@ -42,7 +42,7 @@ statusframe &frmMain::statuspanel()
     if (!status) {
         status = new statusframe(this, cs, gs, *this);
         // The access views' legend steps aside while the report is open.
-        status->setlegend(map.Frame13);
+        status->setlegend(Frame13);
     }
     return *status;
 }

@@ -19,11 +19,15 @@ void frmMain::wireview()
     prefs.spriteonoff->onclick = [this] { spriteonoff_Click(); };
     QObject::connect(prefs.Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
 
-    // The map view fills the view-mode box and lays the legend; the pointer
-    // lights the view-mode box's labels and the side panel's, by their hover
+    // The view-mode box's contents and the legend, made over the rest; the
+    // pointer lights the box's labels and the side panel's, by their hover
     // numbers.
-    map.createcontrols(this, side.Frame17);
-    for (int i = 0; i < views::count; ++i) pointerboard.setlabel(i + 1, map.viewbox->seer[i]);
+    viewbox = std::make_unique<viewmodebox>(side.Frame17);
+    viewbox->onseer = [this](int i) { map.seer_Click(i); };
+    Frame13 = new legendframe(this);
+    Frame13->raise();
+    map.createcanvas();
+    for (int i = 0; i < views::count; ++i) pointerboard.setlabel(i + 1, viewbox->seer[i]);
     for (const hoverbox &b : hoverboxes())
         if (auto *label = side.Frame6->findChild<ui::clicklabel *>(QString::fromLatin1(b.control)))
             pointerboard.setlabel(b.number, label);
@@ -33,15 +37,15 @@ void frmMain::wireview()
 
 void frmMain::setcurrentview(const std::string &caption)
 {
-    map.viewbox->currentview->setText(QString::fromStdString(caption));
+    viewbox->currentview->setText(QString::fromStdString(caption));
 }
 
-void frmMain::placelegend(int left, int top) { map.Frame13->move(left, top); }
+void frmMain::placelegend(int left, int top) { Frame13->move(left, top); }
 
 void frmMain::setlegendvisible(bool visible)
 {
-    map.Frame13->setVisible(visible);
-    if (visible) map.Frame13->raise();
+    Frame13->setVisible(visible);
+    if (visible) Frame13->raise();
 }
 
 // The banner's own flag: shown is shown, even while the screen itself is not.

@@ -34,6 +34,8 @@ public:
         mapview &map;
         placementhand &hand;
         std::function<void(const std::string &, const std::string &)> &modalbox;
+        viewmodebox *viewbox;
+        legendframe *Frame13;
 
         void shownews(const std::string &text) { f.shownews(text); }
         void showmessage(const std::string &text) { f.showmessage(text); }
@@ -122,7 +124,7 @@ public:
     static screenui of(frmMain &f)
     {
         return {f,      f.timers, f.picScroll, f.render,   f.top,   f.side, f.build, f.news, f.puzzle,   f.result, f.demo,
-                f.menupanel(), f.prefs,  f.load,      f.savepanel(), &f.statuspanel(), f.messages, f.music, f.map,  *f.hand, f.modalbox};
+                f.menupanel(), f.prefs,  f.load,      f.savepanel(), &f.statuspanel(), f.messages, f.music, f.map,  *f.hand, f.modalbox, f.viewbox.get(), f.Frame13};
     }
 };
 

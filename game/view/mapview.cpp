@@ -9,12 +9,8 @@ mapview::mapview(citystate &s, gamesetup &g, platform &services, randomsource &r
 
 mapview::~mapview() = default;
 
-void mapview::createcontrols(QWidget *screen, QFrame *Frame17)
+void mapview::createcanvas()
 {
-    viewbox = std::make_unique<viewmodebox>(Frame17);
-    viewbox->onseer = [this](int i) { seer_Click(i); };
-    Frame13 = new legendframe(screen);
-    Frame13->raise();
     canvas_ = std::make_unique<picturewalkercanvas>(
         port_.boardcanvas(), [this](int i) -> const picture & { return port_.firstpiece(i); },
         [this](int i) -> const picture & { return port_.secondpiece(i); }, [this] { port_.presentboard(); });

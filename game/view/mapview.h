@@ -1,12 +1,11 @@
 // The map view's part of the game screen, ready to be composed into it: the
-// view-mode box, the legend, the footprint outline, the walkers and the 25 ms
-// pointer tick. The game screen gives the view-mode box and itself as the
-// parents of the map view's controls, answers the map view's port, which is
-// the view modes' and the walkers' ports in one (the drawing passes, the
-// residence levels, the status report, the view's caption and legend, the
-// puzzle banner, the walker timers and the walkers' button) with the picture
-// store's pieces, the board's pixels and the pointer's view of the board, and
-// forwards the handlers.
+// view modes, the footprint outline, the walkers and the 25 ms pointer tick.
+// The controls are the game screen's: it answers the map view's
+// port, which is the view modes' and the walkers' ports in one (the drawing
+// passes, the residence levels, the status report, the view's caption and
+// legend, the puzzle banner, the walker timers and the walkers' button) with
+// the picture store's pieces, the board's pixels and the pointer's view of
+// the board, and forwards the handlers.
 #pragma once
 
 #include "model/citystate.h"
@@ -48,9 +47,9 @@ public:
     mapview(const mapview &) = delete;
     mapview &operator=(const mapview &) = delete;
 
-    // The controls: the contents of the view-mode box, the legend on the game
-    // screen (out of sight), and the walkers' drawing on the board's pixels.
-    void createcontrols(QWidget *screen, QFrame *Frame17);
+    // The walkers' drawing on the board's pixels, once the screen answers
+    // for them.
+    void createcanvas();
 
     // Handlers.
     void seer_Click(int index);
@@ -60,9 +59,6 @@ public:
     void Timer5_Timer();
     void Timer6_Timer();
     void Timer7_Timer();
-
-    std::unique_ptr<viewmodebox> viewbox; // the contents of Frame17
-    legendframe *Frame13 = nullptr;
 
 private:
     citystate &s_;

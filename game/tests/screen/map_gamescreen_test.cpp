@@ -26,14 +26,14 @@ TEST(MapOnGameScreen, TheViewButtonsSitInTheSidePanelsBox)
     gamescreen g(qvtest::testsources(), 5);
     frmMain &s = opensilent(g);
     const screenui u = g.ui();
-    ui::clicklabel *m = u.map.viewbox->seer[1];
+    ui::clicklabel *m = u.viewbox->seer[1];
     EXPECT_EQ(m->parentWidget(), u.side.Frame17);
     EXPECT_EQ(m->mapTo(&s, QPoint(0, 0)), QPoint(640 + 24, 80 + 56));
     QTest::mouseClick(m, Qt::LeftButton);
     EXPECT_EQ(g.cs->viewmode, 1);
-    EXPECT_EQ(u.map.viewbox->currentview->text(), "Market access");
-    EXPECT_EQ(u.map.Frame13->geometry(), QRect(100, 520, 433, 65));
-    EXPECT_FALSE(u.map.Frame13->isHidden());
+    EXPECT_EQ(u.viewbox->currentview->text(), "Market access");
+    EXPECT_EQ(u.Frame13->geometry(), QRect(100, 520, 433, 65));
+    EXPECT_FALSE(u.Frame13->isHidden());
 }
 
 TEST(MapOnGameScreen, ThePointerTickLightsSidePanelLabelsAndScrollsTheBoard)
@@ -60,7 +60,7 @@ TEST(MapOnGameScreen, EachSidePanelLabelLightsUnderItsOwnHoverBox)
     gamescreen g(qvtest::testsources(), 5);
     opensilent(g);
     const screenui u = g.ui();
-    const auto &seer = u.map.viewbox->seer;
+    const auto &seer = u.viewbox->seer;
     const auto &tool = u.build.command1;
     const std::pair<int, ui::clicklabel *> labels[] = {
         {1, seer[0]},   {2, seer[1]},   {3, seer[2]},   {4, seer[3]},   {5, seer[4]},
@@ -100,18 +100,18 @@ TEST(MapOnGameScreen, TheLegendStepsAsideWhileTheStatusReportIsOpen)
     const screenui u = g.ui();
     qvtest::ui(s).Statusreport_Click();
     u.map.seer_Click(3);
-    EXPECT_TRUE(u.map.Frame13->isHidden()) << "an access view chosen under the open report";
+    EXPECT_TRUE(u.Frame13->isHidden()) << "an access view chosen under the open report";
     u.status->statusclose_Click();
-    EXPECT_FALSE(u.map.Frame13->isHidden());
-    EXPECT_EQ(u.map.Frame13->pos(), QPoint(100, 520));
+    EXPECT_FALSE(u.Frame13->isHidden());
+    EXPECT_EQ(u.Frame13->pos(), QPoint(100, 520));
     qvtest::ui(s).Statusreport_Click();
-    EXPECT_TRUE(u.map.Frame13->isHidden());
+    EXPECT_TRUE(u.Frame13->isHidden());
     u.status->statusclose_Click();
     u.map.seer_Click(0);
-    EXPECT_TRUE(u.map.Frame13->isHidden());
+    EXPECT_TRUE(u.Frame13->isHidden());
     qvtest::ui(s).Statusreport_Click();
     u.status->statusclose_Click();
-    EXPECT_TRUE(u.map.Frame13->isHidden()) << "closing the report in the normal view";
+    EXPECT_TRUE(u.Frame13->isHidden()) << "closing the report in the normal view";
 }
 
 TEST(MapOnGameScreen, ThePuzzleBannerGivesWayToTheAccessViews)
@@ -124,9 +124,9 @@ TEST(MapOnGameScreen, ThePuzzleBannerGivesWayToTheAccessViews)
     u.puzzle.Frame21->show();
     u.map.seer_Click(1);
     EXPECT_TRUE(u.puzzle.Frame21->isHidden());
-    EXPECT_FALSE(u.map.Frame13->isHidden());
+    EXPECT_FALSE(u.Frame13->isHidden());
     u.map.seer_Click(0);
     EXPECT_FALSE(u.puzzle.Frame21->isHidden());
     EXPECT_EQ(u.puzzle.Frame21->pos(), QPoint(100, 560)) << "back where it last stood";
-    EXPECT_TRUE(u.map.Frame13->isHidden());
+    EXPECT_TRUE(u.Frame13->isHidden());
 }

@@ -132,19 +132,19 @@ TEST(ClockOnGameScreen, TheReportAndTheAccessViewsShareTheLegend)
     gamescreen f(testsources(), 5);
     frmMain &s = openquiet(f);
     const screenui u = f.ui();
-    QWidget *legend = u.map.Frame13;
+    QWidget *legend = u.Frame13;
 
-    QTest::mouseClick(u.map.viewbox->seer[1], Qt::LeftButton); // an access view
+    QTest::mouseClick(u.viewbox->seer[1], Qt::LeftButton); // an access view
     ASSERT_FALSE(legend->isHidden());
     qvtest::ui(s).Statusreport_Click();
     EXPECT_TRUE(legend->isHidden());
-    QTest::mouseClick(u.map.viewbox->seer[2], Qt::LeftButton); // another one while the report is open
+    QTest::mouseClick(u.viewbox->seer[2], Qt::LeftButton); // another one while the report is open
     EXPECT_TRUE(legend->isHidden());
     u.status->statusclose->click();
     EXPECT_FALSE(legend->isHidden());
     EXPECT_EQ(legend->pos(), QPoint(100, 520));
 
-    QTest::mouseClick(u.map.viewbox->seer[0], Qt::LeftButton); // back to the normal view
+    QTest::mouseClick(u.viewbox->seer[0], Qt::LeftButton); // back to the normal view
     qvtest::ui(s).Statusreport_Click();
     u.status->statusclose->click();
     EXPECT_TRUE(legend->isHidden());
@@ -193,7 +193,7 @@ TEST(ClockOnGameScreen, FarmStagesArePaintedOnlyInTheNormalView)
         openquiet(f);
         const screenui u = f.ui();
         modeltest::farm(*f.cs, 6, 6);
-        if (view) QTest::mouseClick(u.map.viewbox->seer[view], Qt::LeftButton);
+        if (view) QTest::mouseClick(u.viewbox->seer[view], Qt::LeftButton);
         u.timers[frmmaintimer::Timer1].stop(); // it would clear the blit count
         f.fake.clock.advance(10000);
         const double before = f.cs->drawcount;

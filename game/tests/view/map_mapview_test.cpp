@@ -22,8 +22,8 @@ const char *timername(maptimer t)
 }
 
 // A bare screen around the map view: it records the drawing passes, answers
-// the map view's port with its own controls and the map view's, and forwards
-// its timers' ticks to the map view, as the game screen does.
+// the map view's port with its own controls, and forwards the view buttons'
+// clicks and its timers' ticks to the map view, as the game screen does.
 struct screenfixture : mapviewport {
     std::unique_ptr<citystate> s = std::make_unique<citystate>();
     gamesetup g;
@@ -39,23 +39,25 @@ struct screenfixture : mapviewport {
     QWidget *banner = new QWidget(&screen);
     QPushButton *sprites = new QPushButton("On", &screen);
     boardpointerscreen pointer{board};
+    viewmodebox viewbox{Frame17};
+    legendframe *Frame13 = new legendframe(&screen);
     mapview map{*s, g, platform.services(), rnd, *this};
 
     void houselevels() override { passes.push_back("houselevels"); }
     void DrawTiles32(int, int, int, int) override { passes.push_back("flat"); }
     void DrawTiles2(int, int, int, int) override { passes.push_back("tall"); }
-    void setcurrentview(const std::string &c) override { map.viewbox->currentview->setText(QString::fromStdString(c)); }
+    void setcurrentview(const std::string &c) override { viewbox.currentview->setText(QString::fromStdString(c)); }
     void playeffect(const std::string &file) override
     {
         qv::platform &pf = platform.services();
         pf.sound.sndPlaySound(pf.folder.file(file), snd_async);
     }
     bool statusframevisible() const override { return statusopen; }
-    void placelegend(int left, int top) override { map.Frame13->move(left, top); }
+    void placelegend(int left, int top) override { Frame13->move(left, top); }
     void setlegendvisible(bool visible) override
     {
-        map.Frame13->setVisible(visible);
-        if (visible) map.Frame13->raise();
+        Frame13->setVisible(visible);
+        if (visible) Frame13->raise();
     }
     bool bannervisible() const override { return !banner->isHidden(); }
     void setbannervisible(bool visible) override { banner->setVisible(visible); }
@@ -80,8 +82,9 @@ struct screenfixture : mapviewport {
         Frame17->setGeometry(640, 80, 145, 81);
         board->placeboard(-592, -228, 1984, 1056);
         board->hideoutline();
-        map.createcontrols(&screen, Frame17);
-        for (int i = 0; i < views::count; ++i) pointer.setlabel(i + 1, map.viewbox->seer[i]);
+        viewbox.onseer = [this](int i) { map.seer_Click(i); };
+        map.createcanvas();
+        for (int i = 0; i < views::count; ++i) pointer.setlabel(i + 1, viewbox.seer[i]);
         s->tool = tools::road;
         s->footprint = 1;
         s->spriteson = 1;
@@ -95,17 +98,17 @@ struct screenfixture : mapviewport {
 TEST(MapView, TheViewButtonsRebuildAndShowTheLegend)
 {
     screenfixture f;
-    QTest::mouseClick(f.map.viewbox->seer[2], Qt::LeftButton);
+    QTest::mouseClick(f.viewbox.seer[2], Qt::LeftButton);
     EXPECT_EQ(f.s->viewmode, 2);
-    EXPECT_EQ(f.map.viewbox->currentview->text(), "School access");
+    EXPECT_EQ(f.viewbox.currentview->text(), "School access");
     EXPECT_EQ(f.passes, (std::vector<std::string>{"flat", "tall"}));
-    EXPECT_TRUE(f.map.Frame13->isVisible());
-    EXPECT_EQ(f.map.Frame13->pos(), QPoint(100, 520));
+    EXPECT_TRUE(f.Frame13->isVisible());
+    EXPECT_EQ(f.Frame13->pos(), QPoint(100, 520));
     EXPECT_FALSE(f.banner->isVisible());
     EXPECT_EQ(f.platform.sound.calls.size(), 0u) << "the sound flag is off";
-    QTest::mouseClick(f.map.viewbox->seer[0], Qt::LeftButton);
-    EXPECT_EQ(f.map.viewbox->currentview->text(), "Normal view");
-    EXPECT_FALSE(f.map.Frame13->isVisible());
+    QTest::mouseClick(f.viewbox.seer[0], Qt::LeftButton);
+    EXPECT_EQ(f.viewbox.currentview->text(), "Normal view");
+    EXPECT_FALSE(f.Frame13->isVisible());
 }
 
 TEST(MapView, ThePointerTickRunsEveryTwentyFiveMilliseconds)
