@@ -47,7 +47,6 @@ namespace pointer {
 constexpr int screenwidth = 800, screenheight = 600;
 constexpr int outlinelines = 8;
 constexpr int hoverlabels = 21;
-constexpr int startleft = boardstart::left, starttop = boardstart::top;
 } // namespace pointer
 
 // One line of an outline: both ends relative to the anchor A.

@@ -62,7 +62,6 @@ constexpr int roadns = pics::roadns, roadwe = pics::roadwe;
 constexpr int minpopulation = 20;
 constexpr int maxdrawcount = 100;
 constexpr int maxwalkersforspawn = 9;
-constexpr int walkintervalms = intervals::walkers, spawnintervalms = intervals::spawner;
 } // namespace walkers
 
 // Frame picture of a walker going `dir` at animation frame `frame`.

@@ -115,7 +115,7 @@ public:
     qv::rgb labelcolor(int n) const override { return labels[n - 1]; }
     void setlabelcolor(int n, qv::rgb c) override { labels[n - 1] = c; }
 
-    int left = qv::pointer::startleft, top = qv::pointer::starttop;
+    int left = qv::boardstart::left, top = qv::boardstart::top;
     std::array<line, 8> lines;
     std::array<qv::rgb, 21> labels;
 };

@@ -76,8 +76,8 @@ struct screenfixture : mapviewport {
         // The pointer tick and the spawner run from the start; the walker
         // clock waits for the first walker.
         timers.add(maptimer::Timer5, 25, [this] { map.Timer5_Timer(); }, true);
-        timers.add(maptimer::Timer6, walkers::walkintervalms, [this] { map.Timer6_Timer(); }, false);
-        timers.add(maptimer::Timer7, walkers::spawnintervalms, [this] { map.Timer7_Timer(); }, true);
+        timers.add(maptimer::Timer6, intervals::walkers, [this] { map.Timer6_Timer(); }, false);
+        timers.add(maptimer::Timer7, intervals::spawner, [this] { map.Timer7_Timer(); }, true);
         screen.resize(800, 600);
         Frame17->setGeometry(640, 80, 145, 81);
         board->placeboard(-592, -228, 1984, 1056);
