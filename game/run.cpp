@@ -73,6 +73,9 @@ int rungame(int argc, char **argv, const std::function<void(application &)> &lau
     launch(game);
     // A failed display switch ends the run before the event loop starts.
     if (game.ended()) return 1;
+    // Only now: loading the sound libraries would have held up every thread
+    // start of the first window's making.
+    platform.startsound();
     return app.exec();
 }
 

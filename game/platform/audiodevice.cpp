@@ -83,20 +83,26 @@ bool openoutput()
 
 } // namespace
 
-audiodevice::audiodevice()
+audiodevice::audiodevice() { ++users; }
+
+void audiodevice::startopening()
 {
-    if (users++ == 0)
+    if (users > 0 && !opening.valid())
         opening = std::async(std::launch::async, openoutput).share();
 }
 
-bool audiodevice::ready() const { return opening.get(); }
+bool audiodevice::ready() const
+{
+    startopening();
+    return opening.get();
+}
 
 const sdlcalls &audiodevice::sdl() const { return calls; }
 
 audiodevice::~audiodevice()
 {
     if (--users == 0) {
-        if (opening.get()) {
+        if (opening.valid() && opening.get()) {
             calls.HaltChannel(-1);
             calls.HaltMusic();
             calls.CloseAudio();

@@ -35,20 +35,28 @@ struct sdlcalls {
 
 class audiodevice {
 public:
-    // Starts opening the output (44100 Hz, chunks of 2048) if no other user
-    // has. The opening runs beside the program's start: loading the sound
-    // libraries and finding out that a machine has no sound device can take
-    // a while, which the first window need not wait for. Without a sound
-    // device the output falls back to the silent dummy driver, which is not
-    // an error; without the libraries there is no output and the game is
-    // silent.
+    // A user of the output (44100 Hz, chunks of 2048), which is opened once
+    // for all users: by startopening, or else at the first ready(). Without
+    // a sound device the output falls back to the silent dummy driver, which
+    // is not an error; without the libraries there is no output and the game
+    // is silent.
     audiodevice();
     ~audiodevice();
     audiodevice(const audiodevice &) = delete;
     audiodevice &operator=(const audiodevice &) = delete;
 
-    // Whether the output is open (with a real or the dummy driver); waits
-    // for the opening to end. Every use of the calls comes after it.
+    // Starts opening the output on a helper thread if there is a user and
+    // it is not open or opening yet; returns at once. Loading the sound
+    // libraries and finding out that a machine has no sound device can take
+    // a while, which the program need not wait for. It is called once the
+    // first window has been made, not before: while the libraries load, the
+    // dynamic loader's lock is held, and every thread the window's making
+    // starts would wait for it.
+    static void startopening();
+
+    // Whether the output is open (with a real or the dummy driver); starts
+    // the opening if need be and waits for it to end. Every use of the calls
+    // comes after it.
     bool ready() const;
     // The calls; only once ready() has said true.
     const sdlcalls &sdl() const;

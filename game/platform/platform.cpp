@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/audiodevice.h"
+
 namespace qv {
 
 realplatform::realplatform()
@@ -9,5 +11,7 @@ realplatform::realplatform()
 }
 
 realplatform::~realplatform() = default;
+
+void realplatform::startsound() { audiodevice::startopening(); }
 
 } // namespace qv

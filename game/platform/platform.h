@@ -33,6 +33,10 @@ public:
     realplatform &operator=(const realplatform &) = delete;
 
     platform &services() { return *services_; }
+    // Starts opening the sound output beside the rest of the run; call it
+    // once the first window has been made (see audiodevice::startopening).
+    // The first sound played opens it anyway.
+    void startsound();
 
 private:
     sdlwavesound sound_;
