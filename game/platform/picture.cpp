@@ -1,5 +1,6 @@
 #include "platform/picture.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QString>
 #include <algorithm>
@@ -179,7 +180,19 @@ void picture::resize(int width, int height, rgb colour)
 
 QImage readpicturefile(const std::string &path, int width, int height)
 {
-    QImageReader reader(QString::fromStdString(path));
+    const QString file = QString::fromStdString(path);
+    // The format is taken from the suffix, without looking for it in the
+    // content: that search first loads every image plugin of the system,
+    // under a lock that every other picture being read waits for, while the
+    // game's pictures are PNG files, which Qt reads itself. A file that its
+    // suffix does not describe is read the searching way.
+    QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead()) {
+        reader.setAutoDetectImageFormat(true);
+        reader.setFormat({});
+        reader.setFileName(file);
+    }
     const bool anysize = width <= 0 || height <= 0;
     // The header alone gives the size; the pixels come only after it fits.
     if (!anysize && reader.size() != QSize(width, height)) return {};

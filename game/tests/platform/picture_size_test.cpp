@@ -12,12 +12,13 @@ using namespace qv;
 
 namespace {
 
-std::string writepng(const QTemporaryDir &dir, const char *name, int w, int h, QRgb colour)
+std::string writepng(const QTemporaryDir &dir, const char *name, int w, int h, QRgb colour,
+                     const char *format = "PNG")
 {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(colour);
     const QString path = dir.filePath(QString::fromLatin1(name));
-    EXPECT_TRUE(image.save(path));
+    EXPECT_TRUE(image.save(path, format));
     return path.toStdString();
 }
 
@@ -43,6 +44,10 @@ TEST(PictureSize, AFileOfAnotherSizeIsTakenForAMissingOne)
         {"one row less", writepng(dir, "low.png", 64, 31, 0x336699), false},
         {"width and height swapped", writepng(dir, "turned.png", 32, 64, 0x336699), false},
         {"no picture", text, false},
+        // The suffix names the format to read first; the content decides.
+        {"a BMP file named .png", writepng(dir, "bitmap.png", 64, 32, 0x336699, "BMP"), true},
+        {"a PNG file named .bmp", writepng(dir, "png.bmp", 64, 32, 0x336699), true},
+        {"a PNG file without suffix", writepng(dir, "bare", 64, 32, 0x336699), true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
