@@ -86,3 +86,13 @@ TEST(RealPlatform, BundlesTheRealServicesWithoutADevice)
     auto t = os.clock.maketimer("Timer100", 1000);
     EXPECT_FALSE(t->enabled());
 }
+
+TEST(RealPlatform, StartedSoundPlaysAsOneOpenedAtItsFirstUse)
+{
+    // The game starts opening the output after its first window; the wave
+    // tests above open it at the first effect.
+    realplatform real;
+    real.startsound();
+    real.startsound(); // a second start changes nothing
+    EXPECT_NE(real.services().sound.sndPlaySound(testdata("click.wav"), snd_async), 0);
+}
