@@ -30,10 +30,6 @@ std::string writecampaignfile(const citystate &cs, const gamesetup &gs, const st
     return written.ok ? std::string() : written.message;
 }
 
-} // namespace
-
-namespace {
-
 // A screen opened for loading: the LOAD GAME frame over a cleared board, and
 // the clock and walkers still until a game is read.
 void loadatstart(const gamesetup &gs, ingamescreen &screen)
