@@ -109,6 +109,13 @@ TEST(LoadingTheLibrary, HtmlAndRichTextHoldTheSameWords)
     }
 }
 
+// The wording a lawyer relies on, in both the shown and the saved body.
+struct Redacao {
+    const char* titulo;
+    std::vector<const char*> tem;
+    std::vector<const char*> naoTem;
+};
+
 // The library as built beside the program, with each template's two bodies as
 // plain words: what a reader sees and what a saved file holds.
 class TheBuiltLibrary : public ::testing::Test {
@@ -135,6 +142,23 @@ protected:
         return modelos;
     }
 
+    void Confere(const std::vector<Redacao>& casos) const
+    {
+        const auto modelos = Modelos();
+        for (const auto& caso : casos) {
+            const std::string titulo = teste::Cp(caso.titulo);
+            const auto modelo =
+                std::find_if(modelos.begin(), modelos.end(), [&](const Modelo& m) { return m.titulo == titulo; });
+            ASSERT_NE(modelo, modelos.end()) << caso.titulo;
+            for (const std::string& corpo : modelo->corpos) {
+                for (const char* trecho : caso.tem)
+                    EXPECT_THAT(corpo, ::testing::HasSubstr(teste::Cp(trecho))) << caso.titulo;
+                for (const char* trecho : caso.naoTem)
+                    EXPECT_THAT(corpo, ::testing::Not(::testing::HasSubstr(teste::Cp(trecho)))) << caso.titulo;
+            }
+        }
+    }
+
     Biblioteca b;
 };
 
@@ -150,17 +174,10 @@ const char* const kJusticaDoTrabalho =
     "As controvérsias oriundas deste contrato serão dirimidas pela Justiça do Trabalho, no foro do local da "
     "prestação dos serviços, nos termos do artigo 651 da Consolidação das Leis do Trabalho (CLT).";
 
-// The wording a lawyer relies on, in both the shown and the saved body.
-struct Redacao {
-    const char* titulo;
-    std::vector<const char*> tem;
-    std::vector<const char*> naoTem;
-};
-
 TEST_F(TheBuiltLibrary, TemplatesCarryTheirLegalWording)
 {
     const char* const kCtpsDigital =
-        "portador(a) da Carteira de Trabalho e Previdência Social Digital, inscrito(a) no CPF sob o nº";
+        "e da Carteira de Trabalho e Previdência Social Digital, inscrito(a) no CPF sob o nº";
     const std::vector<Redacao> casos = {
         {"Contrato de Locação Residencial",
          {"LOCATÁRIO: _______________, nacionalidade _______________, estado civil _______________, profissão "
@@ -232,8 +249,8 @@ TEST_F(TheBuiltLibrary, TemplatesCarryTheirLegalWording)
           "direito, nos termos do artigo 1º do Decreto-Lei nº 745/1969 e do artigo 474 do Código Civil.",
           "Resolvido o contrato por culpa do PROMITENTE COMPRADOR, o PROMITENTE VENDEDOR reterá, a título de "
           "cláusula penal compensatória, _____% dos valores pagos, neles incluído o sinal, sem exceder 25% (vinte e "
-          "cinco por cento) deles, e restituirá o restante, corrigido monetariamente, de uma só vez, em até _____ "
-          "dias, observado o artigo 413 do Código Civil.",
+          "cinco por cento) deles, e restituirá o restante, corrigido monetariamente pelo índice das parcelas, de uma "
+          "só vez, em até _____ dias, observado o artigo 413 do Código Civil.",
           "O presente contrato é celebrado em caráter irrevogável e irretratável, sem direito de arrependimento, "
           "obrigando as partes, seus herdeiros e sucessores; o sinal tem caráter confirmatório e será computado no "
           "preço, nos termos do artigo 417 do Código Civil, e o PROMITENTE COMPRADOR poderá registrar esta promessa "
@@ -287,13 +304,7 @@ TEST_F(TheBuiltLibrary, TemplatesCarryTheirLegalWording)
           "oposto à Fazenda Pública nem aos empregados."},
          {"nacionalidade", "O VENDEDOR responde pelas dívidas"}},
         {"Contrato de Empreitada para Reforma",
-         {"O EMPREITEIRO responde pela boa execução dos serviços,",
-          "O EMPREITEIRO garante os serviços executados pelo prazo de _____ meses a contar da entrega. Sendo a "
-          "empreitada de mão de obra e materiais e tratando-se de edificação ou outra construção considerável, o "
-          "EMPREITEIRO responderá ainda, durante o prazo irredutível de 5 (cinco) anos, pela solidez e segurança "
-          "do trabalho, assim em razão dos materiais como do solo, nos termos do artigo 618 do Código Civil; sendo "
-          "a empreitada somente de mão de obra, essa garantia legal não se aplica, e o EMPREITEIRO responde pela "
-          "perfeição dos serviços que executou."},
+         {"O EMPREITEIRO responde pela boa execução dos serviços,"},
          {"sem prejuízo da garantia legal", "responde pela solidez e segurança da obra"}},
         {"Contrato de Serviços de Fotografia para Evento",
          {"A imagem das pessoas fotografadas é protegida pelo artigo 5º, inciso X, da Constituição Federal e pelo "
@@ -302,21 +313,15 @@ TEST_F(TheBuiltLibrary, TemplatesCarryTheirLegalWording)
           "identificáveis, dada pelos pais ou responsáveis quando se tratar de criança ou adolescente, observado o "
           "artigo 79 da Lei nº 9.610/1998. O CONTRATANTE informará os convidados de que o evento será fotografado."},
          {"somente com autorização do CONTRATANTE, que terá"}},
-        {"Contrato Individual de Trabalho", {kCtpsDigital}, {"série"}},
-        {"Contrato de Experiência", {kCtpsDigital, "CLÁUSULA 2ª – O contrato vigorará por _____ dias"}, {"série"}},
+        {"Contrato Individual de Trabalho", {kCtpsDigital, kJusticaDoTrabalho}, {"série"}},
+        {"Contrato de Experiência",
+         {kCtpsDigital, kJusticaDoTrabalho, "CLÁUSULA 2ª – O contrato vigorará por _____ dias"},
+         {"série"}},
+        {"Contrato de Trabalho Doméstico", {kJusticaDoTrabalho}, {}},
         {"Termo de Compromisso de Estágio",
          {"em 3 (três) vias", "_ INSTITUIÇÃO DE ENSINO Testemunhas:"},
          {}},
-        {"Contrato de Trabalho Doméstico",
-         {"O EMPREGADO(A) declara ter 18 (dezoito) anos completos, nascido(a) em ____/____/______, pois é vedada a "
-          "contratação de menor de 18 (dezoito) anos para o trabalho doméstico, nos termos do artigo 1º, parágrafo "
-          "único, da Lei Complementar nº 150/2015."},
-         {}},
-        {"Termo de Rescisão do Contrato de Trabalho por Acordo",
-         {"EMPREGADO(A): _______________, portador(a) da Carteira de Trabalho e Previdência Social Digital, "
-          "inscrito(a) no CPF sob o nº _______________, admitido(a) em ____/____/______ na função de "
-          "_______________."},
-         {"Previdência Social nº"}},
+        {"Termo de Rescisão do Contrato de Trabalho por Acordo", {kCtpsDigital}, {"Previdência Social nº"}},
         {"Contrato de Mútuo (Empréstimo de Dinheiro)",
          {"e o MUTUÁRIO declara tê-la recebido, servindo este instrumento como recibo.",
           "e o MUTUANTE dará quitação de cada parcela recebida."},
@@ -326,28 +331,18 @@ TEST_F(TheBuiltLibrary, TemplatesCarryTheirLegalWording)
          {}},
         {"Acordo de Parcelamento de Dívida",
          {"será pago em _____ parcelas mensais de R$ _______________, já incluídos juros de _____% ao mês,",
-          "com multa de 2% (dois por cento), juros de mora de 1% (um por cento) ao mês e correção monetária, "
-          "abatidos os valores pagos"},
+          "com multa de 2% (dois por cento), juros de mora de 1% (um por cento) ao mês e correção monetária pela "
+          "variação do Índice Nacional de Preços ao Consumidor Amplo (IPCA), do IBGE, abatidos os valores pagos"},
          {"juros e correção"}},
     };
-    const auto modelos = Modelos();
-    for (const auto& caso : casos) {
-        const std::string titulo = teste::Cp(caso.titulo);
-        const auto modelo = std::find_if(modelos.begin(), modelos.end(), [&](const Modelo& m) { return m.titulo == titulo; });
-        ASSERT_NE(modelo, modelos.end()) << caso.titulo;
-        for (const std::string& corpo : modelo->corpos) {
-            for (const char* trecho : caso.tem)
-                EXPECT_THAT(corpo, ::testing::HasSubstr(teste::Cp(trecho))) << caso.titulo;
-            for (const char* trecho : caso.naoTem)
-                EXPECT_THAT(corpo, ::testing::Not(::testing::HasSubstr(teste::Cp(trecho)))) << caso.titulo;
-        }
-    }
+    Confere(casos);
 }
 
 // Clauses every contract of a kind carries: electronic signature in every
 // contract; a civil forum only where a party lives or the obligation is
-// performed, and the labour courts for employment and internships, with the
-// handling of personal data; one way of writing a CPF.
+// performed (the client's own where the client may be a consumer), and the
+// labour courts for employment and internships, with the handling of personal
+// data; one way of writing a CPF.
 TEST_F(TheBuiltLibrary, ContractsShareTheirSignatureForumDataAndCpfClauses)
 {
     const std::string eletronica = teste::Cp(
@@ -355,21 +350,22 @@ TEST_F(TheBuiltLibrary, ContractsShareTheirSignatureForumDataAndCpfClauses)
         "assinatura eletrônica previstas no artigo 4º da Lei nº 14.063/2020, inclusive com certificado não emitido "
         "pela ICP-Brasil, e reconhecem a sua validade, nos termos do artigo 10, § 2º, da Medida Provisória nº "
         "2.200-2/2001, observada, para o registro deste instrumento ou para atos perante órgãos públicos, a "
-        "modalidade que estes exigirem; assinado eletronicamente, dispensa-se a assinatura das testemunhas para os "
-        "fins do artigo 784, inciso III, do Código de Processo Civil quando a integridade do documento for "
-        "conferida por provedor de assinatura, nos termos do § 4º do mesmo artigo.");
+        "modalidade que estes exigirem.");
     const std::string foro = teste::Cp(
         "Fica eleito o foro da Comarca de _______________, que é a do domicílio de uma das partes ou a do lugar de "
         "cumprimento da obrigação, nos termos do artigo 63, § 1º, do Código de Processo Civil, para dirimir "
         "quaisquer dúvidas ou litígios oriundos deste contrato, com renúncia expressa de qualquer outro, por mais "
         "privilegiado que seja.");
+    const std::string foroDoConsumidor = teste::Cp(
+        "consumidor, poderá ele propor a ação no foro do seu domicílio atual, nos termos do artigo 101, inciso I, do "
+        "Código de Defesa do Consumidor.");
     const std::string dados = teste::Cp(
         "inclusive os dados pessoais sensíveis, somente na medida necessária à execução deste contrato e ao "
         "cumprimento de obrigações legais e regulatórias, com fundamento nos artigos 7º, incisos II e V, e 11, "
         "inciso II, alínea a, da Lei nº 13.709/2018 (LGPD), conservará esses dados apenas pelos prazos legais de "
         "guarda e assegurará ao ");
     const std::string trabalho = teste::Cp("Trabalho e Estágio");
-    int contratos = 0, civis = 0, trabalhistas = 0;
+    int contratos = 0, civis = 0, consumo = 0, trabalhistas = 0;
     for (const auto& m : Modelos()) {
         for (const std::string& corpo : m.corpos) {
             EXPECT_EQ(Ocorrencias(corpo, "CPF"), Ocorrencias(corpo, teste::Cp("inscrito(a) no CPF sob o nº")))
@@ -378,10 +374,14 @@ TEST_F(TheBuiltLibrary, ContractsShareTheirSignatureForumDataAndCpfClauses)
                 continue;  // a power of attorney or a notice: one party's declaration
             EXPECT_THAT(corpo, ::testing::HasSubstr(eletronica)) << m.titulo;
             if (m.categoria == trabalho) {
-                EXPECT_THAT(corpo, ::testing::HasSubstr(teste::Cp(kJusticaDoTrabalho))) << m.titulo;
+                EXPECT_THAT(corpo, ::testing::HasSubstr(teste::Cp("dirimidas pela Justiça do Trabalho"))) << m.titulo;
+                EXPECT_THAT(corpo, ::testing::HasSubstr(teste::Cp("do artigo 651 da Consolidação das Leis do Trabalho (CLT).")))
+                    << m.titulo;
                 EXPECT_THAT(corpo, ::testing::HasSubstr(dados)) << m.titulo;
                 EXPECT_THAT(corpo, ::testing::Not(::testing::HasSubstr("Comarca"))) << m.titulo;
                 ++trabalhistas;
+            } else if (corpo.find(foroDoConsumidor) != std::string::npos) {
+                ++consumo;  // its wording stands with the other consumer clauses below
             } else if (corpo.find("Comarca") != std::string::npos) {
                 EXPECT_THAT(corpo, ::testing::HasSubstr(foro)) << m.titulo;
                 ++civis;
@@ -393,6 +393,291 @@ TEST_F(TheBuiltLibrary, ContractsShareTheirSignatureForumDataAndCpfClauses)
     EXPECT_GE(contratos, 2 * 27);
     EXPECT_EQ(trabalhistas, 2 * 4);
     EXPECT_GE(civis, 2 * 20);
+    EXPECT_EQ(consumo, 2 * 3);
+}
+
+// The assignor's spouse consents and signs, and inheritance rights, which only
+// a public deed assigns, stay out of this private instrument.
+TEST_F(TheBuiltLibrary, PropertyAssignmentHasTheAssignorsSpouseAndServesNoInheritance)
+{
+    Confere({{"Cessão de Direitos sobre Imóvel",
+              {"CÔNJUGE DO CEDENTE: _______________, nacionalidade _______________, profissão _______________, "
+               "portador(a) do RG nº _______________ e inscrito(a) no CPF sob o nº _______________, casado(a) com o "
+               "CEDENTE sob o regime de _______________,",
+               "As partes acima qualificadas celebram a presente cessão de direitos, que se regerá pelas cláusulas "
+               "seguintes, e o cônjuge do CEDENTE assina este instrumento para autorizar a cessão, nos termos dos "
+               "artigos 80, inciso I, e 1.647, inciso I, do Código Civil, dispensada a autorização somente no regime "
+               "da separação absoluta de bens.",
+               "havidos por _______________ (promessa de compra e venda, cessão anterior ou outro título, cuja cópia "
+               "se anexa). Os direitos ora cedidos não provêm de sucessão aberta: o direito à sucessão aberta e o "
+               "quinhão hereditário só podem ser cedidos por escritura pública, nos termos do artigo 1.793 do Código "
+               "Civil, e este instrumento particular serve somente a direitos de outra origem.",
+               "_ CEDENTE ________________________________________ CÔNJUGE DO CEDENTE "
+               "________________________________________ CESSIONÁRIO Testemunhas:"},
+              {}}});
+}
+
+// Revenue shared between parties that each act in their own name, said to be
+// no company of any kind: sharing a net result would make one.
+TEST_F(TheBuiltLibrary, CommercialPartnershipSharesRevenueWithEachPartyInItsOwnName)
+{
+    Confere({{"Contrato de Parceria Comercial",
+              {"As partes celebram o presente contrato de parceria comercial com partilha de receitas, contrato "
+               "atípico, nos termos do artigo 425 do Código Civil, em que cada parte exerce a sua própria atividade, "
+               "em seu próprio nome e por sua conta e risco. Este contrato não é de sociedade: as partes não exercem "
+               "atividade em comum nem partilham lucros ou perdas (artigo 981 do Código Civil), de modo que entre "
+               "elas não se forma sociedade em comum, cujos sócios respondem solidária e ilimitadamente pelas "
+               "obrigações sociais (artigos 986 e 990), nem sociedade em conta de participação (artigo 991). As "
+               "partes que quiserem explorar em conjunto uma atividade e partilhar o seu resultado deverão constituir "
+               "sociedade, e não se valer deste instrumento.",
+               "Das vendas de _______________ feitas em razão desta parceria, a parte que as faturar em seu nome "
+               "pagará à outra _____% (_______________ por cento) da receita bruta recebida, deduzidos somente os "
+               "tributos incidentes sobre as vendas e as devoluções,",
+               "Essa participação incide sobre a receita e não sobre o lucro, e nenhuma das partes participa das "
+               "despesas ou dos prejuízos da outra.",
+               "Cada parte contrata em seu próprio nome com clientes, fornecedores e empregados, arca com os seus "
+               "próprios custos, tributos, encargos trabalhistas e despesas, e responde sozinha pelas obrigações que "
+               "assumir, sem representar nem obrigar a outra e sem solidariedade entre elas, que não se presume "
+               "(artigo 265 do Código Civil); se a lei impuser a ambas responsabilidade perante terceiros, a parte que "
+               "pagar dívida da outra terá direito de regresso contra ela.",
+               "pagando-se a participação sobre as receitas das vendas feitas até a data da rescisão, ainda que "
+               "recebidas depois."},
+              {"resultado líquido", "despesas comuns", "apurando-se os resultados"}}});
+}
+
+// A guarantor answers for a release's new obligations only by consenting to
+// them, with the spouse's authorisation.
+TEST_F(TheBuiltLibrary, LeaseReleaseHasTheGuarantorAndSpouseAsConsentingParties)
+{
+    Confere({{"Distrato de Contrato de Locação",
+              {"INTERVENIENTES ANUENTES (somente quando a garantia da locação for fiança; não o sendo, suprimam-se os "
+               "seus dados e as suas assinaturas): FIADOR ANUENTE: _______________, nacionalidade",
+               "CÔNJUGE DO FIADOR ANUENTE: _______________, nacionalidade _______________, profissão _______________,",
+               "Sendo fiança, o FIADOR ANUENTE e o seu cônjuge, acima qualificados, intervêm neste distrato e anuem às "
+               "obrigações nele assumidas pelo LOCATÁRIO, inclusive os aluguéis, os encargos, os reparos e a multa "
+               "aqui ajustados, que a fiança continua a garantir até o seu integral cumprimento, pois o fiador não "
+               "responde por obrigações resultantes de aditamento ao qual não anuiu (Súmula 214 do Superior Tribunal "
+               "de Justiça); o cônjuge do FIADOR ANUENTE assina para autorizar essa garantia, nos termos do artigo "
+               "1.647, inciso III, do Código Civil, dispensada a autorização somente no regime da separação absoluta "
+               "de bens.",
+               "em 3 (três) vias",
+               "_ LOCATÁRIO ________________________________________ FIADOR ANUENTE "
+               "________________________________________ CÔNJUGE DO FIADOR ANUENTE Testemunhas:"},
+              {}}});
+}
+
+TEST_F(TheBuiltLibrary, GuaranteeTermIsTheLeasesOnlyGuarantee)
+{
+    Confere({{"Termo de Fiança em Contrato de Locação",
+              {"cujo aluguel mensal é de R$ _______________. Esta fiança é a única garantia dessa locação, nos termos "
+               "do artigo 37, parágrafo único, da Lei nº 8.245/1991, e o LOCADOR declara não ter exigido outra, pois "
+               "exigir mais de uma modalidade de garantia num mesmo contrato de locação constitui contravenção penal, "
+               "nos termos do artigo 43, inciso II, da mesma lei."},
+              {}}});
+}
+
+// A student under 18 signs with the legal representative; the labour courts
+// hear the concedente and the student, not the school.
+TEST_F(TheBuiltLibrary, InternshipHasTheMinorsRepresentativeAndLabourCourtsBetweenConcedenteAndStudent)
+{
+    Confere({{"Termo de Compromisso de Estágio",
+              {"ESTAGIÁRIO(A): _______________, nacionalidade _______________, estado civil _______________, "
+               "nascido(a) em ____/____/______, estudante do curso de _______________, matrícula nº _______________, "
+               "portador(a) do RG nº _______________ e inscrito(a) no CPF sob o nº _______________, residente e "
+               "domiciliado(a) em _______________, nº _____, bairro _______________, cidade de _______________, CEP "
+               "_______________.",
+               "Somente se o(a) ESTAGIÁRIO(A) for menor de 18 (dezoito) anos: REPRESENTANTE LEGAL DO(A) "
+               "ESTAGIÁRIO(A): _______________, nacionalidade",
+               "O REPRESENTANTE LEGAL DO(A) ESTAGIÁRIO(A), acima qualificado, na qualidade de _______________ (pai / "
+               "mãe / tutor(a)), representa o(a) ESTAGIÁRIO(A) menor de 16 (dezesseis) anos, ou assiste o(a) "
+               "ESTAGIÁRIO(A) entre 16 (dezesseis) e 18 (dezoito) anos, e assina este termo com ele(a), nos termos do "
+               "artigo 16 da Lei nº 11.788/2008 e dos artigos 1.634, inciso VII, e 1.747, inciso I, do Código Civil.",
+               "As controvérsias entre a CONCEDENTE e o(a) ESTAGIÁRIO(A) oriundas do estágio serão dirimidas pela "
+               "Justiça do Trabalho, competente para as ações oriundas da relação de trabalho nos termos do artigo "
+               "114, inciso I, da Constituição Federal, no foro do local de realização do estágio, por aplicação "
+               "analógica do artigo 651 da Consolidação das Leis do Trabalho (CLT). Esta cláusula não abrange as "
+               "relações da INSTITUIÇÃO DE ENSINO com a CONCEDENTE ou com o(a) ESTAGIÁRIO(A), cujas controvérsias "
+               "serão dirimidas pela justiça comum competente.",
+               "_ ESTAGIÁRIO(A) ________________________________________ REPRESENTANTE LEGAL DO(A) ESTAGIÁRIO(A) "
+               "________________________________________ INSTITUIÇÃO DE ENSINO Testemunhas:"},
+              {kJusticaDoTrabalho}}});
+}
+
+// Every monetary correction in the library says by which index: the IPCA, the
+// legal default, or the index the parties fill in.
+TEST_F(TheBuiltLibrary, EveryMonetaryCorrectionNamesItsIndex)
+{
+    int correcoes = 0;
+    for (const auto& m : Modelos()) {
+        for (const std::string& corpo : m.corpos) {
+            for (const char* termo : {"correção monetária", "monetariamente"}) {
+                const std::string t = teste::Cp(termo);
+                for (auto p = corpo.find(t); p != std::string::npos; p = corpo.find(t, p + t.size())) {
+                    const std::string seguinte = corpo.substr(p + t.size(), 160);
+                    EXPECT_THAT(seguinte, ::testing::AnyOf(::testing::HasSubstr("IPCA"),
+                                                           ::testing::HasSubstr(teste::Cp("pelo índice das parcelas")),
+                                                           ::testing::HasSubstr(teste::Cp("índice _______________"))))
+                        << m.titulo << ": " << termo << seguinte;
+                    ++correcoes;
+                }
+            }
+        }
+    }
+    EXPECT_GE(correcoes, 2 * 10);
+}
+
+// Interest under Lei 14.905/2024: the loan's cap is the legal rate (Selic less
+// IPCA), and instalments between natural persons keep the usury cap.
+TEST_F(TheBuiltLibrary, InterestStaysWithinTheLegalCaps)
+{
+    const char* const usura =
+        "Os juros remuneratórios ajustados nesta cláusula não excederão o limite da Lei de Usura, que veda taxa "
+        "superior ao dobro da taxa legal do artigo 406 do Código Civil (artigo 1º do Decreto nº 22.626/1933) e "
+        "continua a aplicar-se às obrigações entre pessoas físicas, que o artigo 3º da Lei nº 14.905/2024 não "
+        "excluiu.";
+    Confere({
+        {"Contrato de Mútuo (Empréstimo de Dinheiro)",
+         {"Sobre o valor emprestado incidirão juros remuneratórios de _____% ao mês, que não excederão o limite do "
+          "artigo 591 do Código Civil: a taxa legal do artigo 406 do mesmo Código, que, na redação dada pela Lei nº "
+          "14.905/2024, corresponde à taxa referencial do Sistema Especial de Liquidação e de Custódia (Selic), "
+          "deduzido o IPCA (artigo 406, § 1º), com a metodologia definida pelo Conselho Monetário Nacional e "
+          "divulgada pelo Banco Central do Brasil (artigo 406, § 2º); a taxa ajustada que exceder esse limite será "
+          "reduzida a ele, permitida somente a capitalização anual."},
+         {}},
+        {"Contrato de Compra e Venda de Bens Móveis", {usura}, {}},
+        {"Promessa de Compra e Venda de Imóvel",
+         {"corrigidas monetariamente pela variação do índice _______________, ou, não sendo indicado, do IPCA, nos "
+          "termos do artigo 389, parágrafo único, do Código Civil, vencendo-se a primeira em ____/____/______.",
+          usura},
+         {}},
+        {"Instrumento de Confissão de Dívida", {usura}, {}},
+        {"Acordo de Parcelamento de Dívida", {usura}, {}},
+        {"Termo de Fiança em Contrato de Locação",
+         {"acrescidos dos juros e da correção monetária previstos no contrato de locação ou, na falta de previsão, "
+          "dos juros pela taxa legal e da correção monetária pela variação do IPCA, nos termos dos artigos 406 e "
+          "389, parágrafo único, do Código Civil."},
+         {}},
+    });
+}
+
+// Where the client may be a consumer: the contractor's liability stays as the
+// law gives it, a kept reservation has a ceiling, and the client's domicile is
+// the forum.
+TEST_F(TheBuiltLibrary, ConsumerContractsKeepLiabilityACappedReservationAndTheConsumersForum)
+{
+    const auto foro = [](const char* cliente) {
+        return std::string("Fica eleito o foro da Comarca de _______________, domicílio do ") + cliente +
+               ", nos termos do artigo 63, § 1º, do Código de Processo Civil, para dirimir quaisquer dúvidas ou "
+               "litígios oriundos deste contrato; sendo o " +
+               cliente +
+               " consumidor, poderá ele propor a ação no foro do seu domicílio atual, nos termos do artigo 101, "
+               "inciso I, do Código de Defesa do Consumidor.";
+    };
+    const std::string foroObra = foro("DONO DA OBRA"), foroCliente = foro("CONTRATANTE");
+    const char* const renuncia = "com renúncia expressa de qualquer outro";
+    Confere({
+        {"Contrato de Empreitada para Reforma",
+         {"O EMPREITEIRO garante os serviços executados pelo prazo de _____ meses a contar da entrega, garantia "
+          "contratual complementar à legal. Sendo a empreitada de mão de obra e materiais e tratando-se de "
+          "edificação ou outra construção considerável, o EMPREITEIRO responderá ainda, durante o prazo irredutível "
+          "de 5 (cinco) anos, pela solidez e segurança do trabalho, assim em razão dos materiais como do solo, nos "
+          "termos do artigo 618 do Código Civil; sendo a empreitada somente de mão de obra, esse prazo não se "
+          "aplica, e o EMPREITEIRO responde, na forma da lei, pela perfeição e pela segurança dos serviços que "
+          "executou. Sendo o DONO DA OBRA consumidor, o EMPREITEIRO responde também na forma dos artigos 12, 14 e "
+          "20 do Código de Defesa do Consumidor, e nenhuma cláusula deste contrato exonera ou atenua essa "
+          "responsabilidade, nos termos dos artigos 25 e 51, inciso I, do mesmo Código.",
+          foroObra.c_str()},
+         {"essa garantia legal não se aplica", renuncia}},
+        {"Contrato de Serviços de Fotografia para Evento",
+         {"Em caso de desistência do CONTRATANTE com menos de _____ dias de antecedência do evento, o FOTÓGRAFO "
+          "reterá da reserva, a título de multa compensatória, _____% (_______________ por cento) do preço total, "
+          "sem exceder 20% (vinte por cento) dele, e devolverá o restante em até _____ dias; a desistência com "
+          "antecedência maior dá ao CONTRATANTE direito à devolução integral da reserva. A retenção não excederá "
+          "esse limite, que evita colocar o CONTRATANTE consumidor em desvantagem exagerada, nos termos do artigo "
+          "51, inciso IV, do Código de Defesa do Consumidor, observado o artigo 413 do Código Civil.",
+          foroCliente.c_str()},
+         {"o valor da reserva não será devolvido", renuncia}},
+        {"Contrato de Serviços de Limpeza (Diarista)", {foroCliente.c_str()}, {renuncia}},
+    });
+}
+
+TEST_F(TheBuiltLibrary, DebtConfessionFineIsTwoPercentWhereTheDebtIsAConsumers)
+{
+    Confere({{"Instrumento de Confissão de Dívida",
+              {"com multa de 10% (dez por cento), reduzida a 2% (dois por cento) quando a dívida decorrer do "
+               "fornecimento de produtos ou serviços ao DEVEDOR como consumidor, nos termos do artigo 52, § 1º, do "
+               "Código de Defesa do Consumidor, juros de mora"},
+              {}}});
+}
+
+TEST_F(TheBuiltLibrary, DomesticEmployeeDeclaresMajorityCheckedAgainstTheIdentityDocument)
+{
+    Confere({{"Contrato de Trabalho Doméstico",
+              {"O EMPREGADO(A) declara ser maior de 18 (dezoito) anos, nascido(a) em ____/____/______, conforme o "
+               "documento de identidade indicado na sua qualificação, que o EMPREGADOR(A) conferiu na admissão, pois "
+               "é vedada a contratação de menor de 18 (dezoito) anos para o trabalho doméstico, nos termos do artigo "
+               "1º, parágrafo único, da Lei Complementar nº 150/2015."},
+              {}}});
+}
+
+// Signed electronically, only an executive title needs to say that the
+// provider's check stands in for the witnesses; the general clause stays silent.
+TEST_F(TheBuiltLibrary, WitnessWaiverStandsOnlyInExecutiveTitles)
+{
+    const std::string titulo = teste::Cp(
+        "título executivo extrajudicial, nos termos do artigo 784, inciso III, do Código de Processo Civil; assinad");
+    const std::string dispensa = teste::Cp(
+        " eletronicamente, dispensa-se a assinatura das testemunhas quando a integridade do documento for conferida "
+        "por provedor de assinatura, nos termos do § 4º do mesmo artigo.");
+    int titulos = 0;
+    for (const auto& m : Modelos()) {
+        for (const std::string& corpo : m.corpos) {
+            const bool executivo = corpo.find(teste::Cp("título executivo extrajudicial")) != std::string::npos;
+            EXPECT_EQ(Ocorrencias(corpo, teste::Cp("dispensa-se a assinatura das testemunhas")), executivo ? 1u : 0u)
+                << m.titulo;
+            if (executivo) {
+                EXPECT_THAT(corpo, ::testing::HasSubstr(titulo)) << m.titulo;
+                EXPECT_THAT(corpo, ::testing::HasSubstr(dispensa)) << m.titulo;
+                ++titulos;
+            }
+        }
+    }
+    EXPECT_EQ(titulos, 2 * 2);
+}
+
+// The extension of the trial period is dated and witnessed like the contract.
+TEST_F(TheBuiltLibrary, TrialPeriodExtensionHasPlaceDateSignaturesAndWitnesses)
+{
+    Confere({{"Contrato de Experiência",
+              {"PRORROGAÇÃO O presente contrato de experiência fica prorrogado por _____ dias, até ____/____/______, "
+               "nos termos da cláusula 2ª, sem que a soma dos dois períodos ultrapasse 90 (noventa) dias. "
+               "_______________ (cidade), ____ de _______________ de ______. ________________________________________ "
+               "EMPREGADORA ________________________________________ EMPREGADO(A) Testemunhas: 1) "
+               "______________________________, inscrito(a) no CPF sob o nº _______________ 2) "
+               "______________________________, inscrito(a) no CPF sob o nº _______________"},
+              {}}});
+}
+
+// The employee is identified as every other party is: nationality, civil
+// status, profession, documents and full address.
+TEST_F(TheBuiltLibrary, EmployeesAreQualifiedAsFullyAsTheOtherParties)
+{
+    const char* const empregado =
+        "EMPREGADO(A): _______________, nacionalidade _______________, estado civil _______________, profissão "
+        "_______________, portador(a) do RG nº _______________ e da Carteira de Trabalho e Previdência Social "
+        "Digital, inscrito(a) no CPF sob o nº _______________, residente e domiciliado(a) em _______________, nº "
+        "_____, bairro _______________, cidade de _______________, CEP _______________.";
+    Confere({
+        {"Contrato Individual de Trabalho", {empregado}, {"residente em"}},
+        {"Contrato de Experiência", {empregado}, {"residente em"}},
+        {"Contrato de Trabalho Doméstico", {empregado}, {}},
+        {"Termo de Rescisão do Contrato de Trabalho por Acordo",
+         {empregado,
+          "As partes resolvem extinguir por acordo, nos termos do artigo 484-A da CLT, o contrato de trabalho pelo "
+          "qual o EMPREGADO(A) foi admitido(a) em ____/____/______ na função de _______________, nas condições "
+          "seguintes."},
+         {}},
+    });
 }
 
 TEST(LibraryGenerator, WritesWordLikeHtmlAndEscapedRichText)
