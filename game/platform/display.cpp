@@ -301,16 +301,17 @@ int xrandrdisplay::change(int width, int height)
     int eventbase = 0, errorbase = 0;
     if (!XRRQueryExtension(dpy, &eventbase, &errorbase))
         return dispchange::failed;
+    const screensize wanted{width, height};
     if (!s_->started) {
         s_->started = true;
         s_->recorded = xscreen::current(dpy);
         s_->keepguardian(dpy);
-    } else if (!s_->guardian) {
-        // Found gone where none could be started last time: tried again.
+    } else if (!s_->guardian && wanted != s_->recorded) {
+        // None could be started last time: tried again before the screen
+        // goes to a size of the game's once more.
         s_->keepguardian(dpy);
     }
 
-    const screensize wanted{width, height};
     int result = xscreen::setsize(dpy, width, height);
     if (result == dispchange::badmode) {
         // The output does not list the size: offer it a standard mode first,
