@@ -17,21 +17,35 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <optional>
+
+#include <signal.h>
 
 namespace qv {
 
 int rungame(int argc, char **argv, const std::function<void(application &)> &launch)
 {
+    // A write past the user's file-size limit (ulimit -f) then fails with
+    // "File too large" where the game reports it, instead of killing the
+    // game with the town in play. The sound library's shared memory is cut
+    // by the same limit: the game is then silent.
+    signal(SIGXFSZ, SIG_IGN);
     // Before any thread: the libraries below look for a session bus.
     usesessionbus();
     // The game needs X11 for the display mode and the global pointer. Without
     // a display the toolkit would abort with advice that does not help.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+    std::optional<xsession> x;
+    bool first = true;
     if (std::strcmp(std::getenv("QT_QPA_PLATFORM"), "xcb") == 0) {
-        if (const std::string problem = xdisplayproblem("Quorvale"); !problem.empty()) {
-            std::fprintf(stderr, "%s\n", problem.c_str());
+        x.emplace("Quorvale");
+        if (!x->problem().empty()) {
+            std::fprintf(stderr, "%s\n", x->problem().c_str());
             return 1;
         }
+        // One game per screen: a second would record the first one's 800 by
+        // 600 as the size to give back.
+        first = x->claimscreen();
     }
     QApplication app(argc, argv);
     // The game ends where it says so (EXIT GAME, a failed display switch, a
@@ -40,10 +54,7 @@ int rungame(int argc, char **argv, const std::function<void(application &)> &lau
     // does not count.
     app.setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    // One game per display: a second would record the first one's 800 by
-    // 600 as the size to give back.
-    const singlegame instance;
-    if (!instance.first()) {
+    if (!first) {
         const QString text = QStringLiteral("Quorvale is already running on this display.");
         std::fprintf(stderr, "%s\n", qPrintable(text));
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvale"), text, QMessageBox::Ok);

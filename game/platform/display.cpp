@@ -4,9 +4,11 @@
 #include "platform/programdir.h"
 
 // Qt before Xlib: Xlib's macros (Status, Bool) break Qt's headers.
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
 #include "platform/xscreen.h"
@@ -19,8 +21,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 extern char **environ;
@@ -37,9 +42,15 @@ Display *appdisplay()
     return x11 ? x11->display() : nullptr;
 }
 
-// How long the game waits for its guardian to record the screen; a guardian
-// that takes longer is given up and the game runs without one.
-constexpr int guardianreadyms = 5000;
+// How long the game waits for a guardian to record the screen, over all its
+// tries; a guardian that takes longer is given up and the game runs without
+// one.
+constexpr auto guardianready = std::chrono::milliseconds(5000);
+// A guardian that dies before it is ready (killed as it starts, or by
+// someone who kills it over and over) is started again a few times, after a
+// short pause.
+constexpr int guardiantries = 4;
+constexpr auto guardianpause = std::chrono::milliseconds(150);
 
 struct spawnsetup {
     posix_spawn_file_actions_t files;
@@ -70,11 +81,13 @@ struct spawnsetup {
     }
 };
 
-bool waitready(int link)
+bool waitready(int link, std::chrono::steady_clock::time_point deadline)
 {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd p{link, POLLIN, 0};
     char c = 0;
-    return poll(&p, 1, guardianreadyms) == 1 && read(link, &c, 1) == 1 && c == guardianlink::ready;
+    return poll(&p, 1, std::max<int>(0, int(left.count()))) == 1 && read(link, &c, 1) == 1 &&
+           c == guardianlink::ready;
 }
 
 struct addedsize {
@@ -98,9 +111,16 @@ struct xrandrdisplay::state {
     // Watches the game's end of the link: end-of-file there means the
     // guardian has gone (killed), and a new one takes its place.
     std::unique_ptr<QSocketNotifier> watch;
+    // The box that tells the player, once a run, that no guardian could be
+    // started.
+    std::unique_ptr<QMessageBox> noguardian;
 
     Display *display() const { return own ? own : appdisplay(); }
-    void startguardian(Display *dpy);
+    // Starts a guardian, trying again a few times when one dies before it
+    // is ready; tells the player when none could be started.
+    void keepguardian(Display *dpy);
+    bool startguardian(Display *dpy, std::chrono::steady_clock::time_point deadline);
+    void tellnoguardian();
     void guardiangone();
     bool send(const std::string &line);
     void tell(char c);
@@ -109,11 +129,47 @@ struct xrandrdisplay::state {
     void removeaddedexcept(Display *dpy, screensize keep);
 };
 
-void xrandrdisplay::state::startguardian(Display *dpy)
+void xrandrdisplay::state::keepguardian(Display *dpy)
+{
+    const auto deadline = std::chrono::steady_clock::now() + guardianready;
+    for (int tried = 0; tried < guardiantries; ++tried) {
+        if (tried > 0)
+            std::this_thread::sleep_for(guardianpause);
+        if (startguardian(dpy, deadline))
+            return;
+        if (std::chrono::steady_clock::now() >= deadline)
+            break;
+    }
+    tellnoguardian();
+}
+
+void xrandrdisplay::state::tellnoguardian()
+{
+    if (noguardian)
+        return;
+    std::fprintf(stderr, "Quorvale: no display guardian (%s); the screen size is not restored if the game "
+                         "ends abnormally\n",
+                 guardianpath.c_str());
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    noguardian = std::make_unique<QMessageBox>(
+        QMessageBox::NoIcon, QStringLiteral("Quorvale"),
+        QStringLiteral("The display guardian could not be started. If the game ends abnormally, the screen "
+                       "size will not be restored: change it back yourself then."),
+        QMessageBox::Ok);
+    noguardian->setWindowFlag(Qt::WindowStaysOnTopHint);
+    noguardian->setWindowModality(Qt::ApplicationModal);
+    // Shown from the event loop, over the window that is being opened, and
+    // without holding up the switch: the game goes on.
+    QMessageBox *box = noguardian.get();
+    QTimer::singleShot(0, box, [box] { box->open(); });
+}
+
+bool xrandrdisplay::state::startguardian(Display *dpy, std::chrono::steady_clock::time_point deadline)
 {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-        return;
+        return false;
     // The guardian's end is moved away from the descriptor it lands on, so
     // that the move into place always clears close-on-exec.
     int theirs = ends[1];
@@ -136,7 +192,7 @@ void xrandrdisplay::state::startguardian(Display *dpy)
         spawned = posix_spawn(&pid, guardianpath.c_str(), &setup.files, &setup.attr, argv.data(), environ);
     }
     close(theirs);
-    if (spawned == 0 && waitready(ends[0])) {
+    if (spawned == 0 && waitready(ends[0], deadline)) {
         guardian = pid;
         link = ends[0];
         // A guardian that takes over from one that went hears the rest.
@@ -151,16 +207,14 @@ void xrandrdisplay::state::startguardian(Display *dpy)
                     guardiangone();
             });
         }
-        return;
+        return true;
     }
-    std::fprintf(stderr, "Quorvale: no display guardian (%s); the screen size is not restored if the game "
-                         "ends abnormally\n",
-                 guardianpath.c_str());
     close(ends[0]);
     if (spawned == 0) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
+    return false;
 }
 
 void xrandrdisplay::state::guardiangone()
@@ -171,7 +225,7 @@ void xrandrdisplay::state::guardiangone()
     waitpid(guardian, nullptr, 0);
     guardian = 0;
     if (Display *dpy = display())
-        startguardian(dpy);
+        keepguardian(dpy);
 }
 
 bool xrandrdisplay::state::send(const std::string &line)
@@ -247,13 +301,17 @@ int xrandrdisplay::change(int width, int height)
     int eventbase = 0, errorbase = 0;
     if (!XRRQueryExtension(dpy, &eventbase, &errorbase))
         return dispchange::failed;
+    const screensize wanted{width, height};
     if (!s_->started) {
         s_->started = true;
         s_->recorded = xscreen::current(dpy);
-        s_->startguardian(dpy);
+        s_->keepguardian(dpy);
+    } else if (!s_->guardian && wanted != s_->recorded) {
+        // None could be started last time: tried again before the screen
+        // goes to a size of the game's once more.
+        s_->keepguardian(dpy);
     }
 
-    const screensize wanted{width, height};
     int result = xscreen::setsize(dpy, width, height);
     if (result == dispchange::badmode) {
         // The output does not list the size: offer it a standard mode first,

@@ -1,22 +1,19 @@
 #include "platform/session.h"
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QStandardPaths>
-#include <QtGui/qguiapplication_platform.h>
-
 #include <X11/Xlib.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <cstdlib>
 
 namespace qv {
 
 void usesessionbus()
 {
-    if (std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+    // An empty address names no bus: the libraries treat it as none at all
+    // and would start one.
+    if (const char *given = std::getenv("DBUS_SESSION_BUS_ADDRESS"); given && *given)
         return;
     // The bus that a systemd user session keeps, where there is one; else an
     // address that fails at once, so that nothing is started.
@@ -30,51 +27,54 @@ void usesessionbus()
     setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
 }
 
-std::string xdisplayproblem(const std::string &program)
+namespace {
+
+// The selection that a running game owns on an X screen.
+std::string runningselection(int screen) { return "_QUORVALE_RUNNING_S" + std::to_string(screen); }
+
+} // namespace
+
+xsession::xsession(const std::string &program)
 {
     const char *name = std::getenv("DISPLAY");
-    if (!name || !*name)
-        return program + " needs an X display: DISPLAY is not set";
-    Display *dpy = XOpenDisplay(name);
-    if (!dpy)
-        return program + " needs an X display: cannot open '" + name + "'";
-    XCloseDisplay(dpy);
-    return {};
-}
-
-std::string singlegamelockname(const std::string &display)
-{
-    // host:number.screen -> host and number; the screen does not matter.
-    std::string shown = display;
-    const auto colon = shown.rfind(':');
-    if (colon != std::string::npos) {
-        const auto dot = shown.find('.', colon);
-        if (dot != std::string::npos)
-            shown.erase(dot);
+    if (!name || !*name) {
+        problem_ = program + " needs an X display: DISPLAY is not set";
+        return;
     }
-    std::string name = "quorvale-display";
-    for (char c : shown)
-        name += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.') ? c : '_';
-    return name + ".lock";
+    dpy_ = XOpenDisplay(name);
+    if (!dpy_) {
+        problem_ = program + " needs an X display: cannot open '" + name + "'";
+        return;
+    }
+    // A program the game starts must not keep the connection, and with it
+    // the claim on the screen, alive after the game.
+    fcntl(ConnectionNumber(dpy_), F_SETFD, FD_CLOEXEC);
 }
 
-singlegame::singlegame()
+xsession::~xsession()
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->display())
-        return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        return;
-    const std::string name = singlegamelockname(XDisplayString(x11->display()));
-    lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(QString::fromStdString(name)));
-    // A lock whose holder has died is taken over; a living one is never
-    // taken as stale, however old.
-    lock_->setStaleLockTime(0);
-    first_ = lock_->tryLock(0) || lock_->error() == QLockFile::PermissionError ||
-             lock_->error() == QLockFile::UnknownError;
+    if (dpy_)
+        XCloseDisplay(dpy_);
 }
 
-singlegame::~singlegame() = default;
+bool xsession::claimscreen()
+{
+    if (!dpy_)
+        return false;
+    const int screen = DefaultScreen(dpy_);
+    const Atom running = XInternAtom(dpy_, runningselection(screen).c_str(), False);
+    // Looked at and taken with the server held, so that of two games that
+    // start at the same moment only one finds the selection free.
+    XGrabServer(dpy_);
+    bool mine = false;
+    if (running != None && XGetSelectionOwner(dpy_, running) == None) {
+        const Window owner = XCreateSimpleWindow(dpy_, RootWindow(dpy_, screen), 0, 0, 1, 1, 0, 0, 0);
+        XSetSelectionOwner(dpy_, running, owner, CurrentTime);
+        mine = owner != None && XGetSelectionOwner(dpy_, running) == owner;
+    }
+    XUngrabServer(dpy_);
+    XSync(dpy_, False);
+    return mine;
+}
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "assets/picturefiles.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <sys/stat.h>
@@ -118,7 +119,7 @@ scratchfolder::~scratchfolder()
 uid_t playeruid() { return ::geteuid() == 0 ? 65534 : ::geteuid(); }
 
 gamerun::gamerun(const gamefolder &folder, const xvfb &server, const std::vector<std::string> &env,
-                 bool asplayer)
+                 bool asplayer, const std::vector<std::string> &launcher)
     : runtime_(asplayer ? playeruid() : ::geteuid())
 {
     log_ = runtime_.dir() + ".log";
@@ -127,6 +128,7 @@ gamerun::gamerun(const gamefolder &folder, const xvfb &server, const std::vector
         const std::string id = std::to_string(playeruid());
         argv.insert(argv.begin(), {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"});
     }
+    argv.insert(argv.begin(), launcher.begin(), launcher.end());
     // The sanitizer's leak report at exit is about the toolkit's libraries,
     // not the game: the exit status here is the game's.
     const char *given = std::getenv("ASAN_OPTIONS");
@@ -211,6 +213,44 @@ bool pressok(const xviewer &look, const std::string &display, const std::string 
     const Window box = findwindow(look, title);
     return box && runxdotool(display, {"windowfocus", "--sync", std::to_string(box)}) &&
            runxdotool(display, {"key", "Return"});
+}
+
+std::string boxtext(const xviewer &look, const std::string &display, const std::string &title)
+{
+    Display *dpy = look.dpy();
+    const Window box = findwindow(look, title);
+    XWindowAttributes a;
+    if (!box || !XGetWindowAttributes(dpy, box, &a)) return {};
+    // A triple click on the first line of the text selects all of it, which
+    // the box's program then offers as the primary selection.
+    const Atom primary = XA_PRIMARY;
+    const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+    const Atom into = XInternAtom(dpy, "QVTEST_SELECTION", False);
+    if (!runxdotool(display, {"mousemove", "--sync", std::to_string(a.x + 40), std::to_string(a.y + 18)}) ||
+        !runxdotool(display, {"click", "--repeat", "3", "1"}))
+        return {};
+    const Window me = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+    std::string text;
+    within(10s, [&] {
+        if (XGetSelectionOwner(dpy, primary) == None) return false;
+        XConvertSelection(dpy, primary, utf8, into, me, CurrentTime);
+        XEvent e;
+        if (!within(5s, [&] { return XCheckTypedWindowEvent(dpy, me, SelectionNotify, &e) == True; }) ||
+            e.xselection.property == None)
+            return false;
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(dpy, me, into, 0, 1 << 16, True, AnyPropertyType, &type, &format, &count, &after,
+                               &data) == Success && data) {
+            text.assign(reinterpret_cast<const char *>(data), count);
+            XFree(data);
+        }
+        return !text.empty();
+    });
+    XDestroyWindow(dpy, me);
+    return text;
 }
 
 std::string screenshot(const std::string &display, const std::string &name)

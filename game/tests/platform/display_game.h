@@ -56,13 +56,14 @@ private:
 uid_t playeruid();
 
 // One run of the game from a folder, on a server, with the environment's
-// additions ("NAME=value") and removals ("NAME"). Its own runtime folder
-// and home; what it writes to the terminal is kept. Killed at the end if
-// it still runs.
+// additions ("NAME=value") and removals ("NAME"), started through the
+// `launcher` command if given (prlimit with a limit, for instance). Its own
+// runtime folder and home; what it writes to the terminal is kept. Killed
+// at the end if it still runs.
 class gamerun {
 public:
     gamerun(const gamefolder &folder, const xvfb &server, const std::vector<std::string> &env = {},
-            bool asplayer = false);
+            bool asplayer = false, const std::vector<std::string> &launcher = {});
     ~gamerun();
     gamerun(const gamerun &) = delete;
     gamerun &operator=(const gamerun &) = delete;
@@ -97,6 +98,9 @@ bool waitwindowgone(const xviewer &look, const std::string &title, std::chrono::
 bool click(const std::string &display, int x, int y);
 bool type(const std::string &display, const std::string &text);
 bool pressok(const xviewer &look, const std::string &display, const std::string &title);
+// The text of a message box, selected with the pointer and read from the
+// selection; empty when there is no such box.
+std::string boxtext(const xviewer &look, const std::string &display, const std::string &title);
 
 // The whole screen as a picture, for a failure's record; the path it went to.
 std::string screenshot(const std::string &display, const std::string &name);

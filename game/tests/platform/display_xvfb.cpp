@@ -88,16 +88,17 @@ void killchild(pid_t pid)
         waitpid(pid, nullptr, 0);
 }
 
-xvfb::xvfb(const std::string &size)
+xvfb::xvfb(const std::string &size, const std::vector<std::string> &options, const std::string &log)
 {
     // Xvfb picks a free display number itself and writes it to the pipe once
     // it accepts clients.
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         return;
-    pid_ = spawn({"Xvfb", "-displayfd", "9", "-screen", "0", size + "x24", "+extension", "RANDR",
-                      "-nolisten", "tcp"},
-                     {}, ends[1], 9);
+    std::vector<std::string> argv = {"Xvfb", "-displayfd", "9", "-screen", "0", size + "x24", "+extension", "RANDR",
+                                     "-nolisten", "tcp"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    pid_ = spawn(argv, {}, ends[1], 9, log);
     close(ends[1]);
     std::string number;
     pollfd p{ends[0], POLLIN, 0};

@@ -55,7 +55,10 @@ std::string outputname(output o);
 class xvfb {
 public:
     // A screen of the given size with RandR; running() says if it started.
-    explicit xvfb(const std::string &size = "1024x768");
+    // `options` go to the server as well, and what it writes to the file
+    // `log`.
+    explicit xvfb(const std::string &size = "1024x768", const std::vector<std::string> &options = {},
+                  const std::string &log = "/dev/null");
     ~xvfb();
     xvfb(const xvfb &) = delete;
     xvfb &operator=(const xvfb &) = delete;
