@@ -518,6 +518,9 @@ fileoutcome readgamestate(const std::string &path, citystate &cs, gamesetup &gs,
 
 fileoutcome checksavename(std::string_view name)
 {
+    // Such a file would show as a nameless entry in both lists.
+    if (name.find_first_not_of(' ') == std::string_view::npos)
+        return fileoutcome::failed("A game name cannot be made of blanks only.");
     if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
         return fileoutcome::failed("A game name cannot contain \"/\" or \"\\\".");
     if (name.find("..") != std::string_view::npos) return fileoutcome::failed("A game name cannot contain \"..\".");

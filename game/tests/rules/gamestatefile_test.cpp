@@ -590,7 +590,7 @@ TEST(GameStateFiles, FilesThatAreNoSavedGamesAreRefused)
 
 TEST(GameStateNames, ATypedNameStaysInsideTheSavedGamesFolder)
 {
-    for (const char *fine : {"town", "My town 2", "town.sav", "ville-été", "a.b"})
+    for (const char *fine : {"town", "My town 2", "town.sav", "ville-été", "a.b", " town ", "  a"})
         EXPECT_TRUE(checksavename(fine).ok) << fine;
     const struct {
         std::string name;
@@ -605,6 +605,8 @@ TEST(GameStateNames, ATypedNameStaysInsideTheSavedGamesFolder)
         {".hidden", "A game name cannot begin with a point."},
         {std::string("a\nb"), "A game name cannot contain control characters."},
         {std::string(252, 'a'), "This game name is too long."},
+        {" ", "A game name cannot be made of blanks only."},
+        {"   ", "A game name cannot be made of blanks only."},
     };
     for (const auto &r : refused) EXPECT_EQ(checksavename(r.name).message, r.message) << r.name;
     EXPECT_TRUE(checksavename(std::string(251, 'a')).ok);

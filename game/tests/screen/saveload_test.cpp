@@ -179,6 +179,7 @@ TEST(SaveGame, NothingChosenOrAnUnsafeNameWritesNothing)
         {"../escape", "A game name cannot contain \"/\" or \"\\\"."},
         {"..", "A game name cannot contain \"..\"."},
         {".hidden", "A game name cannot begin with a point."},
+        {"   ", "A game name cannot be made of blanks only."},
     };
     for (const auto &c : cases) {
         savedgamesscreen f;
