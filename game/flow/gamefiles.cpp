@@ -1,18 +1,15 @@
 #include "flow/gamefiles.h"
 
 #include "assets/picturefiles.h"
-
-#include <sys/stat.h>
+#include "model/plainfile.h"
 
 namespace qv {
 
 namespace {
 
-bool isfile(const std::string &path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+// What the game's readers would refuse counts as missing: they take only a
+// plain file of a size the game's own files could have.
+bool isfile(const std::string &path) { return plainfilecheck(path, largestassetfile) == plainfilestate::ok; }
 
 // A list of names shown in full up to this many; beyond, "and N more".
 constexpr std::size_t namesshown = 6;

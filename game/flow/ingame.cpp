@@ -140,9 +140,13 @@ void pauseforload(citystate &cs, const gamesetup &gs, ingamescreen &screen, load
     cs.scrolly = 0;
     paused.walkers = timers[frmmaintimer::Timer6].enabled();
     timers[frmmaintimer::Timer6].stop();
+    // A quake would shake the board away from the place just given to it,
+    // and bring down buildings of the town being loaded.
+    paused.quake = timers[frmmaintimer::Timer12].enabled();
+    timers[frmmaintimer::Timer12].stop();
 }
 
-void resumeafterrefusal(const gamesetup &gs, ingamescreen &screen, loadpause &paused)
+void resumeafterrefusal(const citystate &cs, const gamesetup &gs, ingamescreen &screen, loadpause &paused)
 {
     frmmaintimers &timers = screen.screentimers();
     screen.hideloadnotice();
@@ -157,6 +161,12 @@ void resumeafterrefusal(const gamesetup &gs, ingamescreen &screen, loadpause &pa
         screen.setmusicchoice("Off");
     else
         screen.repaintgame(); // the board picture was cleared for the load
+    if (paused.quake) {
+        // The board where the shake had it (the repaint put it in its
+        // place), so that it still ends there.
+        if (cs.quakephase == 1) screen.shiftboard(-quakeshift);
+        timers[frmmaintimer::Timer12].start();
+    }
     paused = {};
 }
 
@@ -169,7 +179,7 @@ std::string loadtick(citystate &cs, gamesetup &gs, randomsource &rnd, const prog
     const fileoutcome read = chosen.empty() ? fileoutcome::failed("Please select a game for loading")
                                             : readgamestate(folder.file(chosen), cs, gs);
     if (!read.ok) {
-        resumeafterrefusal(gs, screen, paused);
+        resumeafterrefusal(cs, gs, screen, paused);
         return read.message;
     }
     afterload(cs, gs, rnd, screen);
@@ -189,6 +199,10 @@ void resumeafterload(const citystate &cs, gamesetup &gs, ingamescreen &screen)
 void afterload(citystate &cs, gamesetup &gs, randomsource &rnd, ingamescreen &screen)
 {
     frmmaintimers &timers = screen.screentimers();
+    // A saved game holds no quake: one of the game before (or one its clock
+    // began while the load waited) ends here unreported; the board is drawn
+    // afresh in its place below.
+    resetquake(cs, screen);
     freshstateforload(cs, gs, rnd);
     timers[frmmaintimer::Timer7].setenabled(cs.spriteson == 1);
     timers[frmmaintimer::Timer6].stop();

@@ -101,15 +101,16 @@ void hideplay(ingamescreen &screen);
 // the chosen file cannot be read.
 struct loadpause {
     std::vector<QPointer<QWidget>> panels;
-    bool puzzletest = false, scrolling = false, walkers = false;
+    bool puzzletest = false, scrolling = false, walkers = false, quake = false;
 };
 
 // The Load click once a file is chosen: the play pauses while the notice
-// shows and the load timer runs.
+// shows and the load timer runs; a quake pauses too, with the board back in
+// its place.
 void pauseforload(citystate &cs, const gamesetup &gs, ingamescreen &screen, loadpause &paused);
 // The file was refused and nothing of the game changed: the screen comes
-// back as the click found it.
-void resumeafterrefusal(const gamesetup &gs, ingamescreen &screen, loadpause &paused);
+// back as the click found it, a paused quake shaking on from where it was.
+void resumeafterrefusal(const citystate &cs, const gamesetup &gs, ingamescreen &screen, loadpause &paused);
 // The load's read (a tick of Timer3), one per click: the chosen file
 // ("" for none) read and the screen rebuilt, or, when it is refused, the
 // screen back as the click found it. Returns the refusal's message, or "".
@@ -120,8 +121,9 @@ std::string loadtick(citystate &cs, gamesetup &gs, randomsource &rnd, const prog
 void resumeafterload(const citystate &cs, gamesetup &gs, ingamescreen &screen);
 
 // The rebuild after a game has been read: fresh state for the loaded town,
-// the board drawn and shown in its view, the panels of play back in info
-// mode, and the build buttons the town has unlocked.
+// with no quake of the game before and the board in its place, the board
+// drawn and shown in its view, the panels of play back in info mode, and the
+// build buttons the town has unlocked.
 void afterload(citystate &cs, gamesetup &gs, randomsource &rnd, ingamescreen &screen);
 
 // The mission's test at a month's end: won at its deadline year, the clock

@@ -5,6 +5,8 @@
 #include "model/housing.h"
 #include "model/services.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -84,9 +86,11 @@ void quaketick(citystate &s, screenport &screen, randomsource &rng)
 void quakereportstep(citystate &s, screenport &screen)
 {
     if (s.quakereport != 1) return;
+    // A town that grew while it shook lost no one: the toll is never negative.
+    const double dead = std::max(0.0, s.quakepopulation - s.population);
     screen.showmessage(
         "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and " +
-        decimaltext(s.quakepopulation - s.population) + " people died.");
+        decimaltext(dead) + " people died.");
     s.quakereport = 0;
 }
 

@@ -20,11 +20,12 @@ void quakestart(citystate &s, screenport &screen);
 // One tick of Timer12: a shake step, and in the 60th tick the collapse.
 void quaketick(citystate &s, screenport &screen, randomsource &rng);
 
-// The clock's report of a finished quake, shown once after its collapse.
+// The clock's report of a finished quake, shown once after its collapse:
+// the people the town has lost since the quake began, never fewer than none.
 void quakereportstep(citystate &s, screenport &screen);
 
-// A new game forgets a quake of the game before: no pending report, no
-// shaking.
+// A new game, and a game loaded in place of another, forget a quake of the
+// game before: no pending report, no shaking.
 void resetquake(citystate &s, screenport &screen);
 
 } // namespace qv

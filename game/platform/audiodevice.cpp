@@ -1,5 +1,8 @@
 #include "platform/audiodevice.h"
 
+#include "model/plainfile.h"
+
+#include <climits>
 #include <dlfcn.h>
 #include <future>
 
@@ -29,16 +32,17 @@ bool loadcalls()
         find(sdl, calls.QuitSubSystem, "SDL_QuitSubSystem");
         find(sdl, calls.SetHint, "SDL_SetHint");
         calls.TLSCleanup = reinterpret_cast<decltype(calls.TLSCleanup)>(dlsym(sdl, "SDL_TLSCleanup"));
+        find(sdl, calls.RWFromConstMem, "SDL_RWFromConstMem");
         find(mixer, calls.OpenAudio, "Mix_OpenAudio");
         find(mixer, calls.CloseAudio, "Mix_CloseAudio");
         find(mixer, calls.AllocateChannels, "Mix_AllocateChannels");
         find(mixer, calls.Init, "Mix_Init");
         find(mixer, calls.SetSoundFonts, "Mix_SetSoundFonts");
-        find(mixer, calls.LoadWAV, "Mix_LoadWAV");
+        find(mixer, calls.LoadWAV_RW, "Mix_LoadWAV_RW");
         find(mixer, calls.FreeChunk, "Mix_FreeChunk");
         find(mixer, calls.PlayChannel, "Mix_PlayChannel");
         find(mixer, calls.HaltChannel, "Mix_HaltChannel");
-        find(mixer, calls.LoadMUS, "Mix_LoadMUS");
+        find(mixer, calls.LoadMUS_RW, "Mix_LoadMUS_RW");
         find(mixer, calls.FreeMusic, "Mix_FreeMusic");
         find(mixer, calls.GetMusicType, "Mix_GetMusicType");
         find(mixer, calls.PlayMusic, "Mix_PlayMusic");
@@ -98,6 +102,14 @@ bool audiodevice::ready() const
 }
 
 const sdlcalls &audiodevice::sdl() const { return calls; }
+
+SDL_RWops *audiodevice::readfile(const std::string &path, std::string &bytes) const
+{
+    plainfile file = readplainfile(path, largestassetfile);
+    if (!file.ok() || file.content.empty() || file.content.size() > std::size_t(INT_MAX)) return nullptr;
+    bytes = std::move(file.content);
+    return calls.RWFromConstMem(bytes.data(), int(bytes.size()));
+}
 
 audiodevice::~audiodevice()
 {

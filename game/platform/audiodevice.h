@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <string>
+
 namespace qv {
 
 // The calls of the sound libraries, found when the output is first opened.
@@ -16,16 +18,17 @@ struct sdlcalls {
     decltype(&::SDL_QuitSubSystem) QuitSubSystem;
     decltype(&::SDL_SetHint) SetHint;
     decltype(&::SDL_TLSCleanup) TLSCleanup; // may be missing: then not called
+    decltype(&::SDL_RWFromConstMem) RWFromConstMem;
     decltype(&::Mix_OpenAudio) OpenAudio;
     decltype(&::Mix_CloseAudio) CloseAudio;
     decltype(&::Mix_AllocateChannels) AllocateChannels;
     decltype(&::Mix_Init) Init;
     decltype(&::Mix_SetSoundFonts) SetSoundFonts;
-    decltype(&::Mix_LoadWAV) LoadWAV;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW;
     decltype(&::Mix_FreeChunk) FreeChunk;
     decltype(&::Mix_PlayChannel) PlayChannel;
     decltype(&::Mix_HaltChannel) HaltChannel;
-    decltype(&::Mix_LoadMUS) LoadMUS;
+    decltype(&::Mix_LoadMUS_RW) LoadMUS_RW;
     decltype(&::Mix_FreeMusic) FreeMusic;
     decltype(&::Mix_GetMusicType) GetMusicType;
     decltype(&::Mix_PlayMusic) PlayMusic;
@@ -60,6 +63,13 @@ public:
     bool ready() const;
     // The calls; only once ready() has said true.
     const sdlcalls &sdl() const;
+
+    // A sound or theme file of the game for the libraries to load, read by
+    // the game itself: the libraries would open a pipe or a device in its
+    // place and wait on it for ever. Null when it is no plain file of a
+    // sound's size, or cannot be read; `bytes` keeps what the returned
+    // reader reads and must outlive it.
+    SDL_RWops *readfile(const std::string &path, std::string &bytes) const;
 };
 
 } // namespace qv

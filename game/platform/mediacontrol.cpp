@@ -92,6 +92,7 @@ struct sdlmediacontrol::impl {
             device.sdl().FreeMusic(music);
         }
         music = nullptr;
+        bytes.clear();
         alias.clear();
     }
 
@@ -100,6 +101,7 @@ struct sdlmediacontrol::impl {
     bool decoderset = false;
     bool soundfontok = false;
     Mix_Music *music = nullptr;
+    std::string bytes; // the theme's file, read by the music
     std::string alias;
 };
 
@@ -123,11 +125,16 @@ int sdlmediacontrol::mciSendString(const std::string &command)
         if (!d_->ready())
             return mci::cannotopen;
         const sdlcalls &sdl = d_->device.sdl();
-        Mix_Music *m = sdl.LoadMUS(cmd->path.c_str());
-        if (!m)
-            return mci::cannotopen;
-        if (sdl.GetMusicType(m) != MUS_MID) { // a sequencer plays MIDI files only
+        // The theme's bytes stay with the music, which may read them as it
+        // plays; nothing is open here, so they replace none in use.
+        SDL_RWops *file = d_->device.readfile(cmd->path, d_->bytes);
+        Mix_Music *m = file ? sdl.LoadMUS_RW(file, 1) : nullptr;
+        if (m && sdl.GetMusicType(m) != MUS_MID) { // a sequencer plays MIDI files only
             sdl.FreeMusic(m);
+            m = nullptr;
+        }
+        if (!m) {
+            d_->bytes.clear();
             return mci::cannotopen;
         }
         d_->music = m;

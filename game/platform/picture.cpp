@@ -1,5 +1,8 @@
 #include "platform/picture.h"
 
+#include "model/plainfile.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QString>
@@ -180,18 +183,26 @@ void picture::resize(int width, int height, rgb colour)
 
 QImage readpicturefile(const std::string &path, int width, int height)
 {
-    const QString file = QString::fromStdString(path);
+    // The bytes come through the game's own reader, which takes only a
+    // plain file: a pipe or a device in a picture's place would otherwise
+    // hold the game up for ever.
+    const plainfile file = readplainfile(path, largestassetfile);
+    if (!file.ok()) return {};
+    const QByteArray bytes = QByteArray::fromRawData(file.content.data(), qsizetype(file.content.size()));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
     // The format is taken from the suffix, without looking for it in the
     // content: that search first loads every image plugin of the system,
     // under a lock that every other picture being read waits for, while the
     // game's pictures are PNG files, which Qt reads itself. A file that its
     // suffix does not describe is read the searching way.
-    QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
+    QImageReader reader(&buffer, QFileInfo(QString::fromStdString(path)).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
     if (!reader.canRead()) {
         reader.setAutoDetectImageFormat(true);
         reader.setFormat({});
-        reader.setFileName(file);
+        reader.setDevice(&buffer);
     }
     const bool anysize = width <= 0 || height <= 0;
     // The header alone gives the size; the pixels come only after it fits.

@@ -150,8 +150,9 @@ private:
 // Reads a picture file of the program folder. Every picture of the game has
 // a fixed size: a file of another size is refused like a missing one (a null
 // image), and its size is taken from the file's header before any pixel is
-// decoded, so a huge file never fills the memory. Width or height 0 takes
-// any size.
+// decoded, so a huge picture never fills the memory. Width or height 0 takes
+// any size. What is not a plain file (a pipe, a device) or is far larger than
+// any picture of the game is refused like a missing file, unread.
 QImage readpicturefile(const std::string &path, int width, int height);
 
 // Block transfer of a w by h block from (sx, sy) of `src` to (dx, dy) of

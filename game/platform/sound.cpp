@@ -27,7 +27,10 @@ struct sdlwavesound::impl {
         auto it = chunks.find(path);
         if (it != chunks.end() && it->second)
             return it->second;
-        Mix_Chunk *c = device.sdl().LoadWAV(path.c_str());
+        // The chunk keeps the decoded sound: the file's bytes go after the load.
+        std::string bytes;
+        SDL_RWops *file = device.readfile(path, bytes);
+        Mix_Chunk *c = file ? device.sdl().LoadWAV_RW(file, 1) : nullptr;
         if (c)
             chunks[path] = c; // a failed load is retried next time
         return c;

@@ -1,21 +1,17 @@
 #include "rules/gamestatefile.h"
 
 #include "model/catalogue.h"
+#include "model/plainfile.h"
 #include "rules/menutables.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace qv {
 
@@ -429,8 +425,6 @@ std::string filename(const std::string &path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string reason(int err) { return std::strerror(err); }
-
 } // namespace
 
 // --- Items -------------------------------------------------------------------------
@@ -510,42 +504,23 @@ fileoutcome readgamestate(const std::string &path, citystate &cs, gamesetup &gs,
     const auto failed = [&](const std::string &why) {
         return fileoutcome::failed("The game \"" + name + "\" cannot be loaded: " + why);
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return failed(reason(errno) + ".");
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return failed("it is not a file.");
+    const plainfile file = readplainfile(path, gamestate::largestfile);
+    switch (file.state) {
+    case plainfilestate::ok: break;
+    case plainfilestate::notafile: return failed("it is not a file.");
+    case plainfilestate::toolarge: return failed("it is far too large to be a saved game.");
+    default: return failed(file.reason() + ".");
     }
-    if (std::size_t(st.st_size) > gamestate::largestfile) {
-        ::close(fd);
-        return failed("it is far too large to be a saved game.");
-    }
-    std::string text;
-    char buf[65536];
-    while (true) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            return failed(reason(err) + ".");
-        }
-        if (n == 0) break;
-        text.append(buf, std::size_t(n));
-        if (text.size() > gamestate::largestfile) {
-            ::close(fd);
-            return failed("it is far too large to be a saved game.");
-        }
-    }
-    ::close(fd);
-    fileoutcome r = parsegamestate(text, cs, gs, requiredmode);
+    fileoutcome r = parsegamestate(file.content, cs, gs, requiredmode);
     if (!r.ok) return failed(r.message);
     return r;
 }
 
 fileoutcome checksavename(std::string_view name)
 {
+    // Such a file would show as a nameless entry in both lists.
+    if (name.find_first_not_of(' ') == std::string_view::npos)
+        return fileoutcome::failed("A game name cannot be made of blanks only.");
     if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
         return fileoutcome::failed("A game name cannot contain \"/\" or \"\\\".");
     if (name.find("..") != std::string_view::npos) return fileoutcome::failed("A game name cannot contain \"..\".");

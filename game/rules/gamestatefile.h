@@ -73,9 +73,10 @@ fileoutcome writegamestate(const std::string &path, const citystate &cs, const g
 fileoutcome readgamestate(const std::string &path, citystate &cs, gamesetup &gs, int requiredmode = 0);
 
 // A game name typed by the player becomes a file of the saved-games folder
-// and nothing else: no folder separators, no "..", no leading point (such a
-// file would never show in the lists), no control characters, and short
-// enough for the file system.
+// and nothing else: not blanks alone, no folder separators, no "..", no
+// leading point (such a file would never show in the lists), no control
+// characters, and short enough for the file system. Blanks among other
+// characters stay as they are.
 fileoutcome checksavename(std::string_view name);
 
 } // namespace qv

@@ -1,16 +1,9 @@
 #include "rules/progressfile.h"
 
-#include <cerrno>
-#include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <limits>
+#include "model/plainfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <charconv>
+#include <limits>
 
 namespace qv {
 
@@ -18,6 +11,8 @@ namespace {
 
 // A sound file is one short line; anything past this is not worth reading.
 constexpr std::size_t longestline = 4096;
+// A file far beyond any progress file is neither read nor copied.
+constexpr std::size_t largestprogressfile = std::size_t(16) << 20;
 
 bool missionvalid(std::int64_t v) { return v >= modes::firstmission && v <= modes::campaignfinished; }
 bool flagvalid(std::int64_t v) { return v == 0 || v == 1; }
@@ -46,8 +41,6 @@ bool parseitem(std::string_view s, std::int64_t &out)
     out = v;
     return true;
 }
-
-std::string systemerror(int err) { return std::strerror(err); }
 
 } // namespace
 
@@ -96,31 +89,20 @@ progressread parseprogress(std::string_view text)
 
 progressread readprogress(const std::string &path)
 {
-    std::error_code ec;
-    const bool exists = std::filesystem::exists(path, ec);
-    if (!exists && !ec) {
-        progressread r;
+    const plainfile file = readplainfile(path, largestprogressfile);
+    progressread r;
+    if (file.state == plainfilestate::missing) {
         r.state = progressstate::missing;
         r.problem = "The progress file config.dat is missing: no mission or puzzle counts as won yet.";
         return r;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    if (in) {
-        char c;
-        while (line.size() < longestline && in.get(c)) {
-            if (c == '\r' || c == '\n') break;
-            line += c;
-        }
-    }
-    if (!in && !in.eof()) {
-        progressread r;
+    if (!file.ok()) {
         r.state = progressstate::unreadable;
-        r.problem = "The progress file config.dat cannot be read (" + systemerror(errno) +
+        r.problem = "The progress file config.dat cannot be read (" + file.reason() +
                     "): no mission or puzzle counts as won for now.";
         return r;
     }
-    return parseprogress(line);
+    return parseprogress(file.content);
 }
 
 progresswrite writeprogress(const std::string &path, const progress &p, const fileops &ops)
@@ -137,16 +119,8 @@ bool keepdamagedcopy(const std::string &path)
 {
     // The copy goes through the same safe write, so a copy cut short never
     // replaces an older one.
-    // A file far beyond any progress file is not held in memory for it.
-    constexpr std::uintmax_t largestcopy = 16 << 20;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > largestcopy) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return false;
-    return writefilesafely(damagedcopypath(path), content).ok();
+    const plainfile file = readplainfile(path, largestprogressfile);
+    return file.ok() && writefilesafely(damagedcopypath(path), file.content).ok();
 }
 
 void setprogress(gamesetup &gs, const progress &p)

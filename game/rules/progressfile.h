@@ -32,7 +32,8 @@ struct progress {
 enum class progressstate {
     ok,         // all twelve items read and in range
     missing,    // no such file
-    unreadable, // the file exists but could not be read
+    unreadable, // the file exists but could not be read, or is no plain file
+                // of a size a progress file could have
     damaged,    // short, malformed or out of range: see `items`
 };
 
@@ -57,11 +58,13 @@ struct progresswrite {
 std::string progresstext(const progress &p);
 
 // Reads the items from the text of a file. Only the first line counts, and
-// of it only as much as the file reader takes (4096 bytes), so the two always
-// agree; more than twelve items are allowed and the extra ones ignored.
+// of it only the first 4096 bytes; more than twelve items are allowed and the
+// extra ones ignored.
 progressread parseprogress(std::string_view text);
 
-// Reads the file at `path`.
+// Reads the file at `path`: what parseprogress reads from its text. A file
+// that is no plain file (a pipe, a folder, a device) or is far larger than
+// any progress file is unreadable and is not read at all.
 progressread readprogress(const std::string &path);
 
 // Replaces the file at `path` with the twelve items: the line goes to a

@@ -173,6 +173,21 @@ TEST_F(Earthquake, TheReportCountsThePopulationAfterTheReportingTicksGrowthStep)
               "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and 14 people died.");
 }
 
+// A town that grew while it shook (more people by the clock's tick than when
+// the quake began) lost no one.
+TEST_F(Earthquake, TheReportNeverGivesANegativeToll)
+{
+    smalltown(*s);
+    s->population = 10; // two residences for 32
+    quakestart(*s, screen);
+    scriptedrandom rng({}, 0.5); // nothing falls
+    shake(rng);
+    clocktick(*s, g, screen);
+    ASSERT_GT(s->population, 10);
+    EXPECT_EQ(screen.lastmessage(),
+              "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and 0 people died.");
+}
+
 TEST_F(Earthquake, InAnAccessViewTheWholeBoardIsRepaintedWithBuildingPictures)
 {
     smalltown(*s);

@@ -2,6 +2,7 @@
 // files refused without a change, the file operations and the name guard.
 #include "rules/gamestatefile.h"
 #include "tests/files.h"
+#include "tests/pipes.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -563,6 +564,9 @@ TEST(GameStateFiles, FilesThatAreNoSavedGamesAreRefused)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.sav")));
     const std::string big = dir.filePath(QStringLiteral("big.sav")).toStdString();
     qvtest::writefile(big, std::string(gamestate::largestfile + 1, '0'));
+    const std::string endless = dir.filePath(QStringLiteral("endless.sav")).toStdString();
+    std::filesystem::create_symlink("/dev/zero", endless);
+    qvtest::watchedpipe pipe(dir.filePath(QStringLiteral("pipe.sav")).toStdString());
     const struct {
         std::string path;
         const char *message;
@@ -572,6 +576,8 @@ TEST(GameStateFiles, FilesThatAreNoSavedGamesAreRefused)
         {dir.filePath(QStringLiteral("folder.sav")).toStdString(),
          "The game \"folder.sav\" cannot be loaded: it is not a file."},
         {big, "The game \"big.sav\" cannot be loaded: it is far too large to be a saved game."},
+        {endless, "The game \"endless.sav\" cannot be loaded: it is not a file."},
+        {pipe.path(), "The game \"pipe.sav\" cannot be loaded: it is not a file."},
     };
     for (const auto &c : cases) {
         const fileoutcome r = readgamestate(c.path, *g.cs, g.gs);
@@ -579,11 +585,12 @@ TEST(GameStateFiles, FilesThatAreNoSavedGamesAreRefused)
         EXPECT_EQ(r.message, c.message);
     }
     EXPECT_EQ(textof(*g.cs, g.gs), before);
+    EXPECT_FALSE(pipe.opened());
 }
 
 TEST(GameStateNames, ATypedNameStaysInsideTheSavedGamesFolder)
 {
-    for (const char *fine : {"town", "My town 2", "town.sav", "ville-été", "a.b"})
+    for (const char *fine : {"town", "My town 2", "town.sav", "ville-été", "a.b", " town ", "  a"})
         EXPECT_TRUE(checksavename(fine).ok) << fine;
     const struct {
         std::string name;
@@ -598,6 +605,8 @@ TEST(GameStateNames, ATypedNameStaysInsideTheSavedGamesFolder)
         {".hidden", "A game name cannot begin with a point."},
         {std::string("a\nb"), "A game name cannot contain control characters."},
         {std::string(252, 'a'), "This game name is too long."},
+        {" ", "A game name cannot be made of blanks only."},
+        {"   ", "A game name cannot be made of blanks only."},
     };
     for (const auto &r : refused) EXPECT_EQ(checksavename(r.name).message, r.message) << r.name;
     EXPECT_TRUE(checksavename(std::string(251, 'a')).ok);

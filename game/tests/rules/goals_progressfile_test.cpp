@@ -2,11 +2,14 @@
 // file, and replacing it without ever leaving it half written.
 #include "rules/progressfile.h"
 #include "tests/files.h"
+#include "tests/pipes.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -135,6 +138,43 @@ TEST(ProgressFile, AFolderInPlaceOfTheFileIsUnreadable)
     EXPECT_EQ(r.state, progressstate::unreadable);
     EXPECT_EQ(r.items, progress{});
     EXPECT_NE(r.problem.find("cannot be read"), std::string::npos);
+}
+
+// A pipe would hold the game's start for ever, a device never end; a file
+// of gigabytes is no progress file either. None of them is read, nor copied.
+TEST(ProgressFile, APipeADeviceOrAHugeFileIsUnreadableAndNeverWaitedOn)
+{
+    const std::string unreadable = "The progress file config.dat cannot be read (";
+    const struct {
+        const char *what;
+        std::function<void(const std::string &)> make; // none: a watched pipe
+        const char *reason;
+    } cases[] = {
+        {"pipe", nullptr, "it is not a file"},
+        {"device", [](const std::string &p) { std::filesystem::create_symlink("/dev/zero", p); }, "it is not a file"},
+        {"huge",
+         [](const std::string &p) {
+             qvtest::writefile(p, "1,0,0,0,0,0,0,0,0,0,0,0\r\n");
+             std::filesystem::resize_file(p, std::uintmax_t(1) << 30); // sparse
+         },
+         "it is far too large"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        progressdir d;
+        std::optional<qvtest::watchedpipe> pipe;
+        if (c.make)
+            c.make(d.path);
+        else
+            pipe.emplace(d.path);
+        const progressread r = readprogress(d.path);
+        EXPECT_EQ(r.state, progressstate::unreadable);
+        EXPECT_EQ(r.items, progress{});
+        EXPECT_EQ(r.problem, unreadable + c.reason + "): no mission or puzzle counts as won for now.");
+        EXPECT_FALSE(keepdamagedcopy(d.path));
+        EXPECT_FALSE(std::filesystem::exists(damagedcopypath(d.path)));
+        EXPECT_FALSE(pipe && pipe->opened());
+    }
 }
 
 TEST(ProgressFile, AFailedWriteLeavesTheOldFileAsItWasAndSaysWhy)

@@ -179,6 +179,7 @@ TEST(SaveGame, NothingChosenOrAnUnsafeNameWritesNothing)
         {"../escape", "A game name cannot contain \"/\" or \"\\\"."},
         {"..", "A game name cannot contain \"..\"."},
         {".hidden", "A game name cannot begin with a point."},
+        {"   ", "A game name cannot be made of blanks only."},
     };
     for (const auto &c : cases) {
         savedgamesscreen f;
@@ -417,6 +418,80 @@ TEST(LoadGame, AFileThatCannotBeReadLeavesTheGameAsItWas)
         EXPECT_EQ(f.gs.loadonstart, 0);
         EXPECT_NE(u.news.haber->text(), "Game loaded");
     }
+}
+
+namespace {
+
+// The earthquake of mission 3, begun by the clock at the month end that makes
+// the month 3 and shaken once: the board stands 32 pixels left of its place.
+// The pointer rests mid-screen, so the board does not scroll.
+QPoint quakeshaking(savedgamesscreen &f)
+{
+    f.fake.pointer.moveto(400, 300);
+    f.open();
+    const screenui u = f.ui();
+    const QPoint home = u.picScroll->pos();
+    f.gs.gamemode = 3;
+    f.cs->month = 2;
+    f.cs->monthtick = f.cs->monthlength;
+    f.fake.clock.advance(1000);
+    EXPECT_TRUE(f.running(frmmaintimer::Timer12));
+    f.fake.clock.advance(30);
+    EXPECT_EQ(u.picScroll->pos(), home - QPoint(32, 0));
+    return home;
+}
+
+void loadchosen(savedgamesscreen &f, const char *name)
+{
+    qvtest::ui(*f.screen).ldgame_Click();
+    choose(f.ui().load.File1, name);
+    qvtest::ui(*f.screen).cmdload_Click();
+    f.fake.clock.advance(500); // the load's tick reads the file
+}
+
+} // namespace
+
+// A game loads as it was saved: the quake of the game before neither shakes
+// nor brings down the loaded town, and reports nothing.
+TEST(LoadGame, ALoadEndsTheQuakeOfTheGameBeforeAndPutsTheBoardInItsPlace)
+{
+    savedgamesscreen f;
+    savedgame(f, "town.sav", maketown);
+    const QPoint home = quakeshaking(f);
+    const screenui u = f.ui();
+    loadchosen(f, "town.sav");
+    ASSERT_EQ(f.cs->gold, 1234.5);
+    EXPECT_FALSE(f.running(frmmaintimer::Timer12));
+    EXPECT_EQ(f.cs->quaketicks, 0);
+    EXPECT_EQ(f.cs->quakephase, 0);
+    EXPECT_EQ(f.cs->quakereport, 0);
+    EXPECT_EQ(u.picScroll->pos(), home);
+    f.fake.clock.advance(3000);
+    EXPECT_EQ(u.picScroll->pos(), home);
+    for (auto [x, y] : {std::pair{8, 4}, {9, 4}, {8, 5}, {9, 5}}) EXPECT_NE(f.cs->kind(x, y), 0) << x << "," << y;
+    EXPECT_FALSE(u.messages.bilgilabel->text().startsWith(QStringLiteral("Disaster!")))
+        << u.messages.bilgilabel->text().toStdString();
+}
+
+// A refused load leaves the game as it was, its quake included: the quake
+// waits with the rest of the play while the file is read, then shakes on
+// from where it was and ends with the board in its place.
+TEST(LoadGame, ARefusedLoadLetsTheQuakeGoOnAndTheBoardEndInItsPlace)
+{
+    savedgamesscreen f;
+    f.put("bad.sav", "not a saved game\r\n");
+    const QPoint home = quakeshaking(f);
+    const screenui u = f.ui();
+    loadchosen(f, "bad.sav");
+    ASSERT_EQ(f.boxes.size(), 1u);
+    EXPECT_EQ(f.boxes[0].second, "Error loading saved game");
+    EXPECT_TRUE(f.running(frmmaintimer::Timer12));
+    EXPECT_EQ(f.cs->quaketicks, 1);
+    EXPECT_EQ(u.picScroll->pos(), home - QPoint(32, 0));
+    f.fake.clock.advance(59 * 30); // the rest of the shake and the collapse
+    EXPECT_FALSE(f.running(frmmaintimer::Timer12));
+    EXPECT_EQ(f.cs->quakereport, 1);
+    EXPECT_EQ(u.picScroll->pos(), home);
 }
 
 TEST(LoadGame, NoChoiceAsksForOneAndCancelGoesBackToTheGameMenu)
