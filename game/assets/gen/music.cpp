@@ -336,12 +336,13 @@ outernote outerat(const line &l, int tick, int beat)
 struct chordcontext {
     outernote mel, bass;
     std::vector<outernote> others;  // the tune's doubling, the kettledrums, where they play
+    bool downbeat = false;
     std::array<bool, 12> barred{};  // pitch classes a semitone off the tune on a beat or off the bass
 };
 
-chordcontext contextof(const chordspan &c, const line &melody, const line &bass, const std::vector<const line *> &others, int beat)
+chordcontext contextof(const chordspan &c, const line &melody, const line &bass, const std::vector<const line *> &others, int beat, int barticks)
 {
-    chordcontext x{outerat(melody, c.tick, beat), outerat(bass, c.tick, beat), {}};
+    chordcontext x{outerat(melody, c.tick, beat), outerat(bass, c.tick, beat), {}, c.tick % barticks == 0};
     for (const line *l : others)
         x.others.push_back(outerat(*l, c.tick, beat));
     auto bar = [&](int pitch) {
@@ -408,28 +409,31 @@ std::vector<std::vector<int>> spacings(const chordspan &c, const chordcontext &x
     return out;
 }
 
-// How well a spacing sounds on its own: a full chord, no doubled third of a
-// major chord (the leading tone) or seventh, no unison with the outer parts,
-// and near the middle of the range.
+// How well a spacing sounds on its own: a full chord, with its third under
+// the tune on a downbeat rather than left to the tune, no doubled third of a
+// major chord (the leading tone; least of all inside the accompaniment) or
+// seventh, no unison with the outer parts, and near the middle of the range.
 int spacingcost(const chordspan &c, const chordcontext &x, const texture &tx, const std::vector<int> &v)
 {
-    std::array<int, 12> count{};
+    std::array<int, 12> count{}, accompaniment{};
     for (int p : v)
-        ++count[size_t(mod(p, 12))];
-    for (int p : {x.mel.at, x.bass.at})
-        if (p >= 0)
-            ++count[size_t(mod(p, 12))];
+        ++accompaniment[size_t(mod(p, 12))];
+    if (x.bass.at >= 0)
+        ++accompaniment[size_t(mod(x.bass.at, 12))];
+    count = accompaniment;
+    if (x.mel.at >= 0)
+        ++count[size_t(mod(x.mel.at, 12))];
     int cost = 0;
     if (!count[size_t(c.tones[0])])
         cost += 40;
-    if (!count[size_t(c.tones[1])])
-        cost += 40;
+    if (!(x.downbeat ? accompaniment : count)[size_t(c.tones[1])])
+        cost += x.downbeat ? 60 : 40;
     if (!count[size_t(c.tones[2])])
         cost += 4;
     if (c.seventh() && !count[size_t(c.tones[3])])
         cost += 10;
     if (c.majorthird() && count[size_t(c.tones[1])] > 1)
-        cost += 25;
+        cost += accompaniment[size_t(c.tones[1])] > 1 ? 25 : 10;
     if (c.seventh() && count[size_t(c.tones[3])] > 1)
         cost += 40;
     for (int p : v)
@@ -476,12 +480,12 @@ int missingvoicescost(const texture &tx, const std::vector<int> &v)
 // The inner parts for a run of chords, chosen together so that the whole
 // succession moves smoothly: the cheapest path through every chord's spacings.
 std::vector<std::vector<int>> realise(const std::vector<chordspan> &chords, const line &melody, const line &bass,
-                                      const std::vector<const line *> &others, const texture &tx, int beat)
+                                      const std::vector<const line *> &others, const texture &tx, int beat, int bar)
 {
     std::vector<std::vector<std::vector<int>>> options(chords.size());
     std::vector<chordcontext> ctx;
     for (size_t i = 0; i < chords.size(); ++i) {
-        ctx.push_back(contextof(chords[i], melody, bass, others, beat));
+        ctx.push_back(contextof(chords[i], melody, bass, others, beat, bar));
         // the full number of parts where it fits, one fewer where it must
         // (a part may rest rather than move in parallel), none only where
         // nothing fits
@@ -906,7 +910,7 @@ void perform(midiscore &score, const std::vector<entry> &form, const arrangement
         at += sec.bars * bt;
     }
     if (arr.inner >= 0) {
-        const std::vector<std::vector<int>> voicing = realise(chords, tune, bass, {&doubling, &kettles}, arr.innertexture, beat);
+        const std::vector<std::vector<int>> voicing = realise(chords, tune, bass, {&doubling, &kettles}, arr.innertexture, beat, bt);
         for (size_t i = 0; i < chords.size(); ++i) {
             const chordspan &c = chords[i];
             int dynamic = 0;

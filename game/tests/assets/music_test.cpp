@@ -508,6 +508,63 @@ TEST(Themes, TheChordsSoundOnEveryBeatOfTheBassAndTheLastChordHasItsThird)
     }
 }
 
+// The accompaniment is a chord of its own: where the tune sings a third (or
+// tenth) over the bass on a downbeat, the chords and the bass hold a third
+// too, not an empty fifth under the tune.
+TEST(Themes, OnEveryDownbeatTheAccompanimentHoldsAThirdOfItsOwn)
+{
+    for (const Theme &t : themes) {
+        SCOPED_TRACE(t.name);
+        const themescore s = composetheme(t.number);
+        std::set<int> accompaniment = channelsPlaying(s, partrole::harmony);
+        for (int channel : channelsPlaying(s, partrole::bass))
+            accompaniment.insert(channel);
+        std::string bare;
+        for (int bar = 0; bar <= endTick(s); bar += s.barticks) {
+            const std::vector<int> chord = heldAt(s, bar, accompaniment), tune = heldAt(s, bar, channelsPlaying(s, partrole::melody));
+            auto third = [](int a, int b) { return (a - b + 120) % 12 == 3 || (a - b + 120) % 12 == 4; };
+            if (chord.empty() || tune.empty() || !third(tune.back(), chord.front()))
+                continue;
+            bool own = false;
+            for (int a : chord)
+                for (int b : chord)
+                    own = own || third(a, b);
+            if (!own)
+                bare += " bar " + std::to_string(bar / s.barticks + 1);
+        }
+        EXPECT_EQ(bare, "");
+    }
+}
+
+// A bass walks: it moves by step at least as often as by a third, and never
+// turns back and forth between two notes a third apart.
+TEST(Themes, EveryBassWalksRatherThanChurningInBrokenThirds)
+{
+    for (const Theme &t : themes) {
+        SCOPED_TRACE(t.name);
+        const themescore s = composetheme(t.number);
+        const std::set<int> bassParts = channelsPlaying(s, partrole::bass);
+        for (int channel : bassParts) {
+            std::vector<themenote> line;
+            for (const themenote &n : s.notes)
+                if (n.channel == channel)
+                    line.push_back(n);
+            std::sort(line.begin(), line.end(), [](const themenote &a, const themenote &b) { return a.tick < b.tick; });
+            int steps = 0, thirds = 0;
+            std::string churns;
+            for (size_t i = 1; i < line.size(); ++i) {
+                const int move = std::abs(line[i].pitch - line[i - 1].pitch);
+                steps += move == 1 || move == 2;
+                thirds += move == 3 || move == 4;
+                if (i >= 3 && (move == 3 || move == 4) && line[i].pitch == line[i - 2].pitch && line[i - 1].pitch == line[i - 3].pitch)
+                    churns += " bar " + std::to_string(line[i].tick / s.barticks + 1);
+            }
+            EXPECT_GE(steps, thirds) << "channel " << channel;
+            EXPECT_EQ(churns, "") << "channel " << channel;
+        }
+    }
+}
+
 // A natural trumpet in C sounds only its harmonics: G3, then C4, E4, G4, and
 // from C5 the clarino's scale, the eleventh harmonic lipped to F or F# and
 // the thirteenth to A. No A4 or B4, and not the seventh, a flat Bb4.
