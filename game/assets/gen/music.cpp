@@ -942,7 +942,7 @@ midiscore minuet()
 {
     midiscore s{114, 3, 4, {{0, 73, 92, 44, partrole::melody}, {1, 6, 120, 84, partrole::harmony}, {2, 42, 76, 64, partrole::bass},
                             {3, 6, 110, 80, partrole::bass, 2}}};
-    s.gain = 1.035;
+    s.gain = 1.024;
     const scale d = scaleof(2, false);
     const int bt = s.barticks();
     const section a = write(bt, d,
@@ -1009,7 +1009,7 @@ midiscore pastoral()
 {
     midiscore s{74, 6, 8, {{0, 73, 96, 64, partrole::melody}, {1, 48, 80, 54, partrole::harmony}, {2, 70, 92, 74, partrole::bass},
                            {3, 68, 72, 40, partrole::doubling, 0}}};
-    s.gain = 0.806;
+    s.gain = 0.807;
     const scale f = scaleof(5, false), dm = scaleof(2, true);
     const int bt = s.barticks();
     const section a = write(bt, f,
@@ -1042,7 +1042,7 @@ midiscore gigue()
 {
     midiscore s{116, 6, 8, {{0, 68, 96, 54, partrole::melody}, {1, 6, 118, 74, partrole::harmony}, {2, 42, 76, 64, partrole::bass},
                             {3, 6, 104, 80, partrole::bass, 2}}};
-    s.gain = 1.064;
+    s.gain = 1.050;
     const scale g = scaleof(7, false), em = scaleof(4, true);
     const int bt = s.barticks();
     const section a = write(bt, g,
