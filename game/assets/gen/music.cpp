@@ -453,16 +453,14 @@ int movecost(const std::vector<int> &from, const std::vector<int> &to, const cho
     if (from.empty())
         return 0;
     const auto moves = pairvoices(from, to);
+    auto against = [](int a, int b, const outernote &o) { return parallelmove(a, b, o.before, o.at) || parallelmove(a, b, o.beatbefore, o.at); };
     int cost = 0;
     for (size_t i = 0; i < moves.size(); ++i) {
         const auto [a, b] = moves[i];
         cost += std::abs(b - a) + (std::abs(b - a) > 7 ? 8 : 0);
-        std::vector<outernote> outer = x.others;
-        outer.push_back(x.mel);
-        outer.push_back(x.bass);
-        for (const outernote &o : outer)
-            if (parallelmove(a, b, o.before, o.at) || parallelmove(a, b, o.beatbefore, o.at))
-                cost += 1000;
+        if (against(a, b, x.mel) || against(a, b, x.bass) ||
+            std::any_of(x.others.begin(), x.others.end(), [&](const outernote &o) { return against(a, b, o); }))
+            cost += 1000;
         for (size_t j = i + 1; j < moves.size(); ++j)
             if (parallelmove(a, b, moves[j].first, moves[j].second))
                 cost += 1000;
@@ -480,12 +478,12 @@ int missingvoicescost(const texture &tx, const std::vector<int> &v)
 // The inner parts for a run of chords, chosen together so that the whole
 // succession moves smoothly: the cheapest path through every chord's spacings.
 std::vector<std::vector<int>> realise(const std::vector<chordspan> &chords, const line &melody, const line &bass,
-                                      const std::vector<const line *> &others, const texture &tx, int beat, int bar)
+                                      const std::vector<const line *> &others, const texture &tx, int beat, int barticks)
 {
     std::vector<std::vector<std::vector<int>>> options(chords.size());
     std::vector<chordcontext> ctx;
     for (size_t i = 0; i < chords.size(); ++i) {
-        ctx.push_back(contextof(chords[i], melody, bass, others, beat, bar));
+        ctx.push_back(contextof(chords[i], melody, bass, others, beat, barticks));
         // the full number of parts where it fits, one fewer where it must
         // (a part may rest rather than move in parallel), none only where
         // nothing fits
