@@ -1,7 +1,8 @@
 // The five themes as the generator composes them: consonant on the beat,
-// every part inside its instrument's range, built on a motif that comes back,
-// phrased with dynamics rather than played at one level, free of parallel
-// fifths and octaves, varied when they repeat, and, as FluidSynth plays the
+// every part inside its instrument's range and register, built on a motif
+// that comes back, phrased with dynamics rather than played at one level,
+// free of parallel fifths and octaves, varied when they repeat, without a
+// hole, over full chords and a walking bass, and, as FluidSynth plays the
 // files with the game's soundfont, balanced and equally loud.
 #include "assets/picturefiles.h"
 #include "gen/audio.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -60,16 +62,29 @@ int clashesAt(const themescore &s, const std::map<int, partrole> &role, int tick
     return clashes;
 }
 
-std::vector<themenote> melody(const themescore &s)
+// The channels of the parts in `roles` that play a line of their own rather
+// than doubling another part's.
+std::set<int> channelsPlaying(const themescore &s, std::initializer_list<partrole> roles)
 {
-    const std::map<int, partrole> role = roles(s);
-    std::vector<themenote> m;
-    for (const themenote &n : s.notes)
-        if (role.at(n.channel) == partrole::melody)
-            m.push_back(n);
-    std::sort(m.begin(), m.end(), [](const themenote &a, const themenote &b) { return a.tick < b.tick; });
-    return m;
+    std::set<int> channels;
+    for (const themepart &p : s.parts)
+        if (std::find(roles.begin(), roles.end(), p.role) != roles.end() && p.doubles < 0)
+            channels.insert(p.channel);
+    return channels;
 }
+
+// The notes of `channels` in the order they begin.
+std::vector<themenote> notesOf(const themescore &s, const std::set<int> &channels)
+{
+    std::vector<themenote> notes;
+    for (const themenote &n : s.notes)
+        if (channels.count(n.channel))
+            notes.push_back(n);
+    std::stable_sort(notes.begin(), notes.end(), [](const themenote &a, const themenote &b) { return a.tick < b.tick; });
+    return notes;
+}
+
+std::vector<themenote> melody(const themescore &s) { return notesOf(s, channelsPlaying(s, {partrole::melody})); }
 
 }  // namespace
 
@@ -403,15 +418,6 @@ std::vector<int> heldAt(const themescore &s, int tick, const std::set<int> &chan
     return held;
 }
 
-std::set<int> channelsPlaying(const themescore &s, partrole role)
-{
-    std::set<int> channels;
-    for (const themepart &p : s.parts)
-        if (p.role == role && p.doubles < 0)
-            channels.insert(p.channel);
-    return channels;
-}
-
 }  // namespace
 
 TEST(Themes, NoSilenceOfAThirdOfASecondFallsInsideATheme)
@@ -419,8 +425,10 @@ TEST(Themes, NoSilenceOfAThirdOfASecondFallsInsideATheme)
     for (const Theme &t : themes) {
         SCOPED_TRACE(t.name);
         const themescore s = composetheme(t.number);
-        std::vector<themenote> notes = s.notes;
-        std::sort(notes.begin(), notes.end(), [](const themenote &a, const themenote &b) { return a.tick < b.tick; });
+        std::set<int> channels;
+        for (const themepart &p : s.parts)
+            channels.insert(p.channel);
+        const std::vector<themenote> notes = notesOf(s, channels);
         int soundingUntil = notes.front().tick;
         std::string silences;
         for (const themenote &n : notes) {
@@ -443,9 +451,7 @@ TEST(Themes, EveryPhraseOfTheTuneAndTheBassKeepsItsPartsRegister)
     for (const Theme &t : themes) {
         SCOPED_TRACE(t.name);
         const themescore s = composetheme(t.number);
-        std::set<int> lines = channelsPlaying(s, partrole::melody);
-        for (int channel : channelsPlaying(s, partrole::bass))
-            lines.insert(channel);
+        const std::set<int> lines = channelsPlaying(s, {partrole::melody, partrole::bass});
         std::vector<int> bounds = s.sectionstarts;
         bounds.push_back(endTick(s));
         for (int channel : lines) {
@@ -480,7 +486,7 @@ TEST(Themes, TheChordsSoundOnEveryBeatOfTheBassAndTheLastChordHasItsThird)
     for (const Theme &t : themes) {
         SCOPED_TRACE(t.name);
         const themescore s = composetheme(t.number);
-        const std::set<int> chords = channelsPlaying(s, partrole::harmony), bass = channelsPlaying(s, partrole::bass);
+        const std::set<int> chords = channelsPlaying(s, {partrole::harmony}), bass = channelsPlaying(s, {partrole::bass});
         ASSERT_FALSE(chords.empty());
         std::string thin;
         int lastBass = 0;
@@ -516,12 +522,10 @@ TEST(Themes, OnEveryDownbeatTheAccompanimentHoldsAThirdOfItsOwn)
     for (const Theme &t : themes) {
         SCOPED_TRACE(t.name);
         const themescore s = composetheme(t.number);
-        std::set<int> accompaniment = channelsPlaying(s, partrole::harmony);
-        for (int channel : channelsPlaying(s, partrole::bass))
-            accompaniment.insert(channel);
+        const std::set<int> accompaniment = channelsPlaying(s, {partrole::harmony, partrole::bass});
         std::string bare;
         for (int bar = 0; bar <= endTick(s); bar += s.barticks) {
-            const std::vector<int> chord = heldAt(s, bar, accompaniment), tune = heldAt(s, bar, channelsPlaying(s, partrole::melody));
+            const std::vector<int> chord = heldAt(s, bar, accompaniment), tune = heldAt(s, bar, channelsPlaying(s, {partrole::melody}));
             auto third = [](int a, int b) { return (a - b + 120) % 12 == 3 || (a - b + 120) % 12 == 4; };
             if (chord.empty() || tune.empty() || !third(tune.back(), chord.front()))
                 continue;
@@ -543,13 +547,8 @@ TEST(Themes, EveryBassWalksRatherThanChurningInBrokenThirds)
     for (const Theme &t : themes) {
         SCOPED_TRACE(t.name);
         const themescore s = composetheme(t.number);
-        const std::set<int> bassParts = channelsPlaying(s, partrole::bass);
-        for (int channel : bassParts) {
-            std::vector<themenote> line;
-            for (const themenote &n : s.notes)
-                if (n.channel == channel)
-                    line.push_back(n);
-            std::sort(line.begin(), line.end(), [](const themenote &a, const themenote &b) { return a.tick < b.tick; });
+        for (int channel : channelsPlaying(s, {partrole::bass})) {
+            const std::vector<themenote> line = notesOf(s, {channel});
             int steps = 0, thirds = 0;
             std::string churns;
             for (size_t i = 1; i < line.size(); ++i) {
