@@ -43,6 +43,23 @@ constexpr instrumentrange instrumentranges[] = {
     {73, "flute", 60, 93},            // C4 to A6, the traverso's two and a half octaves
 };
 
+// A natural trumpet in C sounds only its harmonics: G3, C4, E4, G4 and from
+// C5 the clarino's scale, whose eleventh and thirteenth harmonics players
+// lip to F or F# and to A. The seventh, a flat Bb4, is left out.
+constexpr int trumpetprogram = 56;
+constexpr int naturaltrumpet[] = {55, 60, 64, 67, 72, 74, 76, 77, 78, 79, 81, 82, 83, 84};
+
+// Whether an instrument plays `pitch`: inside its range and, for the
+// trumpet, among its harmonics.
+bool playable(const instrumentrange *r, int pitch)
+{
+    if (!r)
+        return true;
+    if (pitch < r->low || pitch > r->high)
+        return false;
+    return r->program != trumpetprogram || std::find(std::begin(naturaltrumpet), std::end(naturaltrumpet), pitch) != std::end(naturaltrumpet);
+}
+
 int mod(int a, int m) { return (a % m + m) % m; }
 
 [[noreturn]] void writtenwrong(const char *what, const std::string &where)
@@ -255,22 +272,29 @@ bool parallelmove(int a1, int a2, int b1, int b2)
     return perfect(a1, b1) && std::abs(a1 - b1) % 12 == std::abs(a2 - b2) % 12;
 }
 
-// Parallel perfect intervals between two single lines, counted at every
-// onset of either inside [from, to).
-int parallels(const line &a, const line &b, int from, int to, int breath)
+// Parallel perfect intervals between two single lines inside [from, to),
+// counted from onset to onset of either, and from beat to beat between the
+// notes sounding on the beats: what the ear follows through the notes
+// passing between.
+int parallels(const line &a, const line &b, int from, int to, int beat)
 {
-    std::vector<int> ticks;
+    std::vector<int> onsets, beats;
     for (const line *l : {&a, &b})
         for (const pnote &n : *l)
             if (n.tick >= from && n.tick < to)
-                ticks.push_back(n.tick);
-    std::sort(ticks.begin(), ticks.end());
-    ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
-    int count = 0, pa = -1, pb = -1;
-    for (int t : ticks) {
-        const int na = soundingat(a, t, breath), nb = soundingat(b, t, breath);
-        count += parallelmove(pa, na, pb, nb);
-        pa = na, pb = nb;
+                onsets.push_back(n.tick);
+    std::sort(onsets.begin(), onsets.end());
+    onsets.erase(std::unique(onsets.begin(), onsets.end()), onsets.end());
+    for (int t = (from + beat - 1) / beat * beat; t < to; t += beat)
+        beats.push_back(t);
+    int count = 0;
+    for (auto [ticks, breath] : {std::pair{&onsets, beat / 2}, {&beats, 0}}) {
+        int pa = -1, pb = -1;
+        for (int t : *ticks) {
+            const int na = soundingat(a, t, breath), nb = soundingat(b, t, breath);
+            count += parallelmove(pa, na, pb, nb);
+            pa = na, pb = nb;
+        }
     }
     return count;
 }
@@ -280,13 +304,6 @@ int parallels(const line &a, const line &b, int from, int to, int breath)
 struct texture {
     int voices;  // how many inner parts
     int lo, hi;  // their range
-};
-
-// What the inner parts must fit around while one chord sounds.
-struct chordcontext {
-    int melat, melbefore, bassat, bassbefore;
-    int dblat = -1, dblbefore = -1;  // the tune's doubling an octave off, where it plays
-    std::array<bool, 12> barred{};  // pitch classes a semitone off the tune on a beat or off the bass
 };
 
 // The pitch of the last note begun before `tick`, however long ago: the
@@ -302,11 +319,32 @@ int lastbefore(const line &l, int tick)
     return found;
 }
 
-chordcontext contextof(const chordspan &c, const line &melody, const line &doubling, const line &bass, int beat)
+// Where a chord begins, a line the inner parts move against: the note it
+// sounds there, the note it moves on from, and the note it sounded a beat
+// earlier, against the chord before: what the ear takes as the step to this
+// chord, whatever passes between.
+struct outernote {
+    int at, before, beatbefore;
+};
+
+outernote outerat(const line &l, int tick, int beat)
 {
-    const int breath = beat / 2;
-    chordcontext x{soundingat(melody, c.tick, breath), lastbefore(melody, c.tick), soundingat(bass, c.tick, breath), lastbefore(bass, c.tick),
-                   soundingat(doubling, c.tick, breath), lastbefore(doubling, c.tick)};
+    return {soundingat(l, tick, beat / 2), lastbefore(l, tick), soundingat(l, tick - beat, beat / 2)};
+}
+
+// What the inner parts must fit around while one chord sounds.
+struct chordcontext {
+    outernote mel, bass;
+    std::vector<outernote> others;  // the tune's doubling, the kettledrums, where they play
+    bool downbeat = false;
+    std::array<bool, 12> barred{};  // pitch classes a semitone off the tune on a beat or off the bass
+};
+
+chordcontext contextof(const chordspan &c, const line &melody, const line &bass, const std::vector<const line *> &others, int beat, int barticks)
+{
+    chordcontext x{outerat(melody, c.tick, beat), outerat(bass, c.tick, beat), {}, c.tick % barticks == 0};
+    for (const line *l : others)
+        x.others.push_back(outerat(*l, c.tick, beat));
     auto bar = [&](int pitch) {
         if (pitch >= 0) {
             x.barred[size_t(mod(pitch + 1, 12))] = true;
@@ -315,7 +353,7 @@ chordcontext contextof(const chordspan &c, const line &melody, const line &doubl
     };
     for (int t = c.tick; t < c.tick + c.dur; t += beat)
         bar(soundingat(melody, t, 0));
-    bar(x.melat);
+    bar(x.mel.at);
     for (const pnote &n : bass)
         if (n.tick < c.tick + c.dur && n.tick + n.dur > c.tick)
             bar(n.pitch);
@@ -350,7 +388,7 @@ std::vector<std::vector<int>> spacings(const chordspan &c, const chordcontext &x
     std::vector<int> pitches;
     for (int p = tx.lo; p <= tx.hi; ++p)
         if (std::find(c.tones.begin(), c.tones.end(), mod(p, 12)) != c.tones.end() && !x.barred[size_t(mod(p, 12))] &&
-            (x.melat < 0 || p < x.melat) && (x.bassat < 0 || p > x.bassat))
+            (x.mel.at < 0 || p < x.mel.at) && (x.bass.at < 0 || p > x.bass.at))
             pitches.push_back(p);
     std::vector<std::vector<int>> out;
     std::vector<int> pick;
@@ -371,32 +409,35 @@ std::vector<std::vector<int>> spacings(const chordspan &c, const chordcontext &x
     return out;
 }
 
-// How well a spacing sounds on its own: a full chord, no doubled third of a
-// major chord (the leading tone) or seventh, no unison with the outer parts,
-// and near the middle of the range.
+// How well a spacing sounds on its own: a full chord, with its third under
+// the tune on a downbeat rather than left to the tune, no doubled third of a
+// major chord (the leading tone; least of all inside the accompaniment) or
+// seventh, no unison with the outer parts, and near the middle of the range.
 int spacingcost(const chordspan &c, const chordcontext &x, const texture &tx, const std::vector<int> &v)
 {
-    std::array<int, 12> count{};
+    std::array<int, 12> count{}, accompaniment{};
     for (int p : v)
-        ++count[size_t(mod(p, 12))];
-    for (int p : {x.melat, x.bassat})
-        if (p >= 0)
-            ++count[size_t(mod(p, 12))];
+        ++accompaniment[size_t(mod(p, 12))];
+    if (x.bass.at >= 0)
+        ++accompaniment[size_t(mod(x.bass.at, 12))];
+    count = accompaniment;
+    if (x.mel.at >= 0)
+        ++count[size_t(mod(x.mel.at, 12))];
     int cost = 0;
     if (!count[size_t(c.tones[0])])
         cost += 40;
-    if (!count[size_t(c.tones[1])])
-        cost += 40;
+    if (!(x.downbeat ? accompaniment : count)[size_t(c.tones[1])])
+        cost += x.downbeat ? 60 : 40;
     if (!count[size_t(c.tones[2])])
         cost += 4;
     if (c.seventh() && !count[size_t(c.tones[3])])
         cost += 10;
     if (c.majorthird() && count[size_t(c.tones[1])] > 1)
-        cost += 25;
+        cost += accompaniment[size_t(c.tones[1])] > 1 ? 25 : 10;
     if (c.seventh() && count[size_t(c.tones[3])] > 1)
         cost += 40;
     for (int p : v)
-        if (p == x.melat || p == x.bassat)
+        if (p == x.mel.at || p == x.bass.at)
             cost += 15;
     int sum = 0;
     for (int p : v)
@@ -406,17 +447,19 @@ int spacingcost(const chordspan &c, const chordcontext &x, const texture &tx, co
 
 // The cost of moving from one spacing to the next: the distance travelled,
 // wide leaps, and above all parallel fifths or octaves against the tune, the
-// bass or another inner part.
+// bass, the lines doubling them or another inner part.
 int movecost(const std::vector<int> &from, const std::vector<int> &to, const chordcontext &x)
 {
     if (from.empty())
         return 0;
     const auto moves = pairvoices(from, to);
+    auto against = [](int a, int b, const outernote &o) { return parallelmove(a, b, o.before, o.at) || parallelmove(a, b, o.beatbefore, o.at); };
     int cost = 0;
     for (size_t i = 0; i < moves.size(); ++i) {
         const auto [a, b] = moves[i];
         cost += std::abs(b - a) + (std::abs(b - a) > 7 ? 8 : 0);
-        if (parallelmove(a, b, x.melbefore, x.melat) || parallelmove(a, b, x.bassbefore, x.bassat) || parallelmove(a, b, x.dblbefore, x.dblat))
+        if (against(a, b, x.mel) || against(a, b, x.bass) ||
+            std::any_of(x.others.begin(), x.others.end(), [&](const outernote &o) { return against(a, b, o); }))
             cost += 1000;
         for (size_t j = i + 1; j < moves.size(); ++j)
             if (parallelmove(a, b, moves[j].first, moves[j].second))
@@ -425,15 +468,22 @@ int movecost(const std::vector<int> &from, const std::vector<int> &to, const cho
     return cost;
 }
 
+// A part fewer than the texture asks for costs a little; a single note
+// where two would fit leaves the chord bare, only better than a parallel.
+int missingvoicescost(const texture &tx, const std::vector<int> &v)
+{
+    return 30 * (tx.voices - int(v.size())) + (v.size() < 2 && tx.voices >= 2 ? 400 : 0);
+}
+
 // The inner parts for a run of chords, chosen together so that the whole
 // succession moves smoothly: the cheapest path through every chord's spacings.
-std::vector<std::vector<int>> realise(const std::vector<chordspan> &chords, const line &melody, const line &doubling, const line &bass,
-                                      const texture &tx, int beat)
+std::vector<std::vector<int>> realise(const std::vector<chordspan> &chords, const line &melody, const line &bass,
+                                      const std::vector<const line *> &others, const texture &tx, int beat, int barticks)
 {
     std::vector<std::vector<std::vector<int>>> options(chords.size());
     std::vector<chordcontext> ctx;
     for (size_t i = 0; i < chords.size(); ++i) {
-        ctx.push_back(contextof(chords[i], melody, doubling, bass, beat));
+        ctx.push_back(contextof(chords[i], melody, bass, others, beat, barticks));
         // the full number of parts where it fits, one fewer where it must
         // (a part may rest rather than move in parallel), none only where
         // nothing fits
@@ -449,7 +499,7 @@ std::vector<std::vector<int>> realise(const std::vector<chordspan> &chords, cons
         cost[i].assign(options[i].size(), 0);
         from[i].assign(options[i].size(), -1);
         for (size_t k = 0; k < options[i].size(); ++k) {
-            const int own = options[i][k].empty() ? 0 : spacingcost(chords[i], ctx[i], tx, options[i][k]) + 30 * (tx.voices - int(options[i][k].size()));
+            const int own = options[i][k].empty() ? 0 : spacingcost(chords[i], ctx[i], tx, options[i][k]) + missingvoicescost(tx, options[i][k]);
             if (i == 0) {
                 cost[i][k] = own;
                 continue;
@@ -586,7 +636,7 @@ bool divisionfits(const line &before, const line &after, const line &bass, int f
                                mod(n.pitch - b, 12) == 10))
             return false;
     }
-    return parallels(after, bass, from - beat, to + beat, beat / 2) <= parallels(before, bass, from - beat, to + beat, beat / 2);
+    return parallels(after, bass, from - beat, to + beat, beat) <= parallels(before, bass, from - beat, to + beat, beat);
 }
 
 // A cadential trill on the note before the close: from the note above, in
@@ -624,13 +674,12 @@ section write(int barticks, const scale &key, const std::string &melody, const s
 }
 
 // The tune of a section as played again: in each bar one note divided, by a
-// figure that `variant` picks, wherever a figure fits; a trill on the note
-// before the close. The last bar stays as written.
+// figure that `variant` picks, wherever a figure fits and the instrument
+// plays it; a trill on the note before the close. The last bar stays as
+// written.
 line vary(const section &sec, int variant, int barticks, int beat, int trillspeed, const instrumentrange *range)
 {
-    auto inrange = [&](const line &l) {
-        return !range || std::all_of(l.begin(), l.end(), [&](const pnote &n) { return n.pitch >= range->low && n.pitch <= range->high; });
-    };
+    auto playableline = [&](const line &l) { return std::all_of(l.begin(), l.end(), [&](const pnote &n) { return playable(range, n.pitch); }); };
     line mel = sec.melody;
     const int lastbar = (sec.bars - 1) * barticks;
     for (int bar = 0; bar < sec.bars - 1; ++bar) {
@@ -649,7 +698,7 @@ line vary(const section &sec, int variant, int barticks, int beat, int trillspee
             const scale s = scaleat(sec.keyscale, sec.chords, mel[i].tick);
             for (int f = 0; f < 6 && !done; ++f) {
                 const line div = ornament((f + variant * 2 + bar) % 6, mel[i], mel[i + 1].pitch, mel[i + 1].tick >= lastbar, s);
-                if (div.empty() || !inrange(div))
+                if (div.empty() || !playableline(div))
                     continue;
                 line trial(mel.begin(), mel.begin() + long(i));
                 trial.insert(trial.end(), div.begin(), div.end());
@@ -673,7 +722,7 @@ line vary(const section &sec, int variant, int barticks, int beat, int trillspee
             line trial(mel.begin(), mel.begin() + long(i) - 1);
             trial.insert(trial.end(), t.begin(), t.end());
             trial.insert(trial.end(), mel.begin() + long(i), mel.end());
-            if (inrange(t) && parallels(trial, sec.bass, 0, lastbar + barticks, beat / 2) <= parallels(mel, sec.bass, 0, lastbar + barticks, beat / 2))
+            if (playableline(t) && parallels(trial, sec.bass, 0, lastbar + barticks, beat) <= parallels(mel, sec.bass, 0, lastbar + barticks, beat))
                 mel = trial;
             break;
         }
@@ -792,7 +841,7 @@ int metricweight(int at, int barticks, int beat)
 void perform(midiscore &score, const std::vector<entry> &form, const arrangement &arr, int start)
 {
     const int bt = score.barticks(), beat = score.beat();
-    line tune, doubling, bass;
+    line tune, doubling, bass, kettles;
     std::vector<chordspan> chords;
     struct placed {
         int from, to, dynamic;
@@ -834,6 +883,7 @@ void perform(midiscore &score, const std::vector<entry> &form, const arrangement
                 while (drum < 43)
                     drum += 12;
                 score.add(tick, std::min(n.dur, q) - 20, drum, vel - 4, arr.timpani);
+                kettles.push_back({tick, std::min(n.dur, q), drum});
             }
             bass.push_back({tick, n.dur, n.pitch});
         }
@@ -858,7 +908,7 @@ void perform(midiscore &score, const std::vector<entry> &form, const arrangement
         at += sec.bars * bt;
     }
     if (arr.inner >= 0) {
-        const std::vector<std::vector<int>> voicing = realise(chords, tune, doubling, bass, arr.innertexture, beat);
+        const std::vector<std::vector<int>> voicing = realise(chords, tune, bass, {&doubling, &kettles}, arr.innertexture, beat, bt);
         for (size_t i = 0; i < chords.size(); ++i) {
             const chordspan &c = chords[i];
             int dynamic = 0;
@@ -890,7 +940,7 @@ midiscore minuet()
 {
     midiscore s{114, 3, 4, {{0, 73, 92, 44, partrole::melody}, {1, 6, 120, 84, partrole::harmony}, {2, 42, 76, 64, partrole::bass},
                             {3, 6, 110, 80, partrole::bass, 2}}};
-    s.gain = 1.035;
+    s.gain = 1.024;
     const scale d = scaleof(2, false);
     const int bt = s.barticks();
     const section a = write(bt, d,
@@ -899,7 +949,7 @@ midiscore minuet()
         "D:2. | D:4 G:4 D:4 | G:2. | D:4 A7:4 A7:4 | D:4 Bm:4 D:4 | E:4 E:4 A:4 | E7:2. | A:2.");
     const section b = write(bt, d,
         "=c#6 c#4 e8 d c# b | a4 e' e | b4 d8 c# b a | g#4 e' e | f#8 e d c# b a | g#4 a b | c#8 b a g# f# e# | f#2 r4 |"
-        " b8 a g f# e d | c#'8 b a e f# e | d4 b8 c# d e | c#4 a b | f#4 d8 e f# g | a4 b g | e2 d4~ | d4 c#2 | d2 r4",
+        " b8 a g f# e d | c#'8 b a e f# e | d4 b8 c# d e | c#4 a b | f#'4 d8 e f# g | a4 b g | e2 d4~ | d4 c#2 | d2 r4",
         "=a3 a4 c#, e | a4 g# a | d,4 b d | e4 d c# | d4 e f# | b,4 a g# | c#4 b c# | f#,2 r4 |"
         " g4 a b | a4 g f# | b4 a g | a4 f# g | d'4 f# a | f#4 g e | g2 a4~ | a4 a,2 | d2 r4",
         "A:2. | A:4 E:4 A:4 | Bm:2. | E:4 E7:4 A:4 | D:4 C#7:4 F#m:4 | Bm:4 F#m:4 C#7:4 | F#m:4 C#7:2 | F#m:2. |"
@@ -926,16 +976,16 @@ midiscore march()
     const int bt = s.barticks();
     const section a = write(bt, c,
         "=c5 c4. d8 e4 g | c4 g8 e c4 g' | d4. e8 f4 a | g2 r4 g | e4. f8 g4 c | b4 a8 g f#4 d | e8 f# g a b4 a | a4 g r2",
-        "=c3 c4 e g e | e4 c e c | f4 d f d | e4 c b g | c4 e g e | g4 e d c | c4 b a d | g,2 r2",
-        "C:1 | C:2 C:4 C:4 | Dm:2 Dm:4 Dm:4 | C:4 C:4 G:4 G:4 | C:1 | G:2 D7:4 D7:4 | C:4 G:4 Am:4 D7:4 | G:2 G:2");
+        "=c3 c4 e g e | e4 d c e | f4 g a f | e4 c b g | c4 d e c | g'4 e d c | c4 b a d | g,2 r2",
+        "C:1 | C:2 C:4 C:4 | Dm:2 F:4 Dm:4 | C:4 C:4 G:4 G:4 | C:1 | G:2 D7:4 D7:4 | C:4 G:4 Am:4 D7:4 | G:2 G:2");
     const section b = write(bt, c,
-        "=g5 g4. f8 e4 c | b4 e8 d c4 e | a4. g8 f4 d | c2 r4 e | f4. e8 d4 b | c4 a8 b c4 e | d8 c b a g4 d' | d4 c r2",
-        "=e3 e4 c g c | g4 g# a c | f4 a d, f | a4 e a, c | d4 f g g, | a4 f e c | f4 d g2 | c2 r2",
-        "C:2 C:4 C:4 | G:4 E:4 Am:4 Am:4 | F:4 F:4 Dm:2 | Am:2 Am:2 | Dm:2 G:4 G:4 | Am:4 F:4 C:2 | F:4 Dm:4 G:2 | C:1");
+        "=g5 g4. f8 e4 c | d4 e8 d c4 e | a4. g8 f4 d | c2 r4 e | f4. e8 d4 g | e4 f8 e c4 e | a8 g f e d4 d | d4 c r2",
+        "=e3 e4 d c a | g4 g# a c | f4 g a b | a4 g e c | d4 c b g | a4 f e c | f4 d g2 | c2 r2",
+        "C:2 C:4 Am:4 | G:4 E:4 Am:4 Am:4 | F:2 F:4 G:4 | Am:2 Am:2 | Dm:2 G:4 G:4 | Am:4 F:4 C:2 | F:4 Dm:4 G:2 | C:1");
     const section trio = write(bt, f,
-        "=a5 a4. g8 f4 c | d4 bb8 c d4 f | e4. f8 g4 c, | f2 r4 c | d4. e8 f4 a | g4 e8 f g4 c, | a'8 bb c bb a4 g | f2 r2",
-        "=f3 f4 e d c | bb4 d g d | c4 e g e | f4 a c a | bb4 a g f | e4 c e g | f4 a c c, | f,2 r2",
-        "F:1 | Bb:2 Gm:4 Bb:4 | C:2 C:4 C:4 | F:2 F:2 | Bb:2 Gm:4 Dm:4 | C:2 C:4 C:4 | F:2 F:4 C7:4 | F:1");
+        "=a5 a4. g8 f4 c | d4 f8 e d4 f | e4. f8 g4 c, | f2 r4 c | d4. e8 f4 a | g4 e8 f g4 c, | a'8 bb c bb a4 g | f2 r2",
+        "=f3 f4 e d c | bb4 c d bb | c4 d e g | f4 g a f | bb4 a g f | e4 d c e | f4 g a c, | f,2 r2",
+        "F:1 | Bb:2 Bb:4 Bb:4 | C:2 C:4 C:4 | F:2 F:2 | Bb:2 Gm:4 Dm:4 | C:2 C:4 C:4 | F:2 F:4 C7:4 | F:1");
     // two bars of side drum alone, then the tune
     for (int i = 0; i < 16; ++i)
         s.add(i * e, s16, 38, i % 4 == 0 ? 78 : 50, 9);
@@ -957,7 +1007,7 @@ midiscore pastoral()
 {
     midiscore s{74, 6, 8, {{0, 73, 96, 64, partrole::melody}, {1, 48, 80, 54, partrole::harmony}, {2, 70, 92, 74, partrole::bass},
                            {3, 68, 72, 40, partrole::doubling, 0}}};
-    s.gain = 0.806;
+    s.gain = 0.807;
     const scale f = scaleof(5, false), dm = scaleof(2, true);
     const int bt = s.barticks();
     const section a = write(bt, f,
@@ -966,8 +1016,8 @@ midiscore pastoral()
         "F:2. | C7:2. | F:2. | C:2. | F:2. | F:2. | C7:2. | F:2.");
     const section b = write(bt, f,
         "=d6 d4 c8 d4 f8 | c4 bb8 c4 e8 | d4 c8 bb4 d8 | c4. a4. | bb4 a8 g4 bb8 | a4 g8 f4 a8 | g8 f e f4 e8 | f4. r4.",
-        "=d2 d2. | e2. | f2. | f2. | g2. | a4. f | c2. | f2.",
-        "Dm:2. | C:2. | Bb:2. | F:2. | Gm:2. | F:4. Dm:4. | C7:2. | F:2.");
+        "=d2 d2. | e2. | f2. | f2. | g2. | f4. a | c,2. | f2.",
+        "Dm:2. | C:2. | Bb:2. | F:2. | Gm:2. | F:4. F:4. | C7:2. | F:2.");
     const section c = write(bt, dm,
         "=a5 a4 bb8 a4 f8 | g4 a8 g4 e8 | f4 g8 f4 d8 | e4. a,4. | d4 e8 f4 g8 | a4 bb8 a4 g8 | f8 e d e4 d8 | d4. r4.",
         "=d3 d2.~ | d2.~ | d2.~ | d2. | bb2. | f2. | a2. | d2.",
@@ -990,7 +1040,7 @@ midiscore gigue()
 {
     midiscore s{116, 6, 8, {{0, 68, 96, 54, partrole::melody}, {1, 6, 118, 74, partrole::harmony}, {2, 42, 76, 64, partrole::bass},
                             {3, 6, 104, 80, partrole::bass, 2}}};
-    s.gain = 1.064;
+    s.gain = 1.050;
     const scale g = scaleof(7, false), em = scaleof(4, true);
     const int bt = s.barticks();
     const section a = write(bt, g,
@@ -998,20 +1048,20 @@ midiscore gigue()
         "=g2 g4. b | c4. d | e4. b | f#4. d | g4. c | d4. d, | e4. f# | g4. r4.",
         "G:2. | C:4. D:4. | Em:4. G:4. | D:4. D:4. | G:4. C:4. | G:4. D:4. | Em:4. D:4. | G:2.");
     const section b = write(bt, g,
-        "=d5 d8 f# a d4 a8 | b8 g e c#4 a8 | d8 f# a d4 f#,8 | e8 c# a g4 e8 | f#8 d a' b a g | f#8 e d e4 a8 | d8 c# b c# d e | d4. r4.",
+        "=d5 d8 f# a d4 a8 | b8 g e c#4 a8 | d8 f# a d4 f#,8 | e8 c# a g4 e'8 | f#8 d a' b a g | f#8 e d e4 a8 | d,8 c# b c# d e | d4. r4.",
         "=d3 f#,4. d' | g4. a | b4. f# | c#4. a | d4. g | a4. a, | b4. a | d,4. r4.",
         "D:2. | G:4. A:4. | Bm:4. D:4. | A:4. A:4. | D:4. G:4. | D:4. A:4. | Bm:4. A:4. | D:2.");
     const section c = write(bt, em,
         "=b4 b8 e g b4 g8 | a8 f# d# b4 b8 | e8 g b e4 g,8 | f#8 d# b a4 f#8 | g8 e b' c b a | g8 f# e f#4 b8 | e8 d# e b' a f# | e4. r4.",
-        "=e3 e4. g | c,4. b | c4. g' | b4. b, | e4. a | b4. b | c4. b | e4. r4.",
+        "=e3 e4. g | c,4. b | c4. g' | b4. b, | e4. a, | b4. b | c4. b | e4. r4.",
         "Em:2. | Am:4. B:4. | C:4. Em:4. | B:4. B7:4. | Em:4. Am:4. | Em:4. B:4. | C:4. B:4. | Em:2.");
     const section d = write(bt, g,
         "=c5 c8 e g c4 e,8 | a8 f# d b4 d8 | g8 e c a4 c8 | f#8 d a g4 b8 | e8 c g' a g f# | e8 d c d4 g,8 | c8 b a g a f# | g4. r4.",
-        "=c3 e4. c | d4. g | e4. a | d4. g, | c4. c | d4. b | a4. d | g,4. r4.",
+        "=c3 e4. c | d4. g, | e'4. a, | d4. g, | c4. c | d4. b | a4. d | g,4. r4.",
         "C:2. | D:4. G:4. | C:4. Am:4. | D:4. G:4. | C:4. Am:4. | D:4. G:4. | Am:4. D7:4. | G:2.");
     arrangement arr;
     arr.melody = 0, arr.inner = 1, arr.bass = 2, arr.bassdoublings = {{3, 0}};
-    arr.innertexture = {3, 50, 66};
+    arr.innertexture = {3, 50, 71};
     arr.innerstruck = true;
     perform(s,
             {{&a, 0, 0, false}, {&b, 0, -2, false}, {&a, 1, -8, false}, {&b, 1, -6, false}, {&c, 0, -12, false}, {&d, 0, -8, false},
@@ -1045,9 +1095,9 @@ midiscore chaconne()
         write(bt, dm, "=f5 f16 g a bb a g f e f g a f | e16 f g a g f e d e f g e | d16 e f g f e d c d e f d | e4. d8 c#4",
               chromatic, chromaticchords),
         write(bt, dm, "=a5 a8. f16 d8. f16 a8. e'16 | c8. a16 e8. c16 a8. e'16 | bb8. d16 g8. bb16 d8. g,16 | a8. g16 f8. e16 d4",
-              plain, plainchords),
+              plain, "Dm:2. | Am:2. | Gm:2. | A:4 Dm:2"),
         write(bt, dmaj, "=f#5 f#4 a2 | g4 d2 | b4 d2 | f#2.", major, majorchords),
-        write(bt, dmaj, "=a5 a8 f# d f# a d | b8 a g a f# d | b8 d g b a g | f#4 e d", major, majorchords),
+        write(bt, dmaj, "=a5 a8 f# d f# a d | b8 a g a f# d | b8 d g b g e | f#4 e d", major, majorchords),
         write(bt, dm, "=f5 f4 e d | e4 f g | g4 f e | e2.", walking, walkingchords),
         write(bt, dm, "=d5 d16 e f g a8 d, f a | c16 b a g a8 e d e | bb16 a g f g8 d' c# e | a4 e c#",
               chromatic, chromaticchords),

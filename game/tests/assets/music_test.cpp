@@ -1,7 +1,8 @@
 // The five themes as the generator composes them: consonant on the beat,
-// every part inside its instrument's range, built on a motif that comes back,
-// phrased with dynamics rather than played at one level, free of parallel
-// fifths and octaves, varied when they repeat, and, as FluidSynth plays the
+// every part inside its instrument's range and register, built on a motif
+// that comes back, phrased with dynamics rather than played at one level,
+// free of parallel fifths and octaves, varied when they repeat, without a
+// hole, over full chords and a walking bass, and, as FluidSynth plays the
 // files with the game's soundfont, balanced and equally loud.
 #include "assets/picturefiles.h"
 #include "gen/audio.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -60,16 +62,29 @@ int clashesAt(const themescore &s, const std::map<int, partrole> &role, int tick
     return clashes;
 }
 
-std::vector<themenote> melody(const themescore &s)
+// The channels of the parts in `roles` that play a line of their own rather
+// than doubling another part's.
+std::set<int> channelsPlaying(const themescore &s, std::initializer_list<partrole> roles)
 {
-    const std::map<int, partrole> role = roles(s);
-    std::vector<themenote> m;
-    for (const themenote &n : s.notes)
-        if (role.at(n.channel) == partrole::melody)
-            m.push_back(n);
-    std::sort(m.begin(), m.end(), [](const themenote &a, const themenote &b) { return a.tick < b.tick; });
-    return m;
+    std::set<int> channels;
+    for (const themepart &p : s.parts)
+        if (std::find(roles.begin(), roles.end(), p.role) != roles.end() && p.doubles < 0)
+            channels.insert(p.channel);
+    return channels;
 }
+
+// The notes of `channels` in the order they begin.
+std::vector<themenote> notesOf(const themescore &s, const std::set<int> &channels)
+{
+    std::vector<themenote> notes;
+    for (const themenote &n : s.notes)
+        if (channels.count(n.channel))
+            notes.push_back(n);
+    std::stable_sort(notes.begin(), notes.end(), [](const themenote &a, const themenote &b) { return a.tick < b.tick; });
+    return notes;
+}
+
+std::vector<themenote> melody(const themescore &s) { return notesOf(s, channelsPlaying(s, {partrole::melody})); }
 
 }  // namespace
 
@@ -301,8 +316,10 @@ struct Parallels {
 
 // Parallel fifths and octaves between independent voices: between every two
 // parts that are not one the other's doubling, and between the voices of one
-// part that plays chords.
-Parallels parallelsIn(const themescore &s)
+// part that plays chords. Compared from note to note, or from beat to beat
+// (what sounds on each beat): two voices a fifth apart on one beat and on
+// the next are heard as parallel whatever short notes pass between.
+Parallels parallelsIn(const themescore &s, bool beatToBeat)
 {
     std::map<int, std::vector<themenote>> parts;
     for (const themenote &n : s.notes)
@@ -311,7 +328,7 @@ Parallels parallelsIn(const themescore &s)
     for (const themepart &p : s.parts)
         if (pitched(p.role) && parts.count(p.channel))
             pitchedParts.push_back(p);
-    const int breath = s.beatticks / 2;
+    const int breath = beatToBeat ? 0 : s.beatticks / 2;
     Parallels found;
     auto note = [&](int tick, int a, int b, std::pair<int, int> ma, std::pair<int, int> mb) {
         if (found.count++ < 12)
@@ -329,6 +346,12 @@ Parallels parallelsIn(const themescore &s)
                 ticks.insert(n.tick);
             for (const themenote &n : parts[b.channel])
                 ticks.insert(n.tick);
+            if (beatToBeat) {
+                const int last = *ticks.rbegin();
+                ticks.clear();
+                for (int beat = 0; beat <= last; beat += s.beatticks)
+                    ticks.insert(beat);
+            }
             std::vector<int> prevA, prevB;
             for (int t : ticks) {
                 const std::vector<int> nowA = soundingAt(parts[a.channel], t, breath);
@@ -365,8 +388,10 @@ TEST(Themes, IndependentPartsNeverMoveInParallelFifthsOrOctaves)
 {
     for (const Theme &t : themes) {
         SCOPED_TRACE(t.name);
-        const Parallels p = parallelsIn(composetheme(t.number));
-        EXPECT_EQ(p.count, 0) << p.where;
+        const themescore s = composetheme(t.number);
+        const Parallels noteToNote = parallelsIn(s, false), beatToBeat = parallelsIn(s, true);
+        EXPECT_EQ(noteToNote.count, 0) << noteToNote.where;
+        EXPECT_EQ(beatToBeat.count, 0) << "from beat to beat:" << beatToBeat.where;
     }
 }
 
@@ -375,6 +400,188 @@ TEST(Themes, FewerThanFourInTenBarsOfTheTuneRepeatAnEarlierBarNoteForNote)
     for (const Theme &t : themes) {
         SCOPED_TRACE(t.name);
         EXPECT_LT(literalRepetition(composetheme(t.number)), 0.4);
+    }
+}
+
+// ---- silences, registers and the continuo's chords ---------------------------------------
+
+namespace {
+
+// The pitches of the notes of `channels` held at `tick`.
+std::vector<int> heldAt(const themescore &s, int tick, const std::set<int> &channels)
+{
+    std::vector<int> held;
+    for (const themenote &n : s.notes)
+        if (channels.count(n.channel) && n.tick <= tick && tick < n.tick + n.dur)
+            held.push_back(n.pitch);
+    std::sort(held.begin(), held.end());
+    return held;
+}
+
+}  // namespace
+
+TEST(Themes, NoSilenceOfAThirdOfASecondFallsInsideATheme)
+{
+    for (const Theme &t : themes) {
+        SCOPED_TRACE(t.name);
+        const themescore s = composetheme(t.number);
+        std::set<int> channels;
+        for (const themepart &p : s.parts)
+            channels.insert(p.channel);
+        const std::vector<themenote> notes = notesOf(s, channels);
+        int soundingUntil = notes.front().tick;
+        std::string silences;
+        for (const themenote &n : notes) {
+            const double from = secondsAt(s, soundingUntil), to = secondsAt(s, n.tick);
+            if (to - from >= 0.3)
+                silences += " " + std::to_string(to - from) + " s at " + std::to_string(from) + " s;";
+            soundingUntil = std::max(soundingUntil, n.tick + n.dur);
+        }
+        EXPECT_EQ(silences, "");
+    }
+}
+
+// A phrase written an octave off, as a slip of the pen puts it, sits an
+// octave from the others of its part: the median pitch of every phrase (four
+// bars of a section, a shorter rest of a section going with the phrase
+// before) of the tune and of the bass lies within less than an octave of
+// every other phrase's of the same part.
+TEST(Themes, EveryPhraseOfTheTuneAndTheBassKeepsItsPartsRegister)
+{
+    for (const Theme &t : themes) {
+        SCOPED_TRACE(t.name);
+        const themescore s = composetheme(t.number);
+        const std::set<int> lines = channelsPlaying(s, {partrole::melody, partrole::bass});
+        std::vector<int> bounds = s.sectionstarts;
+        bounds.push_back(endTick(s));
+        for (int channel : lines) {
+            SCOPED_TRACE("channel " + std::to_string(channel));
+            std::map<int, int> medians;  // first bar of the phrase -> its median pitch
+            for (size_t i = 0; i + 1 < bounds.size(); ++i)
+                for (int from = bounds[i]; from < bounds[i + 1];) {
+                    const int to = bounds[i + 1] - from >= 8 * s.barticks ? from + 4 * s.barticks : bounds[i + 1];
+                    std::vector<int> pitches;
+                    for (const themenote &n : s.notes)
+                        if (n.channel == channel && n.tick >= from && n.tick < to)
+                            pitches.push_back(n.pitch);
+                    if (!pitches.empty()) {
+                        std::nth_element(pitches.begin(), pitches.begin() + long(pitches.size() / 2), pitches.end());
+                        medians[from / s.barticks + 1] = pitches[pitches.size() / 2];
+                    }
+                    from = to;
+                }
+            ASSERT_FALSE(medians.empty());
+            const auto [low, high] = std::minmax_element(medians.begin(), medians.end(),
+                                                         [](const auto &a, const auto &b) { return a.second < b.second; });
+            EXPECT_LT(high->second - low->second, 12) << "the phrase from bar " << low->first << " at " << low->second
+                                                      << ", the phrase from bar " << high->first << " at " << high->second;
+        }
+    }
+}
+
+// The keyboard or the strings fill in the harmony wherever the bass plays: at
+// least two notes on every beat, and the last chord with its third.
+TEST(Themes, TheChordsSoundOnEveryBeatOfTheBassAndTheLastChordHasItsThird)
+{
+    for (const Theme &t : themes) {
+        SCOPED_TRACE(t.name);
+        const themescore s = composetheme(t.number);
+        const std::set<int> chords = channelsPlaying(s, {partrole::harmony}), bass = channelsPlaying(s, {partrole::bass});
+        ASSERT_FALSE(chords.empty());
+        std::string thin;
+        int lastBass = 0;
+        for (const themenote &n : s.notes)
+            if (bass.count(n.channel))
+                lastBass = std::max(lastBass, n.tick);
+        for (int beat = 0; beat <= lastBass; beat += s.beatticks) {
+            std::vector<int> chord = heldAt(s, beat, chords);
+            chord.erase(std::unique(chord.begin(), chord.end()), chord.end());
+            if (!heldAt(s, beat, bass).empty() && chord.size() < 2)
+                thin += " bar " + std::to_string(beat / s.barticks + 1) + "+" + std::to_string(beat % s.barticks);
+        }
+        EXPECT_EQ(thin, "") << "beats of the bass with fewer than two notes of the chord";
+
+        std::set<int> all;
+        for (const themepart &p : s.parts)
+            if (pitched(p.role))
+                all.insert(p.channel);
+        const std::vector<int> last = heldAt(s, lastBass, all);
+        ASSERT_FALSE(last.empty());
+        EXPECT_TRUE(std::any_of(last.begin(), last.end(), [&](int p) {
+            const int above = (p - last.front()) % 12;
+            return above == 3 || above == 4;
+        })) << "the last chord has a third over its bass";
+    }
+}
+
+// The accompaniment is a chord of its own: where the tune sings a third (or
+// tenth) over the bass on a downbeat, the chords and the bass hold a third
+// too, not an empty fifth under the tune.
+TEST(Themes, OnEveryDownbeatTheAccompanimentHoldsAThirdOfItsOwn)
+{
+    for (const Theme &t : themes) {
+        SCOPED_TRACE(t.name);
+        const themescore s = composetheme(t.number);
+        const std::set<int> accompaniment = channelsPlaying(s, {partrole::harmony, partrole::bass});
+        std::string bare;
+        for (int bar = 0; bar <= endTick(s); bar += s.barticks) {
+            const std::vector<int> chord = heldAt(s, bar, accompaniment), tune = heldAt(s, bar, channelsPlaying(s, {partrole::melody}));
+            auto third = [](int a, int b) { return (a - b + 120) % 12 == 3 || (a - b + 120) % 12 == 4; };
+            if (chord.empty() || tune.empty() || !third(tune.back(), chord.front()))
+                continue;
+            bool own = false;
+            for (int a : chord)
+                for (int b : chord)
+                    own = own || third(a, b);
+            if (!own)
+                bare += " bar " + std::to_string(bar / s.barticks + 1);
+        }
+        EXPECT_EQ(bare, "");
+    }
+}
+
+// A bass walks: it moves by step at least as often as by a third, and never
+// turns back and forth between two notes a third apart.
+TEST(Themes, EveryBassWalksRatherThanChurningInBrokenThirds)
+{
+    for (const Theme &t : themes) {
+        SCOPED_TRACE(t.name);
+        const themescore s = composetheme(t.number);
+        for (int channel : channelsPlaying(s, {partrole::bass})) {
+            const std::vector<themenote> line = notesOf(s, {channel});
+            int steps = 0, thirds = 0;
+            std::string churns;
+            for (size_t i = 1; i < line.size(); ++i) {
+                const int move = std::abs(line[i].pitch - line[i - 1].pitch);
+                steps += move == 1 || move == 2;
+                thirds += move == 3 || move == 4;
+                if (i >= 3 && (move == 3 || move == 4) && line[i].pitch == line[i - 2].pitch && line[i - 1].pitch == line[i - 3].pitch)
+                    churns += " bar " + std::to_string(line[i].tick / s.barticks + 1);
+            }
+            EXPECT_GE(steps, thirds) << "channel " << channel;
+            EXPECT_EQ(churns, "") << "channel " << channel;
+        }
+    }
+}
+
+// A natural trumpet in C sounds only its harmonics: G3, then C4, E4, G4, and
+// from C5 the clarino's scale, the eleventh harmonic lipped to F or F# and
+// the thirteenth to A. No A4 or B4, and not the seventh, a flat Bb4.
+TEST(Themes, TheTrumpetPlaysOnlyWhatANaturalTrumpetSounds)
+{
+    const std::set<int> harmonics = {55, 60, 64, 67, 72, 74, 76, 77, 78, 79, 81, 82, 83, 84};
+    for (const Theme &t : themes) {
+        SCOPED_TRACE(t.name);
+        const themescore s = composetheme(t.number);
+        std::set<int> trumpets;
+        for (const themepart &p : s.parts)
+            if (p.program == 56)
+                trumpets.insert(p.channel);
+        std::string outside;
+        for (const themenote &n : s.notes)
+            if (trumpets.count(n.channel) && !harmonics.count(n.pitch))
+                outside += " " + std::to_string(n.pitch) + " in bar " + std::to_string(n.tick / s.barticks + 1);
+        EXPECT_EQ(outside, "");
     }
 }
 
