@@ -71,19 +71,18 @@ struct grassdetail {
     bool stem;
 };
 
-// How much of a grass piece's own tone shows at a point of its cell: all of
-// it in a rounded heart, none on the rim. Every grass piece (and the grass of
-// every lot and road bend) has the same meadow on its rim, so cells meet
-// without a step and a patch of one grass among another reads as a soft
-// blotch rather than as a diamond.
+// How much of a grass piece's own tone shows at a point of its cell: none on
+// the rim, where every grass piece (and the grass of every lot and road bend)
+// has the same meadow, so cells meet without a step; toward the middle, in
+// a few soft lobes rather than one round spot, so a patch of one grass
+// among another reads as a blotch rather than as a diamond.
 double grassheart(double gx, double gy)
 {
-    // a rounded diamond that fills most of the cell and fades out over the
-    // last fifth toward its edges
     const double ax = std::abs(gx - 0.5), ay = std::abs(gy - 0.5);
     const double r = std::cbrt(ax * ax * ax + ay * ay * ay);
-    const double t = std::clamp((r - 0.2) / 0.3, 0.0, 1.0);
-    return 1 - t * t * (3 - 2 * t);
+    const double t = std::clamp((r - 0.1) / 0.4, 0.0, 1.0);
+    const double lobes = 0.6 * periodicnoise(gx, gy, 2, 31) + 0.4 * periodicnoise(gx, gy, 3, 32);
+    return (1 - t * t * (3 - 2 * t)) * std::clamp(1.6 * lobes - 0.2, 0.0, 1.0);
 }
 
 // Scatters details over a grass piece (over its heart only, or evenly): at
@@ -113,30 +112,44 @@ void scatterdetails(QImage &img, int seed, int grid, double chance, const std::v
         }
 }
 
-QImage grasspiece(double dry, int seed, int grid, double chance, const std::vector<grassdetail> &details,
+// A grass piece: the common meadow with the piece's own tone (`tone`, added
+// to red, green and blue) in its heart, its own grain, and its details.
+struct grasstone {
+    double r, g, b;
+};
+QImage grasspiece(grasstone tone, int seed, int grid, double chance, const std::vector<grassdetail> &details,
                   bool evenly = false)
 {
-    QImage img = flatpiece([dry](double gx, double gy, int px, int py) {
-        return grassat(gx, gy, px, py, 0, dry * grassheart(gx, gy));
+    QImage img = flatpiece([tone, seed](double gx, double gy, int px, int py) {
+        const QRgb c = grassat(gx, gy, px, py, seed);
+        const double h = grassheart(gx, gy);
+        auto add = [h](int v, double d) { return std::clamp(int(std::lround(v + h * d)), 0, 255); };
+        return qRgb(add(qRed(c), tone.r), add(qGreen(c), tone.g), add(qBlue(c), tone.b));
     });
     scatterdetails(img, seed, grid, chance, details, evenly);
     return img;
 }
 
 // The three grass textures the terrain mixes: a lush meadow, a drier one
-// with straw and seed heads, and a flowery one. The terrain rings the
-// square with the third, so its tone stays that of the rim and only its few
-// flowers, strewn evenly, tell it apart: the ring reads as one strip of
-// meadow, not as a row of spots. Their hues differ only a little, so the
-// scattered hearts never stand out as a pattern.
-QImage meadowgrass() { return grasspiece(-0.5, 0, 7, 0.4, {{0xff3a6026, 0.25, false}, {0xff8cb458, 0.15, true}}); }
+// with straw and seed heads, and a flowery one, which the terrain also lays
+// all round the square's border.
+//
+// In its heart the lush piece is a deeper green and the dry one a paler,
+// warmer green, by opposite amounts weighed by how often the terrain lays
+// each: inside a square a little more dry grass than lush; on its rings a
+// row of dry grass beside a row of flowery grass, which is why the flowery
+// piece leans a little toward the lush. Wherever the pieces are strewn
+// their hearts cancel, so what repeats with the cells is only the rim's
+// meadow and the cells' middles do not line up into a lattice of spots.
+constexpr grasstone lushtone{-9.0, -3.6, -2.4}, drytone{6.75, 2.7, 1.8}, ringtone{-4.5, -1.8, -1.2};
+QImage meadowgrass() { return grasspiece(lushtone, 0, 7, 0.4, {{0xff3a6026, 0.25, false}, {0xff8cb458, 0.15, true}}); }
 QImage drygrass()
 {
-    return grasspiece(0.3, 3, 8, 0.35, {{0xffb4a866, 0.18, true}, {0xffc8bc84, 0.14, false}, {0xff5e6a30, 0.25, false}});
+    return grasspiece(drytone, 3, 8, 0.35, {{0xffb4a866, 0.18, true}, {0xffc8bc84, 0.14, false}, {0xff5e6a30, 0.25, false}});
 }
 QImage flowergrass()
 {
-    return grasspiece(0.08, 5, 9, 0.3,
+    return grasspiece(ringtone, 5, 9, 0.3,
                       {{0xffe8e4cc, 0.2, true}, {0xffe0c454, 0.25, true}, {0xffa888c8, 0.25, true}, {0xffb4a866, 0.18, false}},
                       true);
 }

@@ -3,13 +3,19 @@
 // away into the dark without a staircase, a meadow that continues the
 // square's border without a seam, grass pieces that meet on a common rim, and
 // crops that do not pass for roads.
+#include "model/citystate.h"
+#include "model/random.h"
+#include "model/terrain.h"
 #include "pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -231,6 +237,114 @@ TEST(Landscape, TheThreeGrassPiecesMeetOnACommonRim)
     EXPECT_LT(rims[0].distance(rims[1]), 2.5);
     EXPECT_LT(rims[0].distance(rims[2]), 2.5);
     EXPECT_LT(rims[1].distance(rims[2]), 2.5);
+}
+
+namespace {
+
+// A place on a cell's diamond, as a pixel of its flat piece; every board
+// pixel falls on exactly one place of one cell. Across the north-south roads
+// (s = x + 2y) and across the west-east ones (t = x - 2y) the places repeat
+// every 64, so a pixel beyond the diamond is the same place of a neighbour.
+struct CellPlace {
+    int x, y;
+};
+CellPlace cellPlace(int x, int y)
+{
+    const int s = 31 + ((x + 2 * y - 31) % 64 + 64) % 64, t = -31 + ((x - 2 * y + 31) % 64 + 64) % 64;
+    return {(s + t) / 2, (s - t) / 4};
+}
+
+// What every cell of new maps' squares repeats: the terrain generator lays
+// the square of each map size for a run of seeds, each cell shows its grass
+// piece as the board's AND and OR transfers leave it on its diamond, and the
+// colours are averaged place by place over all the cells. Returned as a
+// 64 x 32 piece, blurred as an eye takes in a meadow (a Gaussian of `blur`
+// pixels, reaching into the places of the neighbouring cells beyond the
+// diamond): what stays is what a player sees repeat with the cells, and
+// nothing of the pieces' differences from cell to cell.
+struct Repeated {
+    double r[32][64] = {}, g[32][64] = {}, b[32][64] = {};
+};
+
+Repeated grassLaidOnNewMaps(const std::vector<std::pair<int, int>> &missions, int seeds, double blur)
+{
+    std::map<int, std::pair<QImage, QImage>> pairs;
+    for (int pic : {qv::pics::grass, qv::pics::grass2, qv::pics::grass3}) {
+        const std::string first = std::to_string(pic) + "a.png", second = std::to_string(pic) + "b.png";
+        pairs[pic] = {loadPicture(first.c_str()), loadPicture(second.c_str())};
+        EXPECT_FALSE(pairs[pic].first.isNull() || pairs[pic].second.isNull()) << pic;
+    }
+    double sum[3][32][64] = {};
+    long cells = 0;
+    auto cs = std::make_unique<qv::citystate>();
+    qv::gamesetup gs;
+    for (auto [mode, size] : missions)
+        for (int seed = 1; seed <= seeds; ++seed) {
+            gs.gamemode = mode;
+            gs.mapsize = size;
+            qv::seededrandom rnd(std::uint64_t(seed) * 7919 + size);
+            qv::readmap(*cs, gs, rnd);
+            for (int cy = squareMargin(size); cy <= squareEnd(size); ++cy)
+                for (int cx = squareMargin(size); cx <= squareEnd(size); ++cx) {
+                    const auto &pair = pairs.at(int(cs->tilepic(cx, cy)));
+                    ++cells;
+                    for (int y = 0; y < 32; ++y)
+                        for (int x = 0; x < 64; ++x)
+                            if (insidediamond(x, y)) {
+                                const QRgb shown = (black & pair.first.pixel(x, y)) | pair.second.pixel(x, y);
+                                sum[0][y][x] += qRed(shown), sum[1][y][x] += qGreen(shown), sum[2][y][x] += qBlue(shown);
+                            }
+                }
+        }
+    Repeated out;
+    double(*const channels[3])[64] = {out.r, out.g, out.b};
+    for (int c = 0; c < 3; ++c)
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) {
+                if (!insidediamond(x, y))
+                    continue;
+                double around = 0, weights = 0;
+                for (int dy = -15; dy <= 15; ++dy)
+                    for (int dx = -15; dx <= 15; ++dx) {
+                        const CellPlace p = cellPlace(x + dx, y + dy);
+                        const double w = std::exp(-(dx * dx + dy * dy) / (2.0 * blur * blur));
+                        around += w * sum[c][p.y][p.x], weights += w;
+                    }
+                channels[c][y][x] = around / weights / cells;
+            }
+    return out;
+}
+
+}  // namespace
+
+TEST(Landscape, GrassLaidAsANewMapLaysItShowsNoLattice)
+{
+    // Each grass piece may have its own tone and texture, but what all the
+    // cells of a square repeat, seen as a player sees it (a few pixels
+    // blur together), varies by less than one level of 255 across the
+    // cell: the meadow shows no argyle of cell-sized diamonds. Laid as
+    // missions 1, 4 and 9 and a large open play lay it.
+    const Repeated rep = grassLaidOnNewMaps({{1, 18}, {4, 22}, {9, 12}, {15, 28}}, 40, 5.0);
+    const char *names[3] = {"red", "green", "blue"};
+    const double(*channels[3])[64] = {rep.r, rep.g, rep.b};
+    for (int c = 0; c < 3; ++c) {
+        double lo = 1e9, hi = -1e9, sum = 0, sq = 0;
+        int n = 0, loX = 0, loY = 0, hiX = 0, hiY = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (insidediamond(x, y)) {
+                    const double v = channels[c][y][x];
+                    sum += v, sq += v * v, ++n;
+                    if (v < lo)
+                        lo = v, loX = x, loY = y;
+                    if (v > hi)
+                        hi = v, hiX = x, hiY = y;
+                }
+        const double mean = sum / n, sd = std::sqrt(std::max(0.0, sq / n - mean * mean));
+        EXPECT_LT(hi - lo, 1.0) << names[c] << " around " << mean << ": darkest at " << loX << "," << loY
+                                << ", brightest at " << hiX << "," << hiY << " of the cell (standard deviation " << sd
+                                << ")";
+    }
 }
 
 TEST(Landscape, GrassShowsOnlyASparseSpeckle)
