@@ -504,8 +504,11 @@ QRgb seawater(double depth, double out, double phase, int h1, int h2, double cal
     const double crest = std::fmod(far + swell + 1000, 26.0);
     if (crest < 2.0)
         c = mix(c, 0xffffffff, 0.35 * (1 - smoothstep(40, 130, far)) * (1 - calm));
+    // A glint is the sky caught on a wave: it dies out over the deep water
+    // before the night takes the water itself, so the far sea never shows
+    // bright points on black.
     if (hashunit(h1, h2, 7) < 0.006)
-        c = mix(c, 0xffffffff, 0.6);
+        c = mix(c, 0xffffffff, 0.6 * (1 - smoothstep(30, 110, far)));
     return scale(c, 1 - smoothstep(95, 160, far));
 }
 

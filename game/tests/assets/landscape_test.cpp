@@ -155,6 +155,47 @@ TEST(Landscape, TheSeaDiesAwayIntoTheDarkWithoutAStaircase)
     EXPECT_LE(r.along, 4) << "a straight edge ends at " << r.alongX << "," << r.alongY;
 }
 
+TEST(Landscape, TheSeaGlintsFadeWithTheWaterIntoTheNight)
+{
+    // Out from the square's edge the water darkens into the night; its
+    // glints and crests darken with it, so the far sea never shows bright
+    // points on black, like stars. Beyond the widest beach, no pixel of the
+    // open sea stands above the water around it (the middle of its 5 by 5
+    // neighbours) by more than that water's own brightness, as a glint near
+    // the beach does not.
+    const Composite c = coastBoard();
+    // the open sea up to the square's left corner, where it ends in a dither
+    // (X - 2Y = -800), and not the jetty, nor the estuary where the river runs in
+    const QRect pier(455, 202, 288, 144), rivermouth(821, 19, 288, 144);
+    int looked = 0, stars = 0;
+    double worst = 0, worstWater = 0;
+    int worstX = 0, worstY = 0;
+    for (const Placed &p : sceneryPlaces) {
+        if (std::string(p.file) != "53b.png")
+            continue;
+        for (int Y = p.top + 2; Y < p.top + 142; ++Y)
+            for (int X = p.left + 2; X < p.left + 286; ++X) {
+                if (1311 - (X + 2 * Y) < 60 || X - 2 * Y < -800 || pier.contains(X, Y) || rivermouth.contains(X, Y))
+                    continue;
+                std::vector<double> around;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (dx || dy)
+                            around.push_back(luma(c.board.pixel(X + dx, Y + dy)));
+                std::nth_element(around.begin(), around.begin() + 12, around.end());
+                const double water = around[12], above = luma(c.board.pixel(X, Y)) - water;
+                ++looked;
+                if (above > std::max(6.0, water)) {
+                    ++stars;
+                    if (above - water > worst - worstWater)
+                        worst = above, worstWater = water, worstX = X, worstY = Y;
+                }
+            }
+    }
+    EXPECT_GT(looked, 40000);
+    EXPECT_EQ(stars, 0) << "the worst at " << worstX << "," << worstY << ": " << worst << " above water of " << worstWater;
+}
+
 TEST(Landscape, TheCoastlineWandersAlongTheSquare)
 {
     // Down the coast (the square's back left edge runs along X + 2Y = 1311),
