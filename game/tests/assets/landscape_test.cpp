@@ -196,6 +196,44 @@ TEST(Landscape, TheSeaGlintsFadeWithTheWaterIntoTheNight)
     EXPECT_EQ(stars, 0) << "the worst at " << worstX << "," << worstY << ": " << worst << " above water of " << worstWater;
 }
 
+TEST(Landscape, TheSeaEndsAtTheSquaresCornerAlongTheCoast)
+{
+    // At the square's left corner (256, 528) the sea ends in an ordered
+    // dither. Its stipple, where lit water meets the dark, carries on along
+    // the coast's line (direction (2, -1) on the board) as far as the sea's
+    // pictures let it: none of them reaches below the level row through the
+    // corner, 26.6 degrees off the coast. A straight cut from the corner out
+    // across the water stands at 45 degrees or more.
+    const Composite c = coastBoard();
+    std::vector<std::pair<double, double>> edge;
+    for (int Y = 380; Y < 530; ++Y)
+        for (int X = 60; X < 420; ++X) {
+            const QRgb p = rgb(c.board.pixel(X, Y));
+            if (!water(p) || luma(p) < 40 || std::hypot(X - 256, Y - 528) > 200)
+                continue;
+            bool besideDark = false;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                besideDark = besideDark || rgb(c.board.pixel(X + dx, Y + dy)) == black;
+            if (besideDark)
+                edge.emplace_back(X, Y);
+        }
+    ASSERT_GT(edge.size(), 40u) << "the sea ends in a stipple";
+    // the stipple's main direction
+    double mx = 0, my = 0;
+    for (auto [x, y] : edge)
+        mx += x, my += y;
+    mx /= edge.size(), my /= edge.size();
+    double sxx = 0, syy = 0, sxy = 0;
+    for (auto [x, y] : edge)
+        sxx += (x - mx) * (x - mx), syy += (y - my) * (y - my), sxy += (x - mx) * (y - my);
+    const double along = 0.5 * std::atan2(2 * sxy, sxx - syy) * 180 / M_PI;
+    const double coast = std::atan2(-1.0, 2.0) * 180 / M_PI;
+    double off = std::fmod(std::abs(along - coast), 180.0);
+    off = std::min(off, 180 - off);
+    EXPECT_LT(off, 35.0) << "the stipple runs at " << along << " degrees, the coast at " << coast << " ("
+                         << edge.size() << " pixels about " << mx << "," << my << ")";
+}
+
 TEST(Landscape, TheCoastlineWandersAlongTheSquare)
 {
     // Down the coast (the square's back left edge runs along X + 2Y = 1311),
