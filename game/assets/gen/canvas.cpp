@@ -282,13 +282,13 @@ void over(QImage &bottom, const QImage &top, int dx, int dy)
         }
 }
 
-double finenoise(double gx, double gy)
+double finenoise(double gx, double gy, int seed)
 {
     // Waves that fit a whole number of times along both sides of a cell, 3 to
-    // 7 pixels long on screen, at random phases: a mottle of tufts with
-    // nothing as large as a quarter of a cell in it.
+    // 7 pixels long on screen, at phases drawn from the seed: a mottle of
+    // tufts with nothing as large as a quarter of a cell in it.
     struct wave {
-        double kx, ky, phase;
+        int kx, ky;
     };
     static const std::vector<wave> waves = [] {
         std::vector<wave> w;
@@ -300,13 +300,13 @@ double finenoise(double gx, double gy)
                 const double length = 1 / std::hypot(fx, fy);
                 if (length < 3 || length > 7 || hashunit(kx, ky, 12) > 0.35)
                     continue;
-                w.push_back({2 * M_PI * kx, 2 * M_PI * ky, 2 * M_PI * hashunit(kx, ky, 13)});
+                w.push_back({kx, ky});
             }
         return w;
     }();
     double v = 0;
     for (const wave &w : waves)
-        v += std::cos(w.kx * gx + w.ky * gy + w.phase);
+        v += std::cos(2 * M_PI * (w.kx * gx + w.ky * gy + hashunit(w.kx, w.ky, 13 + seed)));
     return v / std::sqrt(waves.size() / 2.0);
 }
 
@@ -317,7 +317,7 @@ QRgb grassat(double gx, double gy, int px, int py, int seed, double dry)
     // eye takes in at a glance repeats with the cells; pixel grain; and
     // short blades, a lighter tip over a darker root, that leave the tone
     // of the grass around them as it was.
-    const double n = std::clamp(0.5 + 0.15 * finenoise(gx, gy), 0.0, 1.0);
+    const double n = std::clamp(0.5 + 0.15 * finenoise(gx, gy, seed), 0.0, 1.0);
     QRgb dark = palette::grassdark, light = palette::grasslight;
     if (dry > 0) {
         dark = mix(dark, 0xff6b7436, dry);

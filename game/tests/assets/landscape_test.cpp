@@ -333,27 +333,38 @@ CellPlace cellPlace(int x, int y)
     return {(s + t) / 2, (s - t) / 4};
 }
 
-// What every cell of new maps' squares repeats: the terrain generator lays
-// the square of each map size for a run of seeds, each cell shows its grass
-// piece as the board's AND and OR transfers leave it on its diamond, and the
-// colours are averaged place by place over all the cells. Returned as a
-// 64 x 32 piece, blurred as an eye takes in a meadow (a Gaussian of `blur`
-// pixels, reaching into the places of the neighbouring cells beyond the
-// diamond): what stays is what a player sees repeat with the cells, and
-// nothing of the pieces' differences from cell to cell.
-struct Repeated {
-    double r[32][64] = {}, g[32][64] = {}, b[32][64] = {};
+// The colour each place of a cell shows, channel by channel (red, green,
+// blue), the same on every cell of a lattice.
+struct CellField {
+    double c[3][32][64] = {};
 };
 
-Repeated grassLaidOnNewMaps(const std::vector<std::pair<int, int>> &missions, int seeds, double blur)
+// What the board shows of a flat piece at a place of its diamond: the first
+// picture ANDed in, the second ORed over it.
+QRgb shown(const std::pair<QImage, QImage> &pair, int x, int y)
+{
+    return (black & pair.first.pixel(x, y)) | pair.second.pixel(x, y);
+}
+
+std::pair<QImage, QImage> grassPair(int pic)
+{
+    const std::string first = std::to_string(pic) + "a.png", second = std::to_string(pic) + "b.png";
+    std::pair<QImage, QImage> pair{loadPicture(first.c_str()), loadPicture(second.c_str())};
+    EXPECT_FALSE(pair.first.isNull() || pair.second.isNull()) << pic;
+    return pair;
+}
+
+// What every cell of new maps' squares repeats: the terrain generator lays
+// the square of each map size for a run of seeds, each cell shows its grass
+// piece as the board leaves it on its diamond, and the colours are averaged
+// place by place over all the cells: what stays is what repeats with the
+// cells, and nothing of the pieces' differences from cell to cell.
+CellField grassLaidOnNewMaps(const std::vector<std::pair<int, int>> &missions, int seeds)
 {
     std::map<int, std::pair<QImage, QImage>> pairs;
-    for (int pic : {qv::pics::grass, qv::pics::grass2, qv::pics::grass3}) {
-        const std::string first = std::to_string(pic) + "a.png", second = std::to_string(pic) + "b.png";
-        pairs[pic] = {loadPicture(first.c_str()), loadPicture(second.c_str())};
-        EXPECT_FALSE(pairs[pic].first.isNull() || pairs[pic].second.isNull()) << pic;
-    }
-    double sum[3][32][64] = {};
+    for (int pic : {qv::pics::grass, qv::pics::grass2, qv::pics::grass3})
+        pairs[pic] = grassPair(pic);
+    CellField sum;
     long cells = 0;
     auto cs = std::make_unique<qv::citystate>();
     qv::gamesetup gs;
@@ -370,13 +381,39 @@ Repeated grassLaidOnNewMaps(const std::vector<std::pair<int, int>> &missions, in
                     for (int y = 0; y < 32; ++y)
                         for (int x = 0; x < 64; ++x)
                             if (insidediamond(x, y)) {
-                                const QRgb shown = (black & pair.first.pixel(x, y)) | pair.second.pixel(x, y);
-                                sum[0][y][x] += qRed(shown), sum[1][y][x] += qGreen(shown), sum[2][y][x] += qBlue(shown);
+                                const QRgb c = shown(pair, x, y);
+                                sum.c[0][y][x] += qRed(c), sum.c[1][y][x] += qGreen(c), sum.c[2][y][x] += qBlue(c);
                             }
                 }
         }
-    Repeated out;
-    double(*const channels[3])[64] = {out.r, out.g, out.b};
+    for (auto &channel : sum.c)
+        for (auto &row : channel)
+            for (double &v : row)
+                v /= cells;
+    return sum;
+}
+
+// One grass piece laid alone on every cell of a field, as a terrain patch
+// of one grass lays it.
+CellField pieceLaidOnEveryCell(int pic)
+{
+    const auto pair = grassPair(pic);
+    CellField f;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (insidediamond(x, y)) {
+                const QRgb c = shown(pair, x, y);
+                f.c[0][y][x] = qRed(c), f.c[1][y][x] = qGreen(c), f.c[2][y][x] = qBlue(c);
+            }
+    return f;
+}
+
+// A lattice of cells blurred as an eye takes in a meadow (a Gaussian of
+// `blur` pixels, reaching into the places of the neighbouring cells beyond
+// the diamond): what a player sees repeat with the cells.
+CellField blurredOverTheLattice(const CellField &f, double blur)
+{
+    CellField out;
     for (int c = 0; c < 3; ++c)
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 64; ++x) {
@@ -387,11 +424,37 @@ Repeated grassLaidOnNewMaps(const std::vector<std::pair<int, int>> &missions, in
                     for (int dx = -15; dx <= 15; ++dx) {
                         const CellPlace p = cellPlace(x + dx, y + dy);
                         const double w = std::exp(-(dx * dx + dy * dy) / (2.0 * blur * blur));
-                        around += w * sum[c][p.y][p.x], weights += w;
+                        around += w * f.c[c][p.y][p.x], weights += w;
                     }
-                channels[c][y][x] = around / weights / cells;
+                out.c[c][y][x] = around / weights;
             }
     return out;
+}
+
+// What repeats with the cells, blurred over 5 pixels, varies by less than
+// one level of 255 across the cell in each of red, green and blue.
+void expectNoLattice(const CellField &field)
+{
+    const CellField rep = blurredOverTheLattice(field, 5.0);
+    const char *names[3] = {"red", "green", "blue"};
+    for (int c = 0; c < 3; ++c) {
+        double lo = 1e9, hi = -1e9, sum = 0, sq = 0;
+        int n = 0, loX = 0, loY = 0, hiX = 0, hiY = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (insidediamond(x, y)) {
+                    const double v = rep.c[c][y][x];
+                    sum += v, sq += v * v, ++n;
+                    if (v < lo)
+                        lo = v, loX = x, loY = y;
+                    if (v > hi)
+                        hi = v, hiX = x, hiY = y;
+                }
+        const double mean = sum / n, sd = std::sqrt(std::max(0.0, sq / n - mean * mean));
+        EXPECT_LT(hi - lo, 1.0) << names[c] << " around " << mean << ": darkest at " << loX << "," << loY
+                                << ", brightest at " << hiX << "," << hiY << " of the cell (standard deviation " << sd
+                                << ")";
+    }
 }
 
 }  // namespace
@@ -403,26 +466,17 @@ TEST(Landscape, GrassLaidAsANewMapLaysItShowsNoLattice)
     // blur together), varies by less than one level of 255 across the
     // cell: the meadow shows no argyle of cell-sized diamonds. Laid as
     // missions 1, 4 and 9 and a large open play lay it.
-    const Repeated rep = grassLaidOnNewMaps({{1, 18}, {4, 22}, {9, 12}, {15, 28}}, 40, 5.0);
-    const char *names[3] = {"red", "green", "blue"};
-    const double(*channels[3])[64] = {rep.r, rep.g, rep.b};
-    for (int c = 0; c < 3; ++c) {
-        double lo = 1e9, hi = -1e9, sum = 0, sq = 0;
-        int n = 0, loX = 0, loY = 0, hiX = 0, hiY = 0;
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 64; ++x)
-                if (insidediamond(x, y)) {
-                    const double v = channels[c][y][x];
-                    sum += v, sq += v * v, ++n;
-                    if (v < lo)
-                        lo = v, loX = x, loY = y;
-                    if (v > hi)
-                        hi = v, hiX = x, hiY = y;
-                }
-        const double mean = sum / n, sd = std::sqrt(std::max(0.0, sq / n - mean * mean));
-        EXPECT_LT(hi - lo, 1.0) << names[c] << " around " << mean << ": darkest at " << loX << "," << loY
-                                << ", brightest at " << hiX << "," << hiY << " of the cell (standard deviation " << sd
-                                << ")";
+    expectNoLattice(grassLaidOnNewMaps({{1, 18}, {4, 22}, {9, 12}, {15, 28}}, 40));
+}
+
+TEST(Landscape, EachGrassPieceLaidAloneOnAFieldShowsNoLattice)
+{
+    // The terrain lays one grass over whole patches of cells, so each piece
+    // on its own must hold no heart, clump or shade that repeats with the
+    // cell: not only the pieces' mixture over a square.
+    for (int pic : {qv::pics::grass, qv::pics::grass2, qv::pics::grass3}) {
+        SCOPED_TRACE("picture " + std::to_string(pic));
+        expectNoLattice(pieceLaidOnEveryCell(pic));
     }
 }
 
