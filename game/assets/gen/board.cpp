@@ -71,27 +71,25 @@ struct grassdetail {
     bool stem;
 };
 
-// How much of a grass piece's own tone shows at a point of its cell: all of
-// it in a rounded heart, none on the rim. Every grass piece (and the grass of
-// every lot and road bend) has the same meadow on its rim, so cells meet
-// without a step and a patch of one grass among another reads as a soft
-// blotch rather than as a diamond.
+// How much of the shade a grass piece adds in the middle of its cell shows
+// at a point: all of it over the inner part of the diamond, fading out
+// toward the rim, where the pieces (and the grass of every lot and road
+// bend) come within about a level of the same meadow, so cells meet
+// without a step. The shade is a broad, even plateau rather than a spot,
+// and about a level, so a field of one piece shows no lattice of hearts.
 double grassheart(double gx, double gy)
 {
-    // a rounded diamond that fills most of the cell and fades out over the
-    // last fifth toward its edges
     const double ax = std::abs(gx - 0.5), ay = std::abs(gy - 0.5);
-    const double r = std::cbrt(ax * ax * ax + ay * ay * ay);
-    const double t = std::clamp((r - 0.2) / 0.3, 0.0, 1.0);
+    const double r = std::sqrt(std::sqrt(ax * ax * ax * ax + ay * ay * ay * ay));  // a diamond with rounded corners
+    const double t = std::clamp((r - 0.28) / 0.2, 0.0, 1.0);
     return 1 - t * t * (3 - 2 * t);
 }
 
-// Scatters details over a grass piece (over its heart only, or evenly): at
-// most one in each patch of a grid laid over the cell, jittered inside its
-// patch. They are mixed into the grass rather than painted over it, so they
-// stay low in contrast and a field of one piece reads as texture, not as a
-// lattice.
-void scatterdetails(QImage &img, int seed, int grid, double chance, const std::vector<grassdetail> &kinds, bool evenly)
+// Scatters details evenly over a grass piece: at most one in each patch of
+// a grid laid over the cell, jittered inside its patch. They are mixed into
+// the grass rather than painted over it, so they stay low in contrast and a
+// field of one piece reads as texture, not as a lattice.
+void scatterdetails(QImage &img, int seed, int grid, double chance, const std::vector<grassdetail> &kinds)
 {
     const isoview iso{{32, 0}};
     auto put = [&](int x, int y, QRgb c, double strength) {
@@ -100,10 +98,10 @@ void scatterdetails(QImage &img, int seed, int grid, double chance, const std::v
     };
     for (int j = 0; j < grid; ++j)
         for (int i = 0; i < grid; ++i) {
+            if (hashunit(i, j, seed) >= chance)
+                continue;
             const double gx = (i + 0.1 + 0.8 * hashunit(i, j, seed + 1)) / grid;
             const double gy = (j + 0.1 + 0.8 * hashunit(i, j, seed + 2)) / grid;
-            if (hashunit(i, j, seed) >= chance * (evenly ? 1.0 : grassheart(gx, gy)))
-                continue;
             const QPointF p = iso.at(gx, gy);
             const int x = int(p.x()), y = int(p.y());
             const grassdetail &d = kinds[hash3(i, j, seed + 3) % kinds.size()];
@@ -113,32 +111,58 @@ void scatterdetails(QImage &img, int seed, int grid, double chance, const std::v
         }
 }
 
-QImage grasspiece(double dry, int seed, int grid, double chance, const std::vector<grassdetail> &details,
-                  bool evenly = false)
+// A grass piece's own tone, in levels added to red, green and blue: `all`
+// over the whole cell, rim included, and `heart` more over the inner part
+// of the diamond.
+struct grasstone {
+    double r, g, b;
+};
+struct grassshade {
+    grasstone all, heart;
+};
+
+// A grass piece: the common meadow in the piece's own tone, its own grain
+// and mottle, and its details. Tones of a fraction of a level are dithered
+// pixel by pixel, so they hold their mean without contour lines.
+QImage grasspiece(grassshade shade, int seed, int grid, double chance, const std::vector<grassdetail> &details)
 {
-    QImage img = flatpiece([dry](double gx, double gy, int px, int py) {
-        return grassat(gx, gy, px, py, 0, dry * grassheart(gx, gy));
+    QImage img = flatpiece([shade, seed](double gx, double gy, int px, int py) {
+        const QRgb c = grassat(gx, gy, px, py, seed);
+        const double h = grassheart(gx, gy);
+        auto add = [&](int v, double all, double heart, int channel) {
+            const double dither = hashunit(px + 64 * channel, py, 90 + seed);
+            return std::clamp(int(std::floor(v + all + h * heart + dither)), 0, 255);
+        };
+        return qRgb(add(qRed(c), shade.all.r, shade.heart.r, 0), add(qGreen(c), shade.all.g, shade.heart.g, 1),
+                    add(qBlue(c), shade.all.b, shade.heart.b, 2));
     });
-    scatterdetails(img, seed, grid, chance, details, evenly);
+    scatterdetails(img, seed, grid, chance, details);
     return img;
 }
 
-// The three grass textures the terrain mixes: a lush meadow, a drier one
-// with straw and seed heads, and a flowery one. The terrain rings the
-// square with the third, so its tone stays that of the rim and only its few
-// flowers, strewn evenly, tell it apart: the ring reads as one strip of
-// meadow, not as a row of spots. Their hues differ only a little, so the
-// scattered hearts never stand out as a pattern.
-QImage meadowgrass() { return grasspiece(-0.5, 0, 7, 0.4, {{0xff3a6026, 0.25, false}, {0xff8cb458, 0.15, true}}); }
+// The three grass textures the terrain mixes: a lush meadow with dark
+// clumps, a drier one with straw and seed heads, and a flowery one, which
+// the terrain also lays all round the square's border.
+//
+// The lush piece is a shade deeper and the dry one a shade paler, by about
+// a level all over and a level more toward the middle of the cell; the
+// flowery one keeps the meadow's own tone, its flowers' tint taken out of
+// the grass around them. Wherever the terrain lays one grass over a patch
+// of cells, what repeats with the cells varies by less than a level: the
+// pieces tell themselves apart by their clumps, straw and flowers and a
+// faint shade, not by a spot in every cell.
+constexpr grassshade lushshade{{-0.46, -1.04, -0.19}, {-0.92, -0.92, -0.92}};
+constexpr grassshade dryshade{{0.5, 1.11, 0.21}, {0.92, 0.92, 0.92}};
+constexpr grassshade flowershade{{-0.36, -0.03, -0.33}, {0, 0, 0}};
+QImage meadowgrass() { return grasspiece(lushshade, 0, 7, 0.4, {{0xff3a6026, 0.25, false}, {0xff8cb458, 0.15, true}}); }
 QImage drygrass()
 {
-    return grasspiece(0.3, 3, 8, 0.35, {{0xffb4a866, 0.18, true}, {0xffc8bc84, 0.14, false}, {0xff5e6a30, 0.25, false}});
+    return grasspiece(dryshade, 3, 8, 0.35, {{0xffb4a866, 0.18, true}, {0xffc8bc84, 0.14, false}, {0xff5e6a30, 0.25, false}});
 }
 QImage flowergrass()
 {
-    return grasspiece(0.08, 5, 9, 0.3,
-                      {{0xffe8e4cc, 0.2, true}, {0xffe0c454, 0.25, true}, {0xffa888c8, 0.25, true}, {0xffb4a866, 0.18, false}},
-                      true);
+    return grasspiece(flowershade, 5, 9, 0.3,
+                      {{0xffe8e4cc, 0.2, true}, {0xffe0c454, 0.25, true}, {0xffa888c8, 0.25, true}, {0xffb4a866, 0.18, false}});
 }
 
 // ---- roads --------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace qv::gen {
 
@@ -281,12 +282,42 @@ void over(QImage &bottom, const QImage &top, int dx, int dy)
         }
 }
 
+double finenoise(double gx, double gy, int seed)
+{
+    // Waves that fit a whole number of times along both sides of a cell, 3 to
+    // 7 pixels long on screen, at phases drawn from the seed: a mottle of
+    // tufts with nothing as large as a quarter of a cell in it.
+    struct wave {
+        int kx, ky;
+    };
+    static const std::vector<wave> waves = [] {
+        std::vector<wave> w;
+        for (int ky = -24; ky <= 24; ++ky)
+            for (int kx = -24; kx <= 24; ++kx) {
+                if (ky < 0 || (ky == 0 && kx <= 0))
+                    continue;  // a wave and its mirror are one wave
+                const double fx = (kx - ky) / 64.0, fy = (kx + ky) / 32.0;  // cycles per pixel
+                const double length = 1 / std::hypot(fx, fy);
+                if (length < 3 || length > 7 || hashunit(kx, ky, 12) > 0.35)
+                    continue;
+                w.push_back({kx, ky});
+            }
+        return w;
+    }();
+    double v = 0;
+    for (const wave &w : waves)
+        v += std::cos(2 * M_PI * (w.kx * gx + w.ky * gy + hashunit(w.kx, w.ky, 13 + seed)));
+    return v / std::sqrt(waves.size() / 2.0);
+}
+
 QRgb grassat(double gx, double gy, int px, int py, int seed, double dry)
 {
-    // A fine cell-periodic mottle (eight and sixteen waves per cell side, so
-    // nothing as large as a cell repeats), pixel grain, and short blades:
-    // lighter tips over darker roots.
-    const double n = 0.6 * periodicnoise(gx, gy, 8, 11) + 0.4 * periodicnoise(gx, gy, 16, 23);
+    // A fine mottle that repeats with the cell (so any two grass pieces meet
+    // without a seam) but holds nothing larger than a tuft, so nothing the
+    // eye takes in at a glance repeats with the cells; pixel grain; and
+    // short blades, a lighter tip over a darker root, that leave the tone
+    // of the grass around them as it was.
+    const double n = std::clamp(0.5 + 0.15 * finenoise(gx, gy, seed), 0.0, 1.0);
     QRgb dark = palette::grassdark, light = palette::grasslight;
     if (dry > 0) {
         dark = mix(dark, 0xff6b7436, dry);
@@ -295,15 +326,11 @@ QRgb grassat(double gx, double gy, int px, int py, int seed, double dry)
         dark = mix(dark, 0xff3c6a2c, -dry);
         light = mix(light, 0xff66963e, -dry);
     }
-    QRgb c = mix(dark, light, 0.3 + 0.4 * n);
-    const double g = hashunit(px, py, 77 + seed);
-    if (g < 0.07)
-        c = scale(c, 0.88);
-    else if (g > 0.98)
-        c = scale(c, 1.05);
-    else if (hashunit(px, py + 1, 77 + seed) < 0.03)
-        c = scale(c, 1.04);  // tip above a dark root
-    return c;
+    const QRgb c = mix(dark, light, 0.3 + 0.4 * n);
+    // A blade darkens its root as much as it lightens its tip, the pixel
+    // above: the grain leaves the tone of the grass around it unchanged.
+    const bool root = hashunit(px, py, 77 + seed) < 0.07, tip = hashunit(px, py + 1, 77 + seed) < 0.07;
+    return root == tip ? c : scale(c, root ? 0.93 : 1.07);
 }
 
 void filldiamond(QImage &img, int ox, int oy,

@@ -66,6 +66,11 @@ double periodicnoise(double u, double v, int period, int seed);
 // Smooth gradient noise in about [-1, 1] with a continuous slope, so light
 // on a surface made of it changes gradually everywhere.
 double gradientnoise(double x, double y, int seed);
+// A fine mottle of unit spread at cell-local ground coordinates: waves 3 to 7
+// pixels long on screen that repeat with the cell, so it holds nothing larger
+// than a tuft and a blur of a few pixels leaves it flat. `seed` draws the
+// waves' phases: each seed gives a different mottle.
+double finenoise(double gx, double gy, int seed = 0);
 
 // ---- light bands and ordered dither -------------------------------------------
 
@@ -144,9 +149,10 @@ void over(QImage &bottom, const QImage &top, int dx = 0, int dy = 0);
 // ---- ground textures ---------------------------------------------------------
 
 // Grass at cell-local ground coordinates; repeats with the cell, so any two
-// grass pieces meet without a seam. `px`, `py` add pixel grain. Only fine
-// detail repeats with the cell, so a field of one piece shows no pattern at
-// the cell pitch. `dry` moves the hue toward a sunburnt meadow (up to 1) or,
+// grass pieces meet without a seam. `px`, `py` place the pixel grain (blades
+// that leave the tone around them unchanged); `seed` varies the grain and the
+// mottle. Nothing larger than a tuft repeats with the cell, so a meadow of
+// many cells shows no lattice. `dry` moves the hue toward a sunburnt meadow (up to 1) or,
 // below 0, toward lush grass (down to -1).
 QRgb grassat(double gx, double gy, int px, int py, int seed = 0, double dry = 0);
 // Fills a 64 x 32 diamond at (ox, oy) of the image with f(gx, gy, px, py).

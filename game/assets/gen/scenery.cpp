@@ -504,8 +504,11 @@ QRgb seawater(double depth, double out, double phase, int h1, int h2, double cal
     const double crest = std::fmod(far + swell + 1000, 26.0);
     if (crest < 2.0)
         c = mix(c, 0xffffffff, 0.35 * (1 - smoothstep(40, 130, far)) * (1 - calm));
+    // A glint is the sky caught on a wave: it dies out over the deep water
+    // before the night takes the water itself, so the far sea never shows
+    // bright points on black.
     if (hashunit(h1, h2, 7) < 0.006)
-        c = mix(c, 0xffffffff, 0.6);
+        c = mix(c, 0xffffffff, 0.6 * (1 - smoothstep(30, 110, far)));
     return scale(c, 1 - smoothstep(95, 160, far));
 }
 
@@ -808,18 +811,28 @@ void paintwalls(QImage &board, const std::map<int, QImage> &pieces)
 
 QImage crop(const QImage &board, QRect r) { return board.copy(r); }
 
-// Where the sea ends beyond the square's left corner, in the sea piece's own
-// pixels (a, b): how much of the sea holds on, 1 along the coast up to the
-// corner, dying away with the distance past it and toward the piece's bottom
-// edge. Only the last copy shows this corner of the piece; every other copy
-// has the next one lying over it in full.
+// Where the sea ends at the square's left corner, in the sea piece's own
+// pixels (a, b): how much of the sea holds on. Past the corner the sea runs
+// on along the coast's line to a dark shore with bays of its own, turned
+// from the coast only as far as the piece makes it (the piece's last row
+// runs level through the corner, and before the corner the piece must show
+// the sea whole, for the copies that lie further up the coast); so the sea
+// does not stop on a line across the water, and it darkens along that shore
+// as it goes, being further and further out from the square. Only the last
+// copy shows this corner of the piece; every other copy has the next one
+// lying over it in full.
 double seaholds(QRect piece, int a, int b)
 {
     const int X = piece.left() + a, Y = piece.top() + b;
     const double past = (cornerx - 2 * cornery - (X - 2 * Y)) / 64.0;  // cells along the coast beyond the corner
-    const double out = (coastq + 1 - (X + 2 * Y)) / 64.0;       // cells out from the square's edge
-    const double bottom = smoothstep(0, 10, piece.height() - 1 - b);   // the piece's last row is dark
-    return (1 - smoothstep(0, 0.15 + 0.35 * std::max(0.0, out), past)) * (1 - (1 - bottom) * smoothstep(0, 0.25, past));
+    if (past <= 0)
+        return 1;
+    const double out = (coastq + 1 - (X + 2 * Y)) / 64.0;  // cells out from the square's edge
+    // Height above the piece's last row, in cells, of the shore past the
+    // corner: rising gently, with the beach's bays mirrored round the corner.
+    const shore bay = shoreat(past * 64 / coaststep);
+    const double shoreline = 0.08 + 0.1 * past + (bay.meadow + bay.sand - 3) / 64 + 0.04 * std::sin(past * 11);
+    return smoothstep(shoreline - 0.2, shoreline + 0.2, out - past);
 }
 
 }  // namespace
@@ -869,10 +882,14 @@ scenerypictures paintscenery(const std::map<int, QImage> &pieces)
         // pixel by pixel in an ordered dither, so no colour is blended and
         // the copies still OR together exactly.
         s.sea = crop(board, seas.front());
-        for (int b = 61; b < 144; ++b)
-            for (int a = 0; a < 166; ++a)
-                if (b == 143 || seaholds(seas.back(), a, b) <= bayer(a, b))
-                    s.sea.setPixel(a, b, qRgb(0, 0, 0));
+        for (int b = 0; b < 144; ++b)
+            for (int a = 0; a < 288; ++a) {
+                if (b != 143 && seaholds(seas.back(), a, b) > bayer(a, b))
+                    continue;
+                if ((a >= 166 || b < 61) && s.sea.pixel(a, b) != qRgb(0, 0, 0))
+                    std::fprintf(stderr, "asset generator: the sea's end reaches the part of its piece that shows at %d,%d\n", a, b);
+                s.sea.setPixel(a, b, qRgb(0, 0, 0));
+            }
         // Where the jetty or the boat rise into the copy above the pier, that copy leaves them alone.
         const QRect above = seas[1];
         for (int Y = above.top(); Y <= above.bottom(); ++Y)

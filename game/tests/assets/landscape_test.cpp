@@ -3,13 +3,19 @@
 // away into the dark without a staircase, a meadow that continues the
 // square's border without a seam, grass pieces that meet on a common rim, and
 // crops that do not pass for roads.
+#include "model/citystate.h"
+#include "model/random.h"
+#include "model/terrain.h"
 #include "pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,6 +155,85 @@ TEST(Landscape, TheSeaDiesAwayIntoTheDarkWithoutAStaircase)
     EXPECT_LE(r.along, 4) << "a straight edge ends at " << r.alongX << "," << r.alongY;
 }
 
+TEST(Landscape, TheSeaGlintsFadeWithTheWaterIntoTheNight)
+{
+    // Out from the square's edge the water darkens into the night; its
+    // glints and crests darken with it, so the far sea never shows bright
+    // points on black, like stars. Beyond the widest beach, no pixel of the
+    // open sea stands above the water around it (the middle of its 5 by 5
+    // neighbours) by more than that water's own brightness, as a glint near
+    // the beach does not.
+    const Composite c = coastBoard();
+    // the open sea up to the square's left corner, where it ends in a dither
+    // (X - 2Y = -800), and not the jetty, nor the estuary where the river runs in
+    const QRect pier(455, 202, 288, 144), rivermouth(821, 19, 288, 144);
+    int looked = 0, stars = 0;
+    double worst = 0, worstWater = 0;
+    int worstX = 0, worstY = 0;
+    for (const Placed &p : sceneryPlaces) {
+        if (std::string(p.file) != "53b.png")
+            continue;
+        for (int Y = p.top + 2; Y < p.top + 142; ++Y)
+            for (int X = p.left + 2; X < p.left + 286; ++X) {
+                if (1311 - (X + 2 * Y) < 60 || X - 2 * Y < -800 || pier.contains(X, Y) || rivermouth.contains(X, Y))
+                    continue;
+                std::vector<double> around;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (dx || dy)
+                            around.push_back(luma(c.board.pixel(X + dx, Y + dy)));
+                std::nth_element(around.begin(), around.begin() + 12, around.end());
+                const double water = around[12], above = luma(c.board.pixel(X, Y)) - water;
+                ++looked;
+                if (above > std::max(6.0, water)) {
+                    ++stars;
+                    if (above - water > worst - worstWater)
+                        worst = above, worstWater = water, worstX = X, worstY = Y;
+                }
+            }
+    }
+    EXPECT_GT(looked, 40000);
+    EXPECT_EQ(stars, 0) << "the worst at " << worstX << "," << worstY << ": " << worst << " above water of " << worstWater;
+}
+
+TEST(Landscape, TheSeaEndsAtTheSquaresCornerAlongTheCoast)
+{
+    // At the square's left corner (256, 528) the sea ends in an ordered
+    // dither. Its stipple, where lit water meets the dark, carries on along
+    // the coast's line (direction (2, -1) on the board) as far as the sea's
+    // pictures let it: none of them reaches below the level row through the
+    // corner, 26.6 degrees off the coast. A straight cut from the corner out
+    // across the water stands at 45 degrees or more.
+    const Composite c = coastBoard();
+    std::vector<std::pair<double, double>> edge;
+    for (int Y = 380; Y < 530; ++Y)
+        for (int X = 60; X < 420; ++X) {
+            const QRgb p = rgb(c.board.pixel(X, Y));
+            if (!water(p) || luma(p) < 40 || std::hypot(X - 256, Y - 528) > 200)
+                continue;
+            bool besideDark = false;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                besideDark = besideDark || rgb(c.board.pixel(X + dx, Y + dy)) == black;
+            if (besideDark)
+                edge.emplace_back(X, Y);
+        }
+    ASSERT_GT(edge.size(), 40u) << "the sea ends in a stipple";
+    // the stipple's main direction
+    double mx = 0, my = 0;
+    for (auto [x, y] : edge)
+        mx += x, my += y;
+    mx /= edge.size(), my /= edge.size();
+    double sxx = 0, syy = 0, sxy = 0;
+    for (auto [x, y] : edge)
+        sxx += (x - mx) * (x - mx), syy += (y - my) * (y - my), sxy += (x - mx) * (y - my);
+    const double along = 0.5 * std::atan2(2 * sxy, sxx - syy) * 180 / M_PI;
+    const double coast = std::atan2(-1.0, 2.0) * 180 / M_PI;
+    double off = std::fmod(std::abs(along - coast), 180.0);
+    off = std::min(off, 180 - off);
+    EXPECT_LT(off, 35.0) << "the stipple runs at " << along << " degrees, the coast at " << coast << " ("
+                         << edge.size() << " pixels about " << mx << "," << my << ")";
+}
+
 TEST(Landscape, TheCoastlineWandersAlongTheSquare)
 {
     // Down the coast (the square's back left edge runs along X + 2Y = 1311),
@@ -231,6 +316,168 @@ TEST(Landscape, TheThreeGrassPiecesMeetOnACommonRim)
     EXPECT_LT(rims[0].distance(rims[1]), 2.5);
     EXPECT_LT(rims[0].distance(rims[2]), 2.5);
     EXPECT_LT(rims[1].distance(rims[2]), 2.5);
+}
+
+namespace {
+
+// A place on a cell's diamond, as a pixel of its flat piece; every board
+// pixel falls on exactly one place of one cell. Across the north-south roads
+// (s = x + 2y) and across the west-east ones (t = x - 2y) the places repeat
+// every 64, so a pixel beyond the diamond is the same place of a neighbour.
+struct CellPlace {
+    int x, y;
+};
+CellPlace cellPlace(int x, int y)
+{
+    const int s = 31 + ((x + 2 * y - 31) % 64 + 64) % 64, t = -31 + ((x - 2 * y + 31) % 64 + 64) % 64;
+    return {(s + t) / 2, (s - t) / 4};
+}
+
+// The colour each place of a cell shows, channel by channel (red, green,
+// blue), the same on every cell of a lattice.
+struct CellField {
+    double c[3][32][64] = {};
+};
+
+// What the board shows of a flat piece at a place of its diamond: the first
+// picture ANDed in, the second ORed over it.
+QRgb shown(const std::pair<QImage, QImage> &pair, int x, int y)
+{
+    return (black & pair.first.pixel(x, y)) | pair.second.pixel(x, y);
+}
+
+std::pair<QImage, QImage> grassPair(int pic)
+{
+    const std::string first = std::to_string(pic) + "a.png", second = std::to_string(pic) + "b.png";
+    std::pair<QImage, QImage> pair{loadPicture(first.c_str()), loadPicture(second.c_str())};
+    EXPECT_FALSE(pair.first.isNull() || pair.second.isNull()) << pic;
+    return pair;
+}
+
+// What every cell of new maps' squares repeats: the terrain generator lays
+// the square of each map size for a run of seeds, each cell shows its grass
+// piece as the board leaves it on its diamond, and the colours are averaged
+// place by place over all the cells: what stays is what repeats with the
+// cells, and nothing of the pieces' differences from cell to cell.
+CellField grassLaidOnNewMaps(const std::vector<std::pair<int, int>> &missions, int seeds)
+{
+    std::map<int, std::pair<QImage, QImage>> pairs;
+    for (int pic : {qv::pics::grass, qv::pics::grass2, qv::pics::grass3})
+        pairs[pic] = grassPair(pic);
+    CellField sum;
+    long cells = 0;
+    auto cs = std::make_unique<qv::citystate>();
+    qv::gamesetup gs;
+    for (auto [mode, size] : missions)
+        for (int seed = 1; seed <= seeds; ++seed) {
+            gs.gamemode = mode;
+            gs.mapsize = size;
+            qv::seededrandom rnd(std::uint64_t(seed) * 7919 + size);
+            qv::readmap(*cs, gs, rnd);
+            for (int cy = squareMargin(size); cy <= squareEnd(size); ++cy)
+                for (int cx = squareMargin(size); cx <= squareEnd(size); ++cx) {
+                    const auto &pair = pairs.at(int(cs->tilepic(cx, cy)));
+                    ++cells;
+                    for (int y = 0; y < 32; ++y)
+                        for (int x = 0; x < 64; ++x)
+                            if (insidediamond(x, y)) {
+                                const QRgb c = shown(pair, x, y);
+                                sum.c[0][y][x] += qRed(c), sum.c[1][y][x] += qGreen(c), sum.c[2][y][x] += qBlue(c);
+                            }
+                }
+        }
+    for (auto &channel : sum.c)
+        for (auto &row : channel)
+            for (double &v : row)
+                v /= cells;
+    return sum;
+}
+
+// One grass piece laid alone on every cell of a field, as a terrain patch
+// of one grass lays it.
+CellField pieceLaidOnEveryCell(int pic)
+{
+    const auto pair = grassPair(pic);
+    CellField f;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (insidediamond(x, y)) {
+                const QRgb c = shown(pair, x, y);
+                f.c[0][y][x] = qRed(c), f.c[1][y][x] = qGreen(c), f.c[2][y][x] = qBlue(c);
+            }
+    return f;
+}
+
+// A lattice of cells blurred as an eye takes in a meadow (a Gaussian of
+// `blur` pixels, reaching into the places of the neighbouring cells beyond
+// the diamond): what a player sees repeat with the cells.
+CellField blurredOverTheLattice(const CellField &f, double blur)
+{
+    CellField out;
+    for (int c = 0; c < 3; ++c)
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) {
+                if (!insidediamond(x, y))
+                    continue;
+                double around = 0, weights = 0;
+                for (int dy = -15; dy <= 15; ++dy)
+                    for (int dx = -15; dx <= 15; ++dx) {
+                        const CellPlace p = cellPlace(x + dx, y + dy);
+                        const double w = std::exp(-(dx * dx + dy * dy) / (2.0 * blur * blur));
+                        around += w * f.c[c][p.y][p.x], weights += w;
+                    }
+                out.c[c][y][x] = around / weights;
+            }
+    return out;
+}
+
+// What repeats with the cells, blurred over 5 pixels, varies by less than
+// one level of 255 across the cell in each of red, green and blue.
+void expectNoLattice(const CellField &field)
+{
+    const CellField rep = blurredOverTheLattice(field, 5.0);
+    const char *names[3] = {"red", "green", "blue"};
+    for (int c = 0; c < 3; ++c) {
+        double lo = 1e9, hi = -1e9, sum = 0, sq = 0;
+        int n = 0, loX = 0, loY = 0, hiX = 0, hiY = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (insidediamond(x, y)) {
+                    const double v = rep.c[c][y][x];
+                    sum += v, sq += v * v, ++n;
+                    if (v < lo)
+                        lo = v, loX = x, loY = y;
+                    if (v > hi)
+                        hi = v, hiX = x, hiY = y;
+                }
+        const double mean = sum / n, sd = std::sqrt(std::max(0.0, sq / n - mean * mean));
+        EXPECT_LT(hi - lo, 1.0) << names[c] << " around " << mean << ": darkest at " << loX << "," << loY
+                                << ", brightest at " << hiX << "," << hiY << " of the cell (standard deviation " << sd
+                                << ")";
+    }
+}
+
+}  // namespace
+
+TEST(Landscape, GrassLaidAsANewMapLaysItShowsNoLattice)
+{
+    // Each grass piece may have its own tone and texture, but what all the
+    // cells of a square repeat, seen as a player sees it (a few pixels
+    // blur together), varies by less than one level of 255 across the
+    // cell: the meadow shows no argyle of cell-sized diamonds. Laid as
+    // missions 1, 4 and 9 and a large open play lay it.
+    expectNoLattice(grassLaidOnNewMaps({{1, 18}, {4, 22}, {9, 12}, {15, 28}}, 40));
+}
+
+TEST(Landscape, EachGrassPieceLaidAloneOnAFieldShowsNoLattice)
+{
+    // The terrain lays one grass over whole patches of cells, so each piece
+    // on its own must hold no heart, clump or shade that repeats with the
+    // cell: not only the pieces' mixture over a square.
+    for (int pic : {qv::pics::grass, qv::pics::grass2, qv::pics::grass3}) {
+        SCOPED_TRACE("picture " + std::to_string(pic));
+        expectNoLattice(pieceLaidOnEveryCell(pic));
+    }
 }
 
 TEST(Landscape, GrassShowsOnlyASparseSpeckle)
