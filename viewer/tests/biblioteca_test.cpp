@@ -39,7 +39,7 @@ std::string TextoDoRTF(std::string_view rtf)
                 ++j;
             if (j < rtf.size() && rtf[j] == ' ')
                 ++j;  // the blank that ends a control word is not text
-            if (palavra == "par")
+            if (palavra == "par" || palavra == "line")
                 texto.push_back(' ');
             i = j - 1;
         }
@@ -398,7 +398,7 @@ TEST_F(TheBuiltLibrary, ContractsShareTheirSignatureForumDataAndCpfClauses)
 TEST(LibraryGenerator, WritesWordLikeHtmlAndEscapedRichText)
 {
     const auto fonte = gerador::LeFonte(
-        "%macro ASS\nL ____\nL $1\n%end\n== Locação\n+ Aluguel é {bom} | aluguel\nT TÍTULO\nC Primeira & *única* cláusula.\n@ASS LOCADOR\n");
+        "%macro ASS\nL ____\nL $1\n%end\n== Locação\n+ Aluguel é {bom} | aluguel\nT TÍTULO\nC Primeira & *única* cláusula.\nC Segunda.\n@ASS LOCADOR\n");
     const auto arquivos = gerador::GeraArquivos(fonte);
     EXPECT_EQ(arquivos.indice, "==Loca\xe7\xe3o\r\nAluguel \xe9 {bom}\r\n");
     EXPECT_EQ(arquivos.indicer, "==Loca\xe7\xe3o\r\naluguel\r\n");
