@@ -57,8 +57,8 @@ struct Modelo {
     int categoria, titulo;  // where the main window lists it
     QString nome;
     // Each block of signature lines (place and date, signatures, witnesses)
-    // with the closing formula and the last clause above it, as one text;
-    // and the block alone.
+    // with what the library keeps with it (the closing formula and the last
+    // clause above it), as one text; and the block alone.
     QStringList fechos, assinaturas;
     int datas;  // date blanks in the whole text
 };
@@ -83,30 +83,21 @@ std::vector<Modelo> Modelos()
                 textos.push_back(TextoDoBloco(b, b.tipo == TipoBloco::clausula ? ++clausula : 0));
                 modelo.datas += static_cast<int>(textos.back().count(kData));
             }
-            const auto& blocos = m.blocos;
-            for (std::size_t i = 0; i < blocos.size();) {
-                if (blocos[i].tipo != TipoBloco::linha) {
-                    ++i;
+            // Each group of blocks the library keeps on one page.
+            const std::vector<gerador::Quebra> quebras = gerador::Quebras(m.blocos);
+            for (std::size_t i = 0; i < m.blocos.size(); ++i) {
+                if (!quebras[i].inteiro)
                     continue;
+                QStringList grupo, linhas;
+                for (;; ++i) {
+                    grupo << textos[i];
+                    if (m.blocos[i].tipo == TipoBloco::linha)
+                        linhas << textos[i];
+                    if (!quebras[i].comSeguinte)
+                        break;
                 }
-                std::size_t fim = i;
-                while (fim + 1 < blocos.size() && blocos[fim + 1].tipo == TipoBloco::linha)
-                    ++fim;
-                // The paragraph above the lines, and the last clause above
-                // it when that paragraph is the closing formula.
-                std::size_t inicio = i > 0 ? i - 1 : i;
-                if (inicio > 0 && blocos[inicio].tipo != TipoBloco::clausula &&
-                    blocos[inicio - 1].tipo == TipoBloco::clausula)
-                    --inicio;
-                QStringList partes;
-                for (std::size_t k = inicio; k <= fim; ++k)
-                    partes << textos[k];
-                modelo.fechos << Normaliza(partes.join(QLatin1Char(' ')));
-                partes.clear();
-                for (std::size_t k = i; k <= fim; ++k)
-                    partes << textos[k];
-                modelo.assinaturas << Normaliza(partes.join(QLatin1Char(' ')));
-                i = fim + 1;
+                modelo.fechos << Normaliza(grupo.join(QLatin1Char(' ')));
+                modelo.assinaturas << Normaliza(linhas.join(QLatin1Char(' ')));
             }
             modelos.push_back(modelo);
         }

@@ -94,6 +94,19 @@ protected:
         ASSERT_TRUE(contratos.waitForStarted(30000));
     }
 
+    // From the main window through the save dialog, which takes this name
+    // and is left in dialogo.
+    void SalvaComo(const JanelaX& principal, const QString& nome, JanelaX& dialogo)
+    {
+        ASSERT_TRUE(x.Clica(principal.lugar.topLeft() + kSalvar));
+        dialogo = Espera([](const JanelaX& j) { return j.titulo == QLatin1String("Salvar modelo de Contrato"); });
+        ASSERT_NE(dialogo.id, 0u) << "the save dialog did not show";
+        // The name goes into the dialog's name field, which has the focus.
+        ASSERT_TRUE(x.DaTeclado(dialogo)) << "the save dialog does not take the keyboard";
+        ASSERT_TRUE(x.Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), nome}));
+        ASSERT_TRUE(x.Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    }
+
     // strace with these options, running the viewer.
     void IniciaSobStrace(const QProcessEnvironment& ambiente, QStringList opcoes)
     {
@@ -185,14 +198,8 @@ TEST_F(RealProgram, SavesTheTemplateInTheDocumentsFolderAndOpensItWithTheDesktop
     const JanelaX principal = EsperaPrincipal();
     ASSERT_NE(principal.id, 0u) << "the main window did not show";
 
-    ASSERT_TRUE(x.Clica(principal.lugar.topLeft() + kSalvar));
-    const JanelaX dialogo = Espera([](const JanelaX& j) { return j.titulo == QLatin1String("Salvar modelo de Contrato"); });
-    ASSERT_NE(dialogo.id, 0u) << "the save dialog did not show";
-    // The name goes into the dialog's name field, which has the focus.
-    ASSERT_TRUE(x.DaTeclado(dialogo)) << "the save dialog does not take the keyboard";
-    ASSERT_TRUE(x.Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
-                           QStringLiteral("contrato de teste")}));
-    ASSERT_TRUE(x.Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    JanelaX dialogo{0, {}, {}};
+    ASSERT_NO_FATAL_FAILURE(SalvaComo(principal, QStringLiteral("contrato de teste"), dialogo));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(registro); }, 60000)) << "xdg-open was not started";
     QFile lido(registro);
@@ -254,12 +261,8 @@ TEST_F(RealProgram, ASaveBeyondTheFileSizeLimitSaysSoKeepsTheOldFileAndLeavesNoT
     const JanelaX principal = EsperaPrincipal();
     ASSERT_NE(principal.id, 0u) << "the main window did not show";
 
-    ASSERT_TRUE(x.Clica(principal.lugar.topLeft() + kSalvar));
-    const JanelaX dialogo = Espera([](const JanelaX& j) { return j.titulo == QLatin1String("Salvar modelo de Contrato"); });
-    ASSERT_NE(dialogo.id, 0u) << "the save dialog did not show";
-    ASSERT_TRUE(x.DaTeclado(dialogo)) << "the save dialog does not take the keyboard";
-    ASSERT_TRUE(x.Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("contrato")}));
-    ASSERT_TRUE(x.Xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    JanelaX dialogo{0, {}, {}};
+    ASSERT_NO_FATAL_FAILURE(SalvaComo(principal, QStringLiteral("contrato"), dialogo));
     // The dialog asks before it replaces the file; "Sim" answers yes.
     const JanelaX pergunta = Espera([&](const JanelaX& j) {
         return j.titulo == QLatin1String("Salvar modelo de Contrato") && j.id != dialogo.id;
