@@ -237,35 +237,33 @@ int MantemPedido(const QString& marca, qsizetype& inicioValor, qsizetype& fimVal
 bool PassaPedidosDeManter(QString& html)
 {
     const QLatin1String chave("page-break-");
-    qsizetype pos = html.indexOf(chave, 0, Qt::CaseInsensitive);
-    if (pos < 0)
+    if (!html.contains(chave, Qt::CaseInsensitive))
         return false;
     QString saida;
     saida.reserve(html.size() + 64);
     qsizetype copiado = 0;
     bool pediu = false;
-    for (; pos >= 0; pos = html.indexOf(chave, pos, Qt::CaseInsensitive)) {
-        const qsizetype abre = html.lastIndexOf(QLatin1Char('<'), pos);
-        const qsizetype fecha = html.indexOf(QLatin1Char('>'), pos);
-        if (abre < copiado || fecha < 0 || html.lastIndexOf(QLatin1Char('>'), pos) > abre) {
-            pos += chave.size();
-            continue;  // not inside a tag
+    for (qsizetype abre = html.indexOf(QLatin1Char('<')); abre >= 0;) {
+        const qsizetype fecha = html.indexOf(QLatin1Char('>'), abre);
+        if (fecha < 0)
+            break;
+        if (QStringView(html).mid(abre, fecha - abre).contains(chave, Qt::CaseInsensitive)) {
+            const QString marca = html.mid(abre, fecha - abre);
+            qsizetype inicioValor = 0, fimValor = 0;
+            QChar aspas;
+            if (const int bits = MantemPedido(marca, inicioValor, fimValor, aspas)) {
+                saida += QStringView(html).mid(copiado, abre + inicioValor - copiado);
+                if (aspas.isNull())
+                    saida += QLatin1Char('"');
+                saida += QStringView(marca).mid(inicioValor, fimValor - inicioValor);
+                saida += QStringLiteral(";-qt-user-state:%1").arg(bits);
+                if (aspas.isNull())
+                    saida += QLatin1Char('"');
+                copiado = abre + fimValor;
+                pediu = true;
+            }
         }
-        const QString marca = html.mid(abre, fecha - abre);
-        qsizetype inicioValor = 0, fimValor = 0;
-        QChar aspas;
-        if (const int bits = MantemPedido(marca, inicioValor, fimValor, aspas)) {
-            saida += QStringView(html).mid(copiado, abre + inicioValor - copiado);
-            if (aspas.isNull())
-                saida += QLatin1Char('"');
-            saida += QStringView(marca).mid(inicioValor, fimValor - inicioValor);
-            saida += QStringLiteral(";-qt-user-state:%1").arg(bits);
-            if (aspas.isNull())
-                saida += QLatin1Char('"');
-            copiado = abre + fimValor;
-            pediu = true;
-        }
-        pos = fecha;
+        abre = html.indexOf(QLatin1Char('<'), fecha);
     }
     saida += QStringView(html).mid(copiado);
     html = std::move(saida);
