@@ -124,12 +124,14 @@ TEST(DocumentView, ALongParagraphIsBrokenAtBlanksIntoShortOnes)
     }
 }
 
-// Prints a document to PDF and reads back each word's box, in points.
+// A word printed and its box, in points.
 struct Palavra {
     QString texto;
     double esquerda, topo, direita, base;
 };
-std::vector<Palavra> ImprimeEmPdf(const QString& html, const QString& pdf)
+
+// What pdftotext reads in a document printed on A4, with these options.
+QString LeImpresso(const QString& html, const QString& pdf, const QStringList& opcoes)
 {
     VisorHTML visor;
     visor.CarregaDocumento(html);
@@ -139,12 +141,18 @@ std::vector<Palavra> ImprimeEmPdf(const QString& html, const QString& pdf)
     impressora.setPageSize(QPageSize(QPageSize::A4));
     visor.Imprime(impressora);
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), opcoes + QStringList{pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Prints a document to PDF and reads back each word's box.
+std::vector<Palavra> ImprimeEmPdf(const QString& html, const QString& pdf)
+{
     static const QRegularExpression palavra(QStringLiteral(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     std::vector<Palavra> palavras;
-    const QString caixas = QString::fromUtf8(p.readAllStandardOutput());
+    const QString caixas = LeImpresso(html, pdf, {QStringLiteral("-bbox")});
     for (auto it = palavra.globalMatch(caixas); it.hasNext();) {
         const auto m = it.next();
         palavras.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
@@ -228,19 +236,9 @@ TEST(Printing, EachLineStandsOnOnePageOnlyWithinTheTwoCentimetreMargins)
 std::vector<QString> PaginasImpressas(const QString& html)
 {
     QTemporaryDir pasta;
-    const QString pdf = pasta.path() + QStringLiteral("/p.pdf");
-    VisorHTML visor;
-    visor.CarregaDocumento(html);
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setOutputFormat(QPrinter::PdfFormat);
-    impressora.setOutputFileName(pdf);
-    impressora.setPageSize(QPageSize(QPageSize::A4));
-    visor.Imprime(impressora);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    const QString texto = LeImpresso(html, pasta.path() + QStringLiteral("/p.pdf"), {QStringLiteral("-enc"), QStringLiteral("UTF-8")});
     std::vector<QString> paginas;
-    for (const QString& pagina : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f')))
+    for (const QString& pagina : texto.split(QLatin1Char('\f')))
         paginas.push_back(pagina.simplified());
     return paginas;
 }
