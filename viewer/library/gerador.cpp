@@ -217,36 +217,96 @@ Fonte LeFonte(const std::string& texto)
     return fonte;
 }
 
+std::vector<Quebra> Quebras(const std::vector<Bloco>& blocos)
+{
+    std::vector<Quebra> quebras(blocos.size());
+    for (std::size_t i = 0; i < blocos.size();) {
+        if (blocos[i].tipo != TipoBloco::linha) {
+            ++i;
+            continue;
+        }
+        std::size_t fim = i;
+        while (fim + 1 < blocos.size() && blocos[fim + 1].tipo == TipoBloco::linha)
+            ++fim;
+        // The paragraph above the lines signs off; when it is the closing
+        // formula after a clause, that clause goes with it, so that the
+        // signatures never stand on a page of their own; and a heading right
+        // above stays with what it heads.
+        std::size_t inicio = i;
+        if (inicio > 0) {
+            --inicio;
+            if (blocos[inicio].tipo != TipoBloco::clausula && inicio > 0 &&
+                blocos[inicio - 1].tipo == TipoBloco::clausula)
+                --inicio;
+            if (inicio > 0 &&
+                (blocos[inicio - 1].tipo == TipoBloco::titulo || blocos[inicio - 1].tipo == TipoBloco::secao))
+                --inicio;
+        }
+        for (std::size_t k = inicio; k <= fim; ++k)
+            quebras[k] = {true, k < fim};
+        i = fim + 1;
+    }
+    return quebras;
+}
+
+namespace {
+
+// Between two blocks stands an empty paragraph, except between two lines of
+// one block of lines.
+bool EspacoDepois(const std::vector<Bloco>& blocos, std::size_t i)
+{
+    return i + 1 < blocos.size() && !(blocos[i].tipo == TipoBloco::linha && blocos[i + 1].tipo == TipoBloco::linha);
+}
+
+// A paragraph's keeping, as Word writes it in HTML.
+std::string EstiloHTML(std::string estilo, Quebra quebra)
+{
+    if (quebra.inteiro)
+        estilo += std::string(estilo.empty() ? "" : ";") + "page-break-inside:avoid";
+    if (quebra.comSeguinte)
+        estilo += std::string(estilo.empty() ? "" : ";") + "page-break-after:avoid";
+    return estilo.empty() ? std::string() : " style='" + estilo + "'";
+}
+
+// The same in rich text; an empty paragraph after it keeps it too.
+std::string ControlesRTF(Quebra quebra)
+{
+    return std::string(quebra.inteiro ? "\\keep" : "") + (quebra.comSeguinte ? "\\keepn" : "");
+}
+
+}  // namespace
+
 std::string CorpoHTML(const Modelo& modelo)
 {
     std::string html;
     int clausula = 0;
-    const std::string vazio = "<p class=MsoNormal>&nbsp;</p>\r\n";
+    const std::vector<Quebra> quebras = Quebras(modelo.blocos);
     for (std::size_t i = 0; i < modelo.blocos.size(); ++i) {
         const Bloco& b = modelo.blocos[i];
+        const Quebra q = quebras[i];
         const std::string texto = Escapa(b.texto, Formato::html);
         switch (b.tipo) {
         case TipoBloco::titulo:
-            html += "<p class=MsoNormal align=center style='text-align:center'><b>" + texto + "</b></p>\r\n";
+            html += "<p class=MsoNormal align=center" + EstiloHTML("text-align:center", q) + "><b>" + texto + "</b></p>\r\n";
             break;
         case TipoBloco::secao:
-            html += "<p class=MsoNormal align=justify style='text-align:justify'><b>" + texto + "</b></p>\r\n";
+            html += "<p class=MsoNormal align=justify" + EstiloHTML("text-align:justify", q) + "><b>" + texto + "</b></p>\r\n";
             break;
         case TipoBloco::clausula:
-            html += "<p class=MsoNormal align=justify style='text-align:justify'><b>" + Escapa(std::string("CLÁUSULA ") + Ordinal(++clausula) + " –", Formato::html) +
-                    "</b> " + texto + "</p>\r\n";
+            html += "<p class=MsoNormal align=justify" + EstiloHTML("text-align:justify", q) + "><b>" +
+                    Escapa(std::string("CLÁUSULA ") + Ordinal(++clausula) + " –", Formato::html) + "</b> " + texto +
+                    "</p>\r\n";
             break;
         case TipoBloco::paragrafo:
-            html += "<p class=MsoNormal align=justify style='text-align:justify'>" + texto + "</p>\r\n";
+            html += "<p class=MsoNormal align=justify" + EstiloHTML("text-align:justify", q) + ">" + texto + "</p>\r\n";
             break;
         case TipoBloco::linha:
-            html += "<p class=MsoNormal>" + (texto.empty() ? std::string("&nbsp;") : texto) + "</p>\r\n";
+            html += "<p class=MsoNormal" + EstiloHTML("", q) + ">" + (texto.empty() ? std::string("&nbsp;") : texto) +
+                    "</p>\r\n";
             break;
         }
-        const bool juntaProxima = b.tipo == TipoBloco::linha && i + 1 < modelo.blocos.size() &&
-                                  modelo.blocos[i + 1].tipo == TipoBloco::linha;
-        if (!juntaProxima && i + 1 < modelo.blocos.size())
-            html += vazio;
+        if (EspacoDepois(modelo.blocos, i))
+            html += "<p class=MsoNormal" + EstiloHTML("", {false, q.comSeguinte}) + ">&nbsp;</p>\r\n";
     }
     return html;
 }
@@ -255,30 +315,44 @@ std::string CorpoRTF(const Modelo& modelo)
 {
     std::string rtf;
     int clausula = 0;
+    const std::vector<Quebra> quebras = Quebras(modelo.blocos);
     for (std::size_t i = 0; i < modelo.blocos.size(); ++i) {
         const Bloco& b = modelo.blocos[i];
         const std::string texto = Escapa(b.texto, Formato::rtf);
+        const std::string mantem = ControlesRTF(quebras[i]);
         switch (b.tipo) {
         case TipoBloco::titulo:
-            rtf += "\\pard\\qc\\b " + texto + "\\b0\\par\r\n";
+            rtf += "\\pard\\qc" + mantem + "\\b " + texto + "\\b0\\par\r\n";
             break;
         case TipoBloco::secao:
-            rtf += "\\pard\\qj\\b " + texto + "\\b0\\par\r\n";
+            rtf += "\\pard\\qj" + mantem + "\\b " + texto + "\\b0\\par\r\n";
             break;
         case TipoBloco::clausula:
-            rtf += "\\pard\\qj\\b " + Escapa(std::string("CLÁUSULA ") + Ordinal(++clausula) + " –", Formato::rtf) +
-                   "\\b0  " + texto + "\\par\r\n";
+            rtf += "\\pard\\qj" + mantem + "\\b " +
+                   Escapa(std::string("CLÁUSULA ") + Ordinal(++clausula) + " –", Formato::rtf) + "\\b0  " + texto +
+                   "\\par\r\n";
             break;
         case TipoBloco::paragrafo:
-            rtf += "\\pard\\qj " + texto + "\\par\r\n";
+            rtf += "\\pard\\qj" + mantem + " " + texto + "\\par\r\n";
             break;
-        case TipoBloco::linha:
-            rtf += "\\pard\\ql " + texto + "\\par\r\n";
+        case TipoBloco::linha: {
+            // The lines of one block make one paragraph, broken by line
+            // breaks: an editor keeps a single paragraph together at a page
+            // break surely, where a long run of paragraphs each kept with
+            // the next may come apart.
+            const bool primeira = i == 0 || modelo.blocos[i - 1].tipo != TipoBloco::linha;
+            std::size_t fim = i;
+            while (fim + 1 < modelo.blocos.size() && modelo.blocos[fim + 1].tipo == TipoBloco::linha)
+                ++fim;
+            if (primeira)
+                rtf += "\\pard\\ql" + ControlesRTF({quebras[i].inteiro, quebras[fim].comSeguinte}) + " " + texto;
+            else
+                rtf += "\\line " + texto;
+            rtf += fim == i ? "\\par\r\n" : "\r\n";
             break;
         }
-        const bool juntaProxima = b.tipo == TipoBloco::linha && i + 1 < modelo.blocos.size() &&
-                                  modelo.blocos[i + 1].tipo == TipoBloco::linha;
-        if (!juntaProxima && i + 1 < modelo.blocos.size())
+        }
+        if (EspacoDepois(modelo.blocos, i))
             rtf += "\\par\r\n";
     }
     return rtf;

@@ -52,6 +52,19 @@ struct Arquivos {
 // The four data files.
 Arquivos GeraArquivos(const Fonte& fonte);
 
+// How a block stands at a page break. The signature lines (what the
+// macros for the place and date, a signature and the witnesses make: a run
+// of L lines) stay on one page with the paragraph above them, the closing
+// formula, and with the clause above that: each of these blocks is kept
+// whole and with the next one, down to the last line. The HTML says so as
+// Word does (page-break-inside and page-break-after "avoid"), the rich text
+// with \keep and \keepn.
+struct Quebra {
+    bool inteiro = false;      // not broken across pages
+    bool comSeguinte = false;  // on the same page as the next block
+};
+std::vector<Quebra> Quebras(const std::vector<Bloco>& blocos);
+
 // One template's bodies, as they stand in contratos.h and contratos.r.
 std::string CorpoHTML(const Modelo& modelo);
 std::string CorpoRTF(const Modelo& modelo);

@@ -8,9 +8,10 @@
 namespace ct {
 
 // When Qt would run on X11 (no other platform chosen by -platform or
-// QT_QPA_PLATFORM, and no Wayland display Qt could take instead) and the X
-// display (-display, else DISPLAY) cannot be opened: the one sentence that
-// says so. Empty when all is well.
+// QT_QPA_PLATFORM, and no Wayland display Qt could take instead: one named
+// by WAYLAND_DISPLAY where Qt has its Wayland platform and a compositor
+// answers) and the X display (-display, else DISPLAY) cannot be opened: the
+// one sentence that says so. Empty when all is well.
 std::string FaltaTela(int argc, char** argv);
 
 }  // namespace ct

@@ -1,10 +1,26 @@
 #include "store/contratos_uteis.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
-#include <memory>
+#include <unistd.h>
 
 namespace ct {
+namespace {
+
+struct Descritor {
+    int fd;
+    ~Descritor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+}  // namespace
 
 std::string PastaDoPrograma(std::string_view arquivo)
 {
@@ -17,31 +33,53 @@ std::string PastaDoPrograma(std::string_view arquivo)
 
 bool LeArquivo(const std::string& caminho, std::string& conteudo)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> arquivo(std::fopen(caminho.c_str(), "rb"), &std::fclose);
-    if (!arquivo)
+    // Opened without waiting: a named pipe would hold the open until some
+    // program writes to it.
+    const Descritor arquivo{::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    const int fd = arquivo.fd;
+    if (fd < 0)
         return false;
+    // Only a regular file of a library's size: a pipe, a device (a link to
+    // /dev/zero never ends) or a folder is not one.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > kMaiorArquivoDeDados)
+        return false;
+
     // The size the file claims only sizes the first read: reading goes on to
     // the end, so a file that grows or a special file that claims no size is
-    // read whole all the same.
-    struct stat info {};
-    const std::size_t previsto = fstat(fileno(arquivo.get()), &info) == 0 && info.st_size > 0
-                                     ? static_cast<std::size_t>(info.st_size)
-                                     : 0;
-    conteudo.resize(previsto + 1);
+    // read whole all the same, up to the bound.
+    conteudo.resize(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t lidos = 0;
     for (;;) {
-        if (lidos == conteudo.size())
-            conteudo.resize(conteudo.size() * 2 + 4096);
-        const std::size_t n = std::fread(conteudo.data() + lidos, 1, conteudo.size() - lidos, arquivo.get());
-        lidos += n;
+        if (lidos == conteudo.size()) {
+            if (lidos > kMaiorArquivoDeDados)
+                return false;
+            conteudo.resize(std::min(conteudo.size() * 2 + 4096, kMaiorArquivoDeDados + 1));
+        }
+        const ssize_t n = ::read(fd, conteudo.data() + lidos, conteudo.size() - lidos);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
         if (n == 0)
             break;
+        lidos += static_cast<std::size_t>(n);
     }
     conteudo.resize(lidos);
-    return !std::ferror(arquivo.get());
+    return true;
 }
 
 Biblioteca::Falha Biblioteca::CarregaDados()
+{
+    // A library that does not fit in memory is one that cannot be read.
+    try {
+        return Carrega();
+    } catch (const std::bad_alloc&) {
+        return Falha::leitura;
+    }
+}
+
+Biblioteca::Falha Biblioteca::Carrega()
 {
     const std::string pasta = CaminhoApp + "dados/";
     std::string bytes;

@@ -27,8 +27,10 @@ public:
 
     // Reads indice.dat, indicer.dat, contratos.h and contratos.r in this order
     // from CaminhoApp + "dados". Stops at the first file that can not be read
-    // or makes no sense (a title before any category, or a rich-text index
-    // that is not parallel to the shown one); what was read before it stays.
+    // (a file that is no regular file of at most kMaiorArquivoDeDados bytes,
+    // or that does not fit in memory) or makes no sense (a title before any
+    // category, or a rich-text index that is not parallel to the shown one);
+    // what was read before it stays.
     Falha CarregaDados();
 
     // The HTML body of a title; empty when contratos.h has no marker for it.
@@ -39,13 +41,22 @@ public:
     // The rich-text key of the template shown at category c, title t (from 1);
     // none when (c, t) names no template.
     const std::string* ChaveRTF(int c, int t) const;
+
+private:
+    Falha Carrega();
 };
 
 // The folder part of a program file's path, ending with the separator.
 std::string PastaDoPrograma(std::string_view arquivo);
 
-// Reads a whole file, to its end whatever size it claims; false when it can
-// not be opened or read.
+// The largest data file the viewer reads: far above any real library (the
+// bodies of all its templates take a few hundred kilobytes) and far below
+// the memory of a desktop.
+inline constexpr std::size_t kMaiorArquivoDeDados = std::size_t{256} << 20;
+
+// Reads a whole regular file, to its end whatever size it claims; false when
+// it can not be opened or read, is no regular file, or holds more than
+// kMaiorArquivoDeDados bytes. Throws std::bad_alloc when memory runs out.
 bool LeArquivo(const std::string& caminho, std::string& conteudo);
 
 }  // namespace ct

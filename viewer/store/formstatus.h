@@ -20,9 +20,11 @@ private:
 
 class Status {
 public:
-    // Shows the message in a new status window and lets the pending window
-    // messages run once so that it paints. User input stays queued: nothing
-    // typed or clicked meanwhile can start another operation inside this one.
+    // Shows the message in a new status window, waits until the window is on
+    // the screen (a window manager puts it there a moment later) and paints
+    // it, then lets the pending window messages run once. User input stays
+    // queued: nothing typed or clicked meanwhile can start another operation
+    // inside this one.
     void MostraStatus(const QString& mensagem);
     void FechaStatus();
     // Takes the status window off the screen until it is closed.

@@ -39,7 +39,7 @@ std::string TextoDoRTF(std::string_view rtf)
                 ++j;
             if (j < rtf.size() && rtf[j] == ' ')
                 ++j;  // the blank that ends a control word is not text
-            if (palavra == "par")
+            if (palavra == "par" || palavra == "line")
                 texto.push_back(' ');
             i = j - 1;
         }
@@ -683,7 +683,7 @@ TEST_F(TheBuiltLibrary, EmployeesAreQualifiedAsFullyAsTheOtherParties)
 TEST(LibraryGenerator, WritesWordLikeHtmlAndEscapedRichText)
 {
     const auto fonte = gerador::LeFonte(
-        "%macro ASS\nL ____\nL $1\n%end\n== Locação\n+ Aluguel é {bom} | aluguel\nT TÍTULO\nC Primeira & *única* cláusula.\n@ASS LOCADOR\n");
+        "%macro ASS\nL ____\nL $1\n%end\n== Locação\n+ Aluguel é {bom} | aluguel\nT TÍTULO\nC Primeira & *única* cláusula.\nC Segunda.\n@ASS LOCADOR\n");
     const auto arquivos = gerador::GeraArquivos(fonte);
     EXPECT_EQ(arquivos.indice, "==Loca\xe7\xe3o\r\nAluguel \xe9 {bom}\r\n");
     EXPECT_EQ(arquivos.indicer, "==Loca\xe7\xe3o\r\naluguel\r\n");
@@ -697,6 +697,35 @@ TEST(LibraryGenerator, WritesWordLikeHtmlAndEscapedRichText)
     EXPECT_THAT(rtf, ::testing::HasSubstr("\\b \\'fanica\\b0  cl\\'e1usula."));
     EXPECT_THAT(arquivos.contratosR, ::testing::HasSubstr("[[aluguel]]\\pard"));
     EXPECT_THAT(arquivos.contratosH, ::testing::HasSubstr("[[Aluguel \xe9 {bom}]]<p"));
+}
+
+// The signature lines stay on one page with the paragraph above them, with
+// the clause above that when the paragraph is the closing formula, and with
+// a heading right above: each kept whole and with the next one, the last
+// line only whole.
+TEST(LibraryGenerator, KeepsTheSignaturesWithTheClosingFormulaAndTheLastClause)
+{
+    struct Caso {
+        const char* fonte;
+        const char* mantidos;  // a letter a block: '-' free, 'w' whole, 'n' whole and with the next
+    };
+    const Caso casos[] = {
+        // A contract: clauses, the closing formula, the date, two signatures.
+        {"C um\nC dois\nP fecho\nL data\nL\nL ____\nL A\n", "-nnnnnw"},
+        // A power of attorney: paragraphs only, the last one stays with the lines.
+        {"P um\nP dois\nL data\nL ____\nL A\n", "-nnnw"},
+        // No closing formula: the last clause stays with the lines.
+        {"C um\nC dois\nL ____\nL A\n", "-nnw"},
+        // A second block of signatures under a heading of its own.
+        {"C um\nP fecho\nL ____\nL A\nS ADITIVO\nP texto\nL ____\nL B\n", "nnnwnnnw"},
+    };
+    for (const Caso& caso : casos) {
+        const auto fonte = gerador::LeFonte(std::string("== A\n+ T\n") + caso.fonte);
+        std::string mantidos;
+        for (const gerador::Quebra q : gerador::Quebras(fonte.categorias[0].modelos[0].blocos))
+            mantidos.push_back(q.comSeguinte ? 'n' : q.inteiro ? 'w' : '-');
+        EXPECT_EQ(mantidos, caso.mantidos) << caso.fonte;
+    }
 }
 
 TEST(LibraryGenerator, RefusesTextThatWouldBreakTheBodyFiles)

@@ -6,7 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include "platform/processo.h"
+#include "platform/tela.h"
 #include "platform/trava.h"
 #include "store/contratos_uteis.h"
 #include "store/formstatus.h"
@@ -131,27 +136,131 @@ TEST(NoDisplay, ThePlainProgramSaysSoInOneLineAndEndsWithOne)
 {
     const QString vazia = TelaVazia();
     struct Caso {
-        QString tela;  // empty: DISPLAY unset
+        QString tela;     // empty: DISPLAY unset
+        QString wayland;  // empty: WAYLAND_DISPLAY unset
         QString frase;
     };
     const Caso casos[] = {
-        {vazia, QStringLiteral("contratos needs an X display: cannot open '%1'\n").arg(vazia)},
-        {QString(), QStringLiteral("contratos needs an X display: DISPLAY is not set\n")},
+        {vazia, QString(), QStringLiteral("contratos needs an X display: cannot open '%1'\n").arg(vazia)},
+        {QString(), QString(), QStringLiteral("contratos needs an X display: DISPLAY is not set\n")},
+        // A Wayland display that the toolkit cannot reach (no compositor
+        // answers there) is no display either.
+        {QString(), QStringLiteral("wayland-0"), QStringLiteral("contratos needs an X display: DISPLAY is not set\n")},
     };
+    QTemporaryDir runtime;
     for (const Caso& caso : casos) {
+        SCOPED_TRACE((caso.tela + QLatin1Char('/') + caso.wayland).toStdString());
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         for (const char* nome : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
             ambiente.remove(QString::fromLatin1(nome));
+        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         if (!caso.tela.isEmpty())
             ambiente.insert(QStringLiteral("DISPLAY"), caso.tela);
+        if (!caso.wayland.isEmpty())
+            ambiente.insert(QStringLiteral("WAYLAND_DISPLAY"), caso.wayland);
         QProcess contratos;
         contratos.setProcessEnvironment(ambiente);
         contratos.start(QStringLiteral(CONTRATOS_EXE), {});
-        ASSERT_TRUE(contratos.waitForFinished(60000)) << caso.tela.toStdString();
-        EXPECT_EQ(contratos.exitStatus(), QProcess::NormalExit) << caso.tela.toStdString();  // no abort, no core
-        EXPECT_EQ(contratos.exitCode(), 1) << caso.tela.toStdString();
+        ASSERT_TRUE(contratos.waitForFinished(60000));
+        EXPECT_EQ(contratos.exitStatus(), QProcess::NormalExit);  // no abort, no core
+        EXPECT_EQ(contratos.exitCode(), 1);
         EXPECT_EQ(QString::fromUtf8(contratos.readAllStandardError()), caso.frase);
         EXPECT_TRUE(contratos.readAllStandardOutput().isEmpty());
+    }
+}
+
+// A Unix socket that accepts connections at a path while it lives.
+class Soquete {
+public:
+    explicit Soquete(const QString& caminho) : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_un endereco{};
+        endereco.sun_family = AF_UNIX;
+        const QByteArray nome = QFile::encodeName(caminho);
+        if (fd_ < 0 || nome.size() >= static_cast<qsizetype>(sizeof endereco.sun_path))
+            return;
+        std::copy(nome.begin(), nome.end(), endereco.sun_path);
+        ouve_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco) == 0 && ::listen(fd_, 4) == 0;
+    }
+    ~Soquete()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Soquete(const Soquete&) = delete;
+    Soquete& operator=(const Soquete&) = delete;
+    bool Ouve() const { return ouve_; }
+
+private:
+    int fd_;
+    bool ouve_ = false;
+};
+
+// Where the toolkit has its Wayland platform and a compositor answers at
+// WAYLAND_DISPLAY, it runs there and needs no X display; where either is
+// missing it falls back to X.
+TEST(NoDisplay, AWaylandDisplayCountsOnlyWhereTheToolkitCanRunOnIt)
+{
+    QTemporaryDir plugins;
+    QFile plugin(plugins.path() + QStringLiteral("/libqwayland-generic.so"));
+    ASSERT_TRUE(plugin.open(QIODevice::WriteOnly));
+    plugin.close();
+    QTemporaryDir runtime;
+    Soquete compositor(runtime.path() + QStringLiteral("/wayland-7"));
+    ASSERT_TRUE(compositor.Ouve());
+
+    teste::Variavel semPlataforma("QT_QPA_PLATFORM", nullptr);
+    teste::Variavel semX("DISPLAY", nullptr);
+    teste::Variavel pasta("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData());
+    teste::Variavel comPlugin("QT_QPA_PLATFORM_PLUGIN_PATH", plugins.path().toLocal8Bit().constData());
+    char programa[] = "contratos";
+    char* argv[] = {programa, nullptr};
+    const std::string semTela = "contratos needs an X display: DISPLAY is not set";
+    {
+        teste::Variavel wayland("WAYLAND_DISPLAY", "wayland-7");
+        EXPECT_EQ(FaltaTela(1, argv), "");
+    }
+    {
+        const QByteArray absoluto = (runtime.path() + QStringLiteral("/wayland-7")).toLocal8Bit();
+        teste::Variavel wayland("WAYLAND_DISPLAY", absoluto.constData());
+        EXPECT_EQ(FaltaTela(1, argv), "");
+    }
+    {
+        teste::Variavel wayland("WAYLAND_DISPLAY", "wayland-8");
+        EXPECT_EQ(FaltaTela(1, argv), semTela);
+    }
+}
+
+// The libraries that look for a session bus are pointed at the user's bus,
+// or at none: never left to start one.
+TEST(SessionBus, TheNamedBusElseTheUsersElseOneThatFailsAtOnce)
+{
+    QTemporaryDir comBus, semBus, comArquivo;
+    Soquete bus(comBus.path() + QStringLiteral("/bus"));
+    ASSERT_TRUE(bus.Ouve());
+    QFile arquivo(comArquivo.path() + QStringLiteral("/bus"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    const std::string nenhum = "unix:path=/nonexistent/contratos/no-session-bus";
+    struct Caso {
+        const char* endereco;  // null: not set
+        QString runtime;       // empty: not set
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"unix:path=/run/user/1000/bus", comBus.path(), "unix:path=/run/user/1000/bus"},
+        {nullptr, comBus.path(), "unix:path=" + comBus.path().toStdString() + "/bus"},
+        {"", comBus.path(), "unix:path=" + comBus.path().toStdString() + "/bus"},
+        {nullptr, semBus.path(), nenhum},
+        {"", comArquivo.path(), nenhum},
+        {nullptr, QString(), nenhum},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.esperado);
+        teste::Variavel endereco("DBUS_SESSION_BUS_ADDRESS", caso.endereco);
+        const QByteArray runtime = caso.runtime.toLocal8Bit();
+        teste::Variavel pasta("XDG_RUNTIME_DIR", caso.runtime.isEmpty() ? nullptr : runtime.constData());
+        EXPECT_EQ(EnderecoDoBarramento(), caso.esperado);
     }
 }
 

@@ -445,10 +445,13 @@ TEST(DocumentHeaders, AreExactlyTheirTexts)
                                    "font-size:10.0pt;" + "\t" + "font-family:" + "\"" + "Times New Roman" + "\"" + ";" +
                                    "\t" + "mso-fareast-font-family:" + "\"" + "Times New Roman" + "\"" +
                                    ";}--></style><body>");
-    // Saved files declare Brazilian Portuguese (1046) as their language.
+    // Saved files declare Brazilian Portuguese (1046) as their language, as
+    // the default and in the text, and A4 paper (11906 by 16838 twips) with
+    // margins of 2 cm (1134 twips).
     EXPECT_EQ(CabecalhoRTF(), R"({\rtf1\ansi\ansicpg1252\deff0\deflang1046\deflangfe1033{\fonttbl{\f0\froman\fprq2\fcharset0 )"
                               R"(Times New Roman;}}{\stylesheet{ Normal;}{\s1 heading 1;}}{\*\generator Msftedit 5.41.15.1507;})"
-                              R"(\viewkind4\uc1\pard\f0\fs20)");
+                              R"(\paperw11906\paperh16838\margl1134\margr1134\margt1134\margb1134)"
+                              R"(\viewkind4\uc1\pard\lang1046\f0\fs20)");
 }
 
 TEST(DocumentView, StyleIsUnwrappedAndClearedOfAtRules)

@@ -1,9 +1,12 @@
 // The template store: index files, body files, tag stripping, code page and
 // the loading of the data folder.
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 #include <gmock/gmock.h>
+#include <functional>
 #include <random>
+#include <sys/stat.h>
 
 #include "store/busca.h"
 #include "store/contratos_uteis.h"
@@ -286,6 +289,66 @@ TEST(LoadingTheLibrary, ReadsFilesToTheirEndWhateverTheirSize)
     teste::PastaDados dados("==A\nx", "==A\nx", "[[x]]" + grande, "");
     ASSERT_TRUE(LeArquivo(dados.CaminhoApp() + "dados/contratos.h", conteudo));
     EXPECT_EQ(conteudo.size(), grande.size() + 5);
+}
+
+// A data file that is no plain file of a library's size is refused before
+// anything is read: a named pipe would keep the open waiting for a writer,
+// a device such as /dev/zero never ends, and a file larger than any library
+// would take the memory.
+struct ArquivoRecusado {
+    const char* nome;
+    std::function<bool(const QString& arquivo)> faz;
+};
+
+void PrintTo(const ArquivoRecusado& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
+
+class DataFileThatIsNoLibrary : public ::testing::TestWithParam<ArquivoRecusado> {};
+
+TEST_P(DataFileThatIsNoLibrary, IsRefusedAtOnceAsADataError)
+{
+    teste::PastaDados dados("==A\nx", "==A\nx", "[[x]]corpo", "[[x]]rtf");
+    const QString arquivo = dados.pasta.path() + QStringLiteral("/dados/contratos.h");
+    ASSERT_TRUE(QFile::remove(arquivo));
+    ASSERT_TRUE(GetParam().faz(arquivo));
+    std::string conteudo = "antes";
+    EXPECT_FALSE(LeArquivo(arquivo.toStdString(), conteudo));
+    Biblioteca b;
+    b.CaminhoApp = dados.CaminhoApp();
+    EXPECT_EQ(b.CarregaDados(), Biblioteca::Falha::leitura);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DataFileThatIsNoLibrary,
+    ::testing::Values(
+        ArquivoRecusado{"namedPipe", [](const QString& a) { return ::mkfifo(QFile::encodeName(a).constData(), 0600) == 0; }},
+        ArquivoRecusado{"linkToAnEndlessDevice", [](const QString& a) { return QFile::link(QStringLiteral("/dev/zero"), a); }},
+        ArquivoRecusado{"folder", [](const QString& a) { return QDir().mkdir(a); }},
+        ArquivoRecusado{"largerThanAnyLibrary",
+                        [](const QString& a) {
+                            // Sparse: it takes no room on the disk.
+                            QFile f(a);
+                            return f.open(QIODevice::WriteOnly) &&
+                                   f.resize(static_cast<qint64>(kMaiorArquivoDeDados) + 1);
+                        }}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(LoadingTheLibrary, AFileOfTheLargestSizeIsReadWhole)
+{
+    teste::PastaDados dados("==A\nx", "==A\nx", "", "");
+    const QString arquivo = dados.pasta.path() + QStringLiteral("/dados/contratos.h");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.write("[[x]]corpo", 10) == 10);
+        ASSERT_TRUE(f.resize(static_cast<qint64>(kMaiorArquivoDeDados)));
+    }
+    std::string conteudo;
+    ASSERT_TRUE(LeArquivo(arquivo.toStdString(), conteudo));
+    EXPECT_EQ(conteudo.size(), kMaiorArquivoDeDados);
+    EXPECT_EQ(conteudo.substr(0, 10), "[[x]]corpo");
 }
 
 TEST(LoadingTheLibrary, ProgramFolderEndsWithSeparator)

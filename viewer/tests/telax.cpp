@@ -57,6 +57,12 @@ ServidorX::ServidorX()
 
 ServidorX::~ServidorX()
 {
+    if (gerenciador_.state() != QProcess::NotRunning) {
+        gerenciador_.terminate();
+        if (!gerenciador_.waitForFinished(5000))
+            gerenciador_.kill();
+        gerenciador_.waitForFinished(5000);
+    }
     if (conexao_)
         XCloseDisplay(conexao_);
     if (xvfb_.state() != QProcess::NotRunning) {
@@ -83,6 +89,78 @@ std::vector<JanelaX> ServidorX::Janelas() const
     }
     XFree(filhas);
     return janelas;
+}
+
+bool ServidorX::IniciaGerenciador()
+{
+    if (!conexao_)
+        return false;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("DISPLAY"), nome_);
+    gerenciador_.setProcessEnvironment(ambiente);
+    gerenciador_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    gerenciador_.start(QStringLiteral("openbox"), {});
+    if (!gerenciador_.waitForStarted(20000))
+        return false;
+    // A window manager that runs says so on the root window.
+    const Atom marca = XInternAtom(conexao_, "_NET_SUPPORTING_WM_CHECK", False);
+    return QTest::qWaitFor(
+        [&] {
+            Atom tipo = None;
+            int formato = 0;
+            unsigned long quantos = 0, resta = 0;
+            unsigned char* dados = nullptr;
+            const bool tem = XGetWindowProperty(conexao_, DefaultRootWindow(conexao_), marca, 0, 1, False, XA_WINDOW,
+                                                &tipo, &formato, &quantos, &resta, &dados) == Success &&
+                             quantos == 1;
+            if (dados)
+                XFree(dados);
+            return tem || gerenciador_.state() == QProcess::NotRunning;
+        },
+        30000) &&
+           gerenciador_.state() == QProcess::Running;
+}
+
+std::vector<JanelaX> ServidorX::Clientes() const
+{
+    std::vector<JanelaX> clientes;
+    for (const JanelaX& quadro : Janelas()) {
+        if (!quadro.titulo.isEmpty()) {
+            clientes.push_back(quadro);
+            continue;
+        }
+        Window raiz = 0, pai = 0, *filhas = nullptr;
+        unsigned int quantas = 0;
+        if (!XQueryTree(conexao_, quadro.id, &raiz, &pai, &filhas, &quantas))
+            continue;
+        for (unsigned int i = 0; i < quantas; ++i) {
+            XWindowAttributes a;
+            const QString titulo = Titulo(conexao_, filhas[i]);
+            int x = 0, y = 0;
+            Window filha = 0;
+            if (!titulo.isEmpty() && XGetWindowAttributes(conexao_, filhas[i], &a) && a.map_state == IsViewable &&
+                XTranslateCoordinates(conexao_, filhas[i], DefaultRootWindow(conexao_), 0, 0, &x, &y, &filha))
+                clientes.push_back({filhas[i], titulo, QRect(x, y, a.width, a.height)});
+        }
+        XFree(filhas);
+    }
+    return clientes;
+}
+
+QImage ServidorX::Imagem(const JanelaX& janela) const
+{
+    if (!conexao_)
+        return {};
+    XImage* imagem = XGetImage(conexao_, janela.id, 0, 0, static_cast<unsigned>(janela.lugar.width()),
+                               static_cast<unsigned>(janela.lugar.height()), AllPlanes, ZPixmap);
+    if (!imagem)
+        return {};
+    QImage copia(janela.lugar.size(), QImage::Format_RGB32);
+    for (int y = 0; y < copia.height(); ++y)
+        for (int x = 0; x < copia.width(); ++x)
+            copia.setPixel(x, y, static_cast<QRgb>(XGetPixel(imagem, x, y)));
+    XDestroyImage(imagem);
+    return copia;
 }
 
 JanelaX ServidorX::EsperaJanela(const QString& titulo, int limiteMs) const

@@ -3,6 +3,7 @@
 // keys of xdotool, and a screenshot with ImageMagick.
 #pragma once
 
+#include <QImage>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -32,6 +33,15 @@ public:
 
     // The windows that show, from the bottom of the stack to its top.
     std::vector<JanelaX> Janelas() const;
+
+    // Starts a window manager (openbox) on this screen and waits until it
+    // has taken it; false when it did not. It ends with the server.
+    bool IniciaGerenciador();
+    // Under a window manager a program's windows stand inside the manager's
+    // frames: the titled windows one level down too, placed on the screen.
+    std::vector<JanelaX> Clientes() const;
+    // What the screen shows of a window: its pixels as the server holds them.
+    QImage Imagem(const JanelaX& janela) const;
     // Polls until a window with this title shows; its place, or an empty
     // window past the limit.
     JanelaX EsperaJanela(const QString& titulo, int limiteMs = 60000) const;
@@ -50,6 +60,7 @@ public:
 
 private:
     QProcess xvfb_;
+    QProcess gerenciador_;
     QString nome_;
     Display* conexao_ = nullptr;
 };

@@ -124,12 +124,14 @@ TEST(DocumentView, ALongParagraphIsBrokenAtBlanksIntoShortOnes)
     }
 }
 
-// Prints a document to PDF and reads back each word's box, in points.
+// A word printed and its box, in points.
 struct Palavra {
     QString texto;
     double esquerda, topo, direita, base;
 };
-std::vector<Palavra> ImprimeEmPdf(const QString& html, const QString& pdf)
+
+// What pdftotext reads in a document printed on A4, with these options.
+QString LeImpresso(const QString& html, const QString& pdf, const QStringList& opcoes)
 {
     VisorHTML visor;
     visor.CarregaDocumento(html);
@@ -139,12 +141,18 @@ std::vector<Palavra> ImprimeEmPdf(const QString& html, const QString& pdf)
     impressora.setPageSize(QPageSize(QPageSize::A4));
     visor.Imprime(impressora);
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), opcoes + QStringList{pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Prints a document to PDF and reads back each word's box.
+std::vector<Palavra> ImprimeEmPdf(const QString& html, const QString& pdf)
+{
     static const QRegularExpression palavra(QStringLiteral(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
     std::vector<Palavra> palavras;
-    const QString caixas = QString::fromUtf8(p.readAllStandardOutput());
+    const QString caixas = LeImpresso(html, pdf, {QStringLiteral("-bbox")});
     for (auto it = palavra.globalMatch(caixas); it.hasNext();) {
         const auto m = it.next();
         palavras.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
@@ -221,6 +229,62 @@ TEST(Printing, EachLineStandsOnOnePageOnlyWithinTheTwoCentimetreMargins)
         std::vector<int> esperado(static_cast<std::size_t>(quantos));
         std::iota(esperado.begin(), esperado.end(), 0);
         EXPECT_EQ(numeros[QString::fromLatin1(tipo)], esperado) << tipo;
+    }
+}
+
+// The text of each printed page of a document, on A4.
+std::vector<QString> PaginasImpressas(const QString& html)
+{
+    QTemporaryDir pasta;
+    const QString texto = LeImpresso(html, pasta.path() + QStringLiteral("/p.pdf"), {QStringLiteral("-enc"), QStringLiteral("UTF-8")});
+    std::vector<QString> paginas;
+    for (const QString& pagina : texto.split(QLatin1Char('\f')))
+        paginas.push_back(pagina.simplified());
+    return paginas;
+}
+
+// A paragraph whose style asks, as Word writes it, to be kept with the next
+// one, or kept whole, goes to the next page with it rather than end a page;
+// however the style is spelled.
+TEST(Printing, AParagraphKeptWithTheNextGoesToTheNextPageWithIt)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext is not installed (scripts/setup installs poppler-utils)";
+    // As many one-line paragraphs as fill the first page but one.
+    QString linhas;
+    for (int i = 0; i < 100; ++i)
+        linhas += QStringLiteral("<p class=MsoNormal>linha%1</p>").arg(i);
+    const QString primeira = PaginasImpressas(Documento(linhas)).front();
+    int cabem = 0;
+    while (primeira.contains(QStringLiteral("linha%1 ").arg(cabem)) || primeira.endsWith(QStringLiteral("linha%1").arg(cabem)))
+        ++cabem;
+    ASSERT_GT(cabem, 40);
+    QString enchimento;
+    for (int i = 0; i < cabem - 1; ++i)
+        enchimento += QStringLiteral("<p class=MsoNormal>linha%1</p>").arg(i);
+
+    struct Caso {
+        QString paragrafo;  // the last one that fits on the first page
+        bool segue;         // whether it goes to the second page
+    };
+    const Caso casos[] = {
+        {QStringLiteral("<p class=MsoNormal>Primeiro</p>"), false},
+        {QStringLiteral("<p class=MsoNormal style='page-break-after:avoid'>Primeiro</p>"), true},
+        {QStringLiteral("<p class=MsoNormal style=\"margin:0cm; PAGE-BREAK-AFTER: Avoid\">Primeiro</p>"), true},
+        {QStringLiteral("<p class=MsoNormal style=page-break-after:avoid>Primeiro</p>"), true},
+        {QStringLiteral("<p class=MsoNormal style='page-break-after:always'>Primeiro</p>"), false},
+        {QStringLiteral("<p class=MsoNormal style='page-break-inside:avoid'>Primeiro</p>"), false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.paragrafo.toStdString());
+        // The next paragraph is two lines long: kept whole, it goes to the
+        // second page too.
+        const QString segundo = QStringLiteral("<p class=MsoNormal style='page-break-inside:avoid'>Segundo ") +
+                                QString(QStringLiteral("palavra ")).repeated(40) + QStringLiteral("</p>");
+        const auto paginas = PaginasImpressas(Documento(enchimento + caso.paragrafo + segundo));
+        ASSERT_GE(paginas.size(), 2u);
+        EXPECT_EQ(paginas[0].contains(QStringLiteral("Primeiro")), !caso.segue);
+        EXPECT_TRUE(paginas[1].startsWith(caso.segue ? QStringLiteral("Primeiro Segundo") : QStringLiteral("Segundo")));
     }
 }
 

@@ -51,9 +51,14 @@ std::string CabecalhoHTML()
 
 std::string CabecalhoRTF()
 {
+    // An editor lays the pages out as the viewer prints them, on A4 inside
+    // 2 cm margins (1134 twips), and checks the text as Brazilian Portuguese:
+    // editors read the language from the text itself (\lang), not from the
+    // default (\deflang), and the paper from the document.
     return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1046\\deflangfe1033{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 "
            "Times New Roman;}}{\\stylesheet{ Normal;}{\\s1 heading 1;}}{\\*\\generator Msftedit 5.41.15.1507;}"
-           "\\viewkind4\\uc1\\pard\\f0\\fs20";
+           "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134"
+           "\\viewkind4\\uc1\\pard\\lang1046\\f0\\fs20";
 }
 
 TformContratos::TformContratos(const Biblioteca& biblioteca, Plataforma& plataforma, Status& status)

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -192,6 +193,105 @@ QString LimitaParaExibicao(const QString& html)
     return saida;
 }
 
+namespace {
+
+// What a paged copy keeps of a paragraph, as block format properties.
+constexpr int kMantemInteiro = QTextFormat::UserProperty + 1;
+constexpr int kMantemComSeguinte = QTextFormat::UserProperty + 2;
+// The same, as the bits of the user state the HTML reader hands them in.
+constexpr int kBitInteiro = 1;
+constexpr int kBitComSeguinte = 2;
+
+// The keeping a tag's style asks for: page-break-inside and
+// page-break-after "avoid", as Word writes "keep lines together" and "keep
+// with next". Bits of kBitInteiro and kBitComSeguinte.
+int MantemPedido(const QString& marca, qsizetype& inicioValor, qsizetype& fimValor, QChar& aspas)
+{
+    static const QRegularExpression estilo(QStringLiteral("\\bstyle\\s*=\\s*(?:'([^']*)'|\"([^\"]*)\"|([^\\s>'\"]+))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = estilo.match(marca);
+    if (!m.hasMatch())
+        return 0;
+    const int grupo = m.capturedStart(1) >= 0 ? 1 : m.capturedStart(2) >= 0 ? 2 : 3;
+    inicioValor = m.capturedStart(grupo);
+    fimValor = m.capturedEnd(grupo);
+    aspas = grupo == 1 ? QLatin1Char('\'') : grupo == 2 ? QLatin1Char('"') : QChar();
+    int bits = 0;
+    for (const QStringView declaracao : m.capturedView(grupo).split(QLatin1Char(';'))) {
+        const qsizetype doisPontos = declaracao.indexOf(QLatin1Char(':'));
+        if (doisPontos < 0 || declaracao.mid(doisPontos + 1).trimmed().compare(QLatin1String("avoid"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QStringView nome = declaracao.left(doisPontos).trimmed();
+        if (nome.compare(QLatin1String("page-break-inside"), Qt::CaseInsensitive) == 0)
+            bits |= kBitInteiro;
+        else if (nome.compare(QLatin1String("page-break-after"), Qt::CaseInsensitive) == 0)
+            bits |= kBitComSeguinte;
+    }
+    return bits;
+}
+
+// Qt's HTML reader knows page breaks that must happen, not the ones to
+// avoid: a tag whose style asks to keep its paragraph gets the request
+// added as the user state of the paragraph, which the reader does keep.
+// False when the document asks for nothing.
+bool PassaPedidosDeManter(QString& html)
+{
+    const QLatin1String chave("page-break-");
+    if (!html.contains(chave, Qt::CaseInsensitive))
+        return false;
+    QString saida;
+    saida.reserve(html.size() + 64);
+    qsizetype copiado = 0;
+    bool pediu = false;
+    for (qsizetype abre = html.indexOf(QLatin1Char('<')); abre >= 0;) {
+        const qsizetype fecha = html.indexOf(QLatin1Char('>'), abre);
+        if (fecha < 0)
+            break;
+        if (QStringView(html).mid(abre, fecha - abre).contains(chave, Qt::CaseInsensitive)) {
+            const QString marca = html.mid(abre, fecha - abre);
+            qsizetype inicioValor = 0, fimValor = 0;
+            QChar aspas;
+            if (const int bits = MantemPedido(marca, inicioValor, fimValor, aspas)) {
+                saida += QStringView(html).mid(copiado, abre + inicioValor - copiado);
+                if (aspas.isNull())
+                    saida += QLatin1Char('"');
+                saida += QStringView(marca).mid(inicioValor, fimValor - inicioValor);
+                saida += QStringLiteral(";-qt-user-state:%1").arg(bits);
+                if (aspas.isNull())
+                    saida += QLatin1Char('"');
+                copiado = abre + fimValor;
+                pediu = true;
+            }
+        }
+        abre = html.indexOf(QLatin1Char('<'), fecha);
+    }
+    saida += QStringView(html).mid(copiado);
+    html = std::move(saida);
+    return pediu;
+}
+
+// Moves the requests from the paragraphs' user state to their format,
+// where a copy of the document keeps them.
+void GuardaPedidosDeManter(QTextDocument& doc)
+{
+    QTextCursor cursor(&doc);
+    for (QTextBlock bloco = doc.begin(); bloco.isValid(); bloco = bloco.next()) {
+        const int bits = bloco.userState();
+        if (bits <= 0)
+            continue;
+        QTextBlockFormat formato;
+        if (bits & kBitInteiro)
+            formato.setProperty(kMantemInteiro, true);
+        if (bits & kBitComSeguinte)
+            formato.setProperty(kMantemComSeguinte, true);
+        cursor.setPosition(bloco.position());
+        cursor.mergeBlockFormat(formato);
+        bloco.setUserState(-1);
+    }
+}
+
+}  // namespace
+
 VisorHTML::VisorHTML(QWidget* pai) : QTextEdit(pai)
 {
     setReadOnly(true);
@@ -209,7 +309,9 @@ VisorHTML::VisorHTML(QWidget* pai) : QTextEdit(pai)
 
 void VisorHTML::CarregaDocumento(const QString& html)
 {
-    const DocumentoSeparado separado = SeparaEstilo(LimitaParaExibicao(html));
+    QString limitado = LimitaParaExibicao(html);
+    const bool pedeManter = PassaPedidosDeManter(limitado);
+    const DocumentoSeparado separado = SeparaEstilo(limitado);
     // Built apart from the view, so that no layout runs before the long
     // paragraphs are broken; then it takes the old document's place.
     auto* doc = new QTextDocument(this);
@@ -218,6 +320,8 @@ void VisorHTML::CarregaDocumento(const QString& html)
     // Preformatted text in Courier New, and the document's own sheet on top.
     doc->setDefaultStyleSheet(QStringLiteral("pre, code, tt { font-family: \"Courier New\"; }\n") + separado.estilo);
     doc->setHtml(separado.corpo);
+    if (pedeManter)
+        GuardaPedidosDeManter(*doc);
     QuebraParagrafosLongos(*doc);
     // The view deletes a document it made itself; the ones made here go now.
     QPointer<QTextDocument> antigo = document();
@@ -236,6 +340,88 @@ bool VisorHTML::Localiza(const QString& texto)
 }
 
 namespace {
+
+// Where the layout places a paragraph's lines from, in the document.
+QPointF Origem(const QTextDocument& doc, const QTextBlock& bloco)
+{
+    return doc.documentLayout()->blockBoundingRect(bloco).topLeft();
+}
+
+// The top of a paragraph's first line and the foot of its last one, in the
+// document: a line that would cross a page's foot starts the next page.
+double Topo(const QTextDocument& doc, const QTextBlock& bloco)
+{
+    const QTextLayout* layout = bloco.layout();
+    const double origem = Origem(doc, bloco).y();
+    return layout && layout->lineCount() > 0 ? origem + layout->lineAt(0).y() : origem;
+}
+
+double Base(const QTextDocument& doc, const QTextBlock& bloco)
+{
+    const QTextLayout* layout = bloco.layout();
+    if (!layout || layout->lineCount() == 0)
+        return Origem(doc, bloco).y();
+    const QTextLine ultima = layout->lineAt(layout->lineCount() - 1);
+    return Origem(doc, bloco).y() + ultima.y() + ultima.height();
+}
+
+int Pagina(double y, double altura)
+{
+    return static_cast<int>(std::floor(y / altura));
+}
+
+bool Mantem(const QTextBlock& bloco, int propriedade)
+{
+    return bloco.blockFormat().boolProperty(propriedade);
+}
+
+// The paragraphs a document keeps on one page: each run of paragraphs kept
+// with the next one, down to the first that is not, and each paragraph kept
+// whole. Where such a group would be broken by the foot of a page and fits
+// on one page, it starts the next page; where it does not fit, the page
+// breaks within it as anywhere else.
+void MantemJuntos(QTextDocument& doc, double altura)
+{
+    // Measured on the whole layout: one made only as far as a paragraph may
+    // leave its last line on a page that the whole one moves to the next.
+    doc.pageCount();
+    for (QTextBlock bloco = doc.begin(); bloco.isValid();) {
+        QTextBlock fim = bloco;
+        while (Mantem(fim, kMantemComSeguinte) && fim.next().isValid())
+            fim = fim.next();
+        const bool grupo = fim != bloco || Mantem(bloco, kMantemInteiro);
+        // A page break can stand only before a paragraph of the page's own
+        // flow, not before one inside a table.
+        QTextCursor cursor(bloco);
+        if (grupo && cursor.currentFrame() == doc.rootFrame()) {
+            const double topo = Topo(doc, bloco) + kFolgaCorte;
+            const double base = Base(doc, fim) - kFolgaCorte;
+            if (Pagina(topo, altura) != Pagina(base, altura) && base - topo <= altura) {
+                QTextBlockFormat quebra;
+                quebra.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                cursor.mergeBlockFormat(quebra);
+                doc.pageCount();
+            }
+        }
+        bloco = fim.next();
+    }
+}
+
+// A date blank, "____/____/______", is never broken at its "/": a word
+// joiner follows every "/" that stands between two underscores.
+void JuntaDatas(QTextDocument& doc)
+{
+    QTextCursor cursor(&doc);
+    for (QTextBlock bloco = doc.begin(); bloco.isValid(); bloco = bloco.next()) {
+        const QString texto = bloco.text();
+        for (qsizetype i = texto.size() - 2; i >= 1; --i) {
+            if (texto[i] == QLatin1Char('/') && texto[i - 1] == QLatin1Char('_') && texto[i + 1] == QLatin1Char('_')) {
+                cursor.setPosition(bloco.position() + static_cast<int>(i) + 1);
+                cursor.insertText(QString(QChar(0x2060)));
+            }
+        }
+    }
+}
 
 // Where the lines of a paginated copy fall, and the drawing of one page so
 // that each line stands on one page only.
@@ -256,11 +442,8 @@ public:
             const QTextLayout* layout = bloco.layout();
             if (!layout || layout->lineCount() == 0)
                 continue;
-            const double origem = Origem(bloco).y();
-            const QTextLine primeira = layout->lineAt(0);
-            const QTextLine ultima = layout->lineAt(layout->lineCount() - 1);
-            const int de = Pagina(origem + primeira.y() + kFolgaCorte);
-            const int ate = Pagina(origem + ultima.y() + ultima.height() - kFolgaCorte);
+            const int de = Pagina(Topo(doc, bloco) + kFolgaCorte, altura_);
+            const int ate = Pagina(Base(doc, bloco) - kFolgaCorte, altura_);
             for (int n = de + 1; n <= ate && n < static_cast<int>(partidos_.size()); ++n)
                 partidos_[static_cast<std::size_t>(n)].push_back(bloco);
         }
@@ -281,7 +464,7 @@ public:
         std::vector<std::vector<QPointF>> lugares;
         for (const QTextBlock& bloco : partidos) {
             QTextLayout* layout = bloco.layout();
-            const double abaixo = corte.bottom() - Origem(bloco).y() + altura_;
+            const double abaixo = corte.bottom() - Origem(doc_, bloco).y() + altura_;
             auto& lugar = lugares.emplace_back();
             for (int i = 0; i < layout->lineCount(); ++i) {
                 QTextLine linha = layout->lineAt(i);
@@ -295,7 +478,7 @@ public:
             QTextLayout* layout = partidos[k].layout();
             for (int i = 0; i < layout->lineCount(); ++i)
                 layout->lineAt(i).setPosition(lugares[k][static_cast<std::size_t>(i)]);
-            const QPointF origem = Origem(partidos[k]);
+            const QPointF origem = Origem(doc_, partidos[k]);
             for (int i = 0; i < layout->lineCount(); ++i) {
                 const QTextLine linha = layout->lineAt(i);
                 const double topo = origem.y() + linha.y();
@@ -308,10 +491,6 @@ public:
     }
 
 private:
-    // Where the layout places a paragraph's lines from, in the document.
-    QPointF Origem(const QTextBlock& bloco) const { return doc_.documentLayout()->blockBoundingRect(bloco).topLeft(); }
-    int Pagina(double y) const { return static_cast<int>(std::floor(y / altura_)); }
-
     QTextDocument& doc_;
     double altura_;
     // For each page, the paragraphs that begin on an earlier one.
@@ -333,6 +512,7 @@ void VisorHTML::Imprime(QPrinter& impressora) const
     referencia.setDotsPerMeterY(qRound(kDpiLayout / 0.0254));
 
     std::unique_ptr<QTextDocument> copia(document()->clone());
+    JuntaDatas(*copia);
     copia->documentLayout()->setPaintDevice(&referencia);
     copia->setUseDesignMetrics(true);
     copia->setDocumentMargin(0);
@@ -344,6 +524,7 @@ void VisorHTML::Imprime(QPrinter& impressora) const
     const QSizeF papel = impressora.pageLayout().fullRectPoints().size() * (kDpiLayout / 72.0);
     const QSizeF pagina(papel.width() - 2 * margem, papel.height() - 2 * margem);
     copia->setPageSize(pagina);
+    MantemJuntos(*copia, pagina.height());
     Paginas paginas(*copia, pagina.height());
 
     QPainter pintor(&impressora);
