@@ -268,6 +268,11 @@ std::string EstiloHTML(std::string estilo, Quebra quebra)
     return estilo.empty() ? std::string() : " style='" + estilo + "'";
 }
 
+// The width of the text of a saved template, in twips: A4 (11906) less the
+// margins of 2 cm (1134) on either side, as the saved file's header sets
+// them.
+constexpr int kLarguraTextoRTF = 11906 - 2 * 1134;
+
 // The same in rich text; an empty paragraph after it keeps it too.
 std::string ControlesRTF(Quebra quebra)
 {
@@ -319,7 +324,15 @@ std::string CorpoRTF(const Modelo& modelo)
     for (std::size_t i = 0; i < modelo.blocos.size(); ++i) {
         const Bloco& b = modelo.blocos[i];
         const std::string texto = Escapa(b.texto, Formato::rtf);
-        const std::string mantem = ControlesRTF(quebras[i]);
+        // A group kept on one page also stands in one table row, without
+        // borders and as wide as the text, that may not break across pages
+        // (\trkeep): editors honour that surely, where they may leave
+        // paragraphs kept with the next one apart (LibreOffice does).
+        const bool abreLinha = quebras[i].inteiro && (i == 0 || !quebras[i - 1].comSeguinte);
+        const bool fechaLinha = quebras[i].inteiro && !quebras[i].comSeguinte;
+        if (abreLinha)
+            rtf += "\\trowd\\trkeep\\trgaph0\\trleft0\\cellx" + std::to_string(kLarguraTextoRTF) + "\r\n";
+        const std::string mantem = ControlesRTF(quebras[i]) + (quebras[i].inteiro ? "\\intbl" : "");
         switch (b.tipo) {
         case TipoBloco::titulo:
             rtf += "\\pard\\qc" + mantem + "\\b " + texto + "\\b0\\par\r\n";
@@ -345,15 +358,19 @@ std::string CorpoRTF(const Modelo& modelo)
             while (fim + 1 < modelo.blocos.size() && modelo.blocos[fim + 1].tipo == TipoBloco::linha)
                 ++fim;
             if (primeira)
-                rtf += "\\pard\\ql" + ControlesRTF({quebras[i].inteiro, quebras[fim].comSeguinte}) + " " + texto;
+                rtf += "\\pard\\ql" + ControlesRTF({quebras[i].inteiro, quebras[fim].comSeguinte}) +
+                       (quebras[i].inteiro ? "\\intbl" : "") + " " + texto;
             else
                 rtf += "\\line " + texto;
-            rtf += fim == i ? "\\par\r\n" : "\r\n";
+            if (fim == i)
+                rtf += fechaLinha ? "\\cell\\row\r\n" : "\\par\r\n";
+            else
+                rtf += "\r\n";
             break;
         }
         }
         if (EspacoDepois(modelo.blocos, i))
-            rtf += "\\par\r\n";
+            rtf += fechaLinha ? "\\pard\\par\r\n" : "\\par\r\n";
     }
     return rtf;
 }

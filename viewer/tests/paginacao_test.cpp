@@ -215,7 +215,7 @@ TEST_F(Signatures, EachBlockOfSignaturesStaysWholeInEverySavedTemplateOpenedInLi
     // block over to the next page with it, though the file asks it to (the
     // test below checks that it does).
     for (const Modelo& modelo : modelos)
-        ConfereFolhas(modelo, Paginas(Arquivo(modelo, "pdf")), modelo.assinaturas);
+        ConfereFolhas(modelo, Paginas(Arquivo(modelo, "pdf")), modelo.fechos);
 }
 
 // The text of rich text: escapes decoded, control words dropped, line and
@@ -247,7 +247,7 @@ QString TextoDoRTF(std::string_view rtf)
                 ++j;
             if (j < rtf.size() && rtf[j] == ' ')
                 ++j;
-            if (palavra == "par" || palavra == "line")
+            if (palavra == "par" || palavra == "line" || palavra == "cell")
                 texto += QLatin1Char(' ');
             i = j - 1;
         }
