@@ -59,10 +59,6 @@ struct menucontext {
     menuhost &host;
 };
 
-// The "Overall difficulty:" figure: plain decimal, at most 15 significant
-// digits, no trailing zeros, never an exponent (44.199999999999996 -> "44.2").
-std::string plaindecimal(double v);
-
 // The tests reach the menu's controls, variables and handlers through this
 // class, which only they define.
 class firstmenuprobe;
