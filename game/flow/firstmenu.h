@@ -31,6 +31,7 @@ enum class firstmenutimer { Timer1, Timer2, Timer3, Timer4, Timer5, startnotice 
 constexpr const char *timername(firstmenutimer t)
 {
     constexpr const char *names[] = {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5", "startnotice"};
+    static_assert(std::size(names) == static_cast<int>(firstmenutimer::startnotice) + 1, "a name for every timer");
     return names[static_cast<int>(t)];
 }
 

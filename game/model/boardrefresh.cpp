@@ -17,12 +17,6 @@ void rundevelopment(const developmentpasses &passes, developmentsteps &steps)
     if (passes.houselevels) steps.houselevels();
 }
 
-void rundevelopment(citystate &s, const developmentpasses &passes)
-{
-    modelsteps steps(s);
-    rundevelopment(passes, steps);
-}
-
 namespace detail {
 
 void setmarks(citystate &s, markrange range, double flag)

@@ -100,7 +100,6 @@ void frmMain::wirehandlers()
     demo.Label17->onclick = [this] { Label17_Click(); };
 
     wireview();
-    wiremodel();
     wireplacement();
     wireflow();
 }

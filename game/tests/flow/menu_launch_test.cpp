@@ -293,7 +293,7 @@ TEST(MenuControls, EachClickReachesItsOwnHandler)
     EXPECT_TRUE(shows("campaign"));
     click(qvtest::ui(m).campp.Label6[3]);
     EXPECT_TRUE(shows("Framecpgn"));
-    EXPECT_EQ(qvtest::ui(m).briefp.Frame1.caption(), "MISSION 4");
+    EXPECT_EQ(qvtest::caption(qvtest::ui(m).briefp.Frame1), "MISSION 4");
     click(qvtest::ui(m).briefp.Command11);
     EXPECT_TRUE(shows("campaign"));
     click(qvtest::ui(m).campp.campaignback);
