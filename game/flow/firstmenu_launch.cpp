@@ -171,7 +171,7 @@ void firstmenu::Check_Click(int n)
     }
     gs.overalldifficulty = moneyfactor * (100 * (mapfactor * fertfactor));
     openp.openplaydiff->setText(QStringLiteral("Overall difficulty:") +
-                                QString::fromStdString(decimaltext(gs.overalldifficulty, numberform::plain)) + QStringLiteral("%"));
+                                QString::fromStdString(decimaltext(gs.overalldifficulty, numberstyle::plain)) + QStringLiteral("%"));
     for (const auto &o : menu::openplayoptions)
         if (o.group == chosen->group && o.check != n) openp.Check[o.check]->setChecked(false);
 }

@@ -3,8 +3,9 @@
 // radius and footprint (and so which building and service each kind code
 // belongs to), the campaign's missions and the puzzles with their goals, the
 // sound effects, the span of the status history, the game screen's and the
-// menu's timer intervals and where the board first stands. Every folder above reads them from here, so that a price or a
-// picture is changed once and the captions that show it follow.
+// menu's timer intervals and where the board first stands. Every folder above
+// reads them from here, so that a price or a picture is changed once and the
+// captions that show it follow.
 #pragma once
 
 #include "model/citystate.h"

@@ -46,12 +46,12 @@ std::string plaintext(double v)
 
 std::string decimaltext(double v, nantext nan) { return captiontext(v, nan); }
 
-std::string decimaltext(double v, numberform form, nantext nan)
+std::string decimaltext(double v, numberstyle form, nantext nan)
 {
     switch (form) {
-    case numberform::caption: return captiontext(v, nan);
-    case numberform::plain: return plaintext(v);
-    case numberform::wholepart: return plaintext(std::floor(v));
+    case numberstyle::caption: return captiontext(v, nan);
+    case numberstyle::plain: return plaintext(v);
+    case numberstyle::wholepart: return plaintext(std::floor(v));
     }
     return captiontext(v, nan);
 }

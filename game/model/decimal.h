@@ -13,8 +13,8 @@ namespace qv {
 // so does a residence puzzle's count.
 enum class nantext { zero, spelled };
 
-// How much of a number a caption writes.
-enum class numberform {
+// How a caption writes a number.
+enum class numberstyle {
     // Fifteen significant digits, with an exponent where the C library's %g
     // puts one (a fraction below 0.0001, anything from 10^15): the captions.
     caption,
@@ -29,7 +29,7 @@ enum class numberform {
 };
 
 std::string decimaltext(double v, nantext nan = nantext::zero);
-std::string decimaltext(double v, numberform form, nantext nan = nantext::zero);
+std::string decimaltext(double v, numberstyle form, nantext nan = nantext::zero);
 
 // The top bar's captions: each starts with its name, "Gold:600", "Food:250",
 // "Population:40", "Date: 2 / 1715".

@@ -408,7 +408,7 @@ void placement::showtileinfo()
         return;
     }
 
-    t.poplbl = caption.poplbl + decimaltext(cs_.housescore(x, y), numberform::wholepart);
+    t.poplbl = caption.poplbl + decimaltext(cs_.housescore(x, y), numberstyle::wholepart);
     // A house or an apartment shows the housing of all its cells; a tent the
     // clicked cell's own.
     if (pics::isapartment(picture) || pics::ishouse(picture)) {
@@ -417,7 +417,7 @@ void placement::showtileinfo()
         for (int i = -2; i <= 2; ++i)
             for (int j = -2; j <= 2; ++j)
                 if (cs_.bldid(x + i, y + j) == id) cs_.housingsum += cs_.housescore(x + i, y + j);
-        t.poplbl = caption.poplbl + decimaltext(cs_.housingsum, numberform::wholepart);
+        t.poplbl = caption.poplbl + decimaltext(cs_.housingsum, numberstyle::wholepart);
     }
 
     for (int k = services::market; k <= services::doctor; ++k)

@@ -270,7 +270,7 @@ TEST(MenuFigure, PlainDecimalWithFifteenSignificantDigits)
         {100, "100"},          {283.5, "283.5"},  {44.199999999999996, "44.2"}, {74.5875, "74.5875"},
         {200.8125, "200.8125"}, {0, "0"},          {1e20, "100000000000000000000"}, {0.1 + 0.2, "0.3"},
         {65.00000000000001, "65"}};
-    for (const auto &[v, s] : cases) EXPECT_EQ(decimaltext(v, numberform::plain), s) << v;
+    for (const auto &[v, s] : cases) EXPECT_EQ(decimaltext(v, numberstyle::plain), s) << v;
 }
 
 // Clicks on the controls themselves, not calls of the handlers: each control
