@@ -26,6 +26,11 @@
 # compiler does (quoted: the includer's folder first, then INCLUDES; angle
 # brackets: INCLUDES), with ".." and links resolved, so no spelling of a path
 # reaches another folder unseen.
+#
+# Every file of the folder is also refused a weak symbol, in any spelling
+# (__attribute__((weak)) and its kin, [[gnu::weak]], #pragma weak, _Pragma,
+# an assembler .weak): a weak reference to a function above links in the
+# folder's call check as a null address, so a call upward would pass it.
 if(NOT FOLDER OR NOT ROOT)
   message(FATAL_ERROR "checkincludes: FOLDER and ROOT are needed")
 endif()
@@ -188,7 +193,44 @@ function(qv_resolve includer kind path out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
+# The weak symbols a file declares, each as it is written: attributes that
+# name weak or weakref, #pragma weak and _Pragma("weak ..."), and an
+# assembler .weak directive. Comments are dropped first, so only code counts.
+function(qv_weakspellings file out)
+  file(READ "${file}" text)
+  set(found "")
+  if(NOT text MATCHES "weak")
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
+  string(ASCII 1 semicolon)
+  string(REPLACE ";" "${semicolon}" text "${text}")
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REGEX REPLACE "\\\\[ \t]*\n" "" text "${text}")
+  qv_strip_comments("${text}" text)
+  set(word "(^|[^A-Za-z0-9_])(__)?weak(ref)?(__)?([^A-Za-z0-9_]|$)")
+  # GNU attributes, one level of parentheses inside: __attribute__((alias("f"), weak)).
+  string(REGEX MATCHALL "__attribute(__)?[ \t\n]*\\([ \t\n]*\\(([^()]|\\([^()]*\\))*\\)[ \t\n]*\\)" attributes "${text}")
+  # Standard attributes: [[gnu::weak]], [[using gnu: weak]].
+  string(REGEX MATCHALL "\\[[ \t\n]*\\[([^]]|\\][^]])*\\][ \t\n]*\\]" standard "${text}")
+  foreach(a ${attributes} ${standard})
+    if(a MATCHES "${word}")
+      list(APPEND found "${a}")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "(^|\n)[ \t]*(#|%:)[ \t]*pragma[ \t]+weak[^\n]*" pragmas "${text}")
+  list(FILTER pragmas INCLUDE REGEX "pragma[ \t]+weak([^A-Za-z0-9_]|$)")
+  string(REGEX MATCHALL "_Pragma[ \t\n]*\\([ \t\n]*(u8|u|U|L)?\"[ \t]*weak[^A-Za-z0-9_][^\"]*\"[ \t\n]*\\)" pragmaops "${text}")
+  string(REGEX MATCHALL "(^|[^A-Za-z0-9_])(asm|__asm|__asm__)[ \t\n]*(volatile|__volatile__)?[ \t\n]*\\([^;)]*\\.weak(ref)?[^A-Za-z0-9_][^;)]*\\)" assembler "${text}")
+  foreach(p ${pragmas} ${pragmaops} ${assembler})
+    string(STRIP "${p}" p)
+    list(APPEND found "${p}")
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 set(faults "")
+set(weakfaults "")
 set(read "")
 set(followed "")
 
@@ -255,6 +297,14 @@ endfunction()
 
 foreach(file ${files})
   qv_check("${file}" "")
+  qv_weakspellings("${file}" weak)
+  file(RELATIVE_PATH rel "${root}" "${file}")
+  foreach(w ${weak})
+    string(ASCII 1 semicolon)
+    string(REPLACE "${semicolon}" ";" w "${w}")
+    string(REGEX REPLACE "[ \t\n]+" " " w "${w}")
+    string(APPEND weakfaults "  ${rel}: ${w}\n")
+  endforeach()
 endforeach()
 
 if(DEPFILE AND STAMP)
@@ -266,6 +316,10 @@ if(DEPFILE AND STAMP)
   file(WRITE "${DEPFILE}" "${deps}\n")
 endif()
 
+set(message "")
+if(NOT weakfaults STREQUAL "")
+  set(message "A weak symbol in ${selfname} would let a call to a function above it past the layering's call check:\n${weakfaults}")
+endif()
 if(NOT faults STREQUAL "")
   set(may "")
   foreach(a ${allowed})
@@ -277,5 +331,8 @@ if(NOT faults STREQUAL "")
   if(may STREQUAL "")
     set(may "nothing else")
   endif()
-  message(FATAL_ERROR "An include breaks the layering of ${selfname}, which may use only itself and ${may}:\n${faults}")
+  string(APPEND message "An include breaks the layering of ${selfname}, which may use only itself and ${may}:\n${faults}")
+endif()
+if(NOT message STREQUAL "")
+  message(FATAL_ERROR "${message}")
 endif()

@@ -14,6 +14,11 @@
 # - calls: the library's objects are linked into a small program of their own
 #   with only what the library may use, so a call to a function above it
 #   fails to link ("undefined reference") even when it was declared by hand.
+#   The program's own files (".") are built only after every library they
+#   reach has passed this check, so building the program alone
+#   (--target <program>) checks the calls as building everything does. The
+#   include check refuses weak symbols, which would let a call upward link
+#   here as a null address.
 #
 #   qv_layer(<target> <folder> [NOQT] [ALLOWS <folder or file>...])
 #
@@ -87,7 +92,15 @@ function(qv_layer target folder)
 
   # The calls: a program of the library's objects alone, linked with what the
   # library links. The programs built of the program's own files are linked
-  # whole already, so theirs need none.
+  # whole already, so theirs need none; they wait instead for the check of
+  # every library they reach, so that no program is built past a failed one.
+  if(folder STREQUAL ".")
+    foreach(lib ${reach})
+      if(TARGET ${lib}_linkcheck)
+        add_dependencies(${target} ${lib}_linkcheck)
+      endif()
+    endforeach()
+  endif()
   if(type STREQUAL "STATIC_LIBRARY" AND NOT folder STREQUAL ".")
     if(NOT TARGET qv_linkcheck_main)
       set(main ${CMAKE_BINARY_DIR}/qv_linkcheck_main.cpp)

@@ -129,7 +129,7 @@ inline constexpr std::array panelpictures = {
     panelpicturefile{"frmMain-Image7.png", 145, 34, "GOALS box of the side panel"},
     panelpicturefile{"frmMain-Image2.png", 141, 157, "info panel tileinfo"},
     panelpicturefile{"frmMain-Image8.png", 178, 37, "demonstration banner"},
-    panelpicturefile{"firstmenu-background.png", 800, 600, "main menu window background"},
+    panelpicturefile{"firstmenu-background.png", screenwidth, screenheight, "main menu window background"},
     panelpicturefile{"firstmenu-menubutton.png", 155, 33, "every menu button of the main and new-game panels"},
     panelpicturefile{"firstmenu-Picture22.png", 279, 24, "picture strip under the menu panels"},
     panelpicturefile{"firstmenu-Picture20.png", 12, 10, "solved mark of the puzzle list"},

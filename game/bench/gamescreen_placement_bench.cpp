@@ -10,6 +10,7 @@
 // over the 2 by 2 block and the whole tall pass with the mission's scenery
 // (goal: at most one copy).
 #include "rules/geometry.h"
+#include "tests/picturestoreprobe.h"
 #include "tests/screenprobe.h"
 #include "testsupport/fakes.h"
 #include "densetown.h"
@@ -49,7 +50,7 @@ struct densescreen {
     {
         gs.mapsize = 28, gs.startmoney = 3, gs.fertility = 1, gs.loadonstart = 0, gs.soundon = 0;
         gs.gamemode = modes::openplay, gs.year = 1715, gs.campaignstart = 0, gs.newmap = 1;
-        missing = pics->load(fake.services().folder);
+        missing = picturestoreprobe::readatonce(*pics, fake.services().folder);
         screen = std::make_unique<frmMain>(gamecontext{*cs, gs, fake.services(), rnd, *pics}, [] {});
         screen->Form_Load();
         gs.soundon = 0;

@@ -5,6 +5,7 @@
 #include "model/housing.h"
 #include "model/services.h"
 #include "nullscreen.h"
+#include "testsupport/developmentchain.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -14,6 +15,7 @@ using namespace qv;
 namespace {
 
 using qvbench::nullscreen;
+using qvtest::developmentchain;
 
 void block(citystate &s, int x, int y, int base)
 {

@@ -77,7 +77,7 @@ int itemat(const band (&bands)[N], int y)
 firstmenu::firstmenu(menucontext ctx)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), gs(ctx.gs), pf(ctx.pf), timers(ctx.pf.clock),
       background(ui::makepicture(this, picturefolder(ctx.pf) + QStringLiteral("/firstmenu-background.png"),
-                                 QRect(0, 0, 800, 600), qRgb(0, 0, 0))),
+                                 QRect(0, 0, screenwidth, screenheight), qRgb(0, 0, 0))),
       Label10(new QLabel(QStringLiteral("QUORVALE"), this)),
       Picture22(ui::makepicture(this, picturefolder(ctx.pf) + QStringLiteral("/firstmenu-Picture22.png"),
                                 QRect(264, 520, 279, 24), menu::colours::panel)),
@@ -88,7 +88,7 @@ firstmenu::firstmenu(menucontext ctx)
 {
     setObjectName(QStringLiteral("firstmenu"));
     setWindowTitle(QStringLiteral("FIRSTMENU"));
-    setGeometry(0, 0, 800, 600);
+    setGeometry(0, 0, screenwidth, screenheight);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
@@ -169,10 +169,10 @@ void firstmenu::clicksound() { playeffect(std::string(effects::click)); }
 
 void firstmenu::centre(QWidget *panel)
 {
-    panel->move((800 - panel->width()) / 2, (600 - panel->height()) / 2);
+    panel->move((screenwidth - panel->width()) / 2, (screenheight - panel->height()) / 2);
 }
 
-void firstmenu::centreandshow(QWidget *panel) { ui::showcentred(panel, 800, 600); }
+void firstmenu::centreandshow(QWidget *panel) { ui::showcentred(panel, screenwidth, screenheight); }
 
 void firstmenu::closemenu()
 {

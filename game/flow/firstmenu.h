@@ -31,6 +31,7 @@ enum class firstmenutimer { Timer1, Timer2, Timer3, Timer4, Timer5, startnotice 
 constexpr const char *timername(firstmenutimer t)
 {
     constexpr const char *names[] = {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5", "startnotice"};
+    static_assert(std::size(names) == static_cast<int>(firstmenutimer::startnotice) + 1, "a name for every timer");
     return names[static_cast<int>(t)];
 }
 
@@ -58,10 +59,6 @@ struct menucontext {
     bool &progressreported;
     menuhost &host;
 };
-
-// The "Overall difficulty:" figure: plain decimal, at most 15 significant
-// digits, no trailing zeros, never an exponent (44.199999999999996 -> "44.2").
-std::string plaindecimal(double v);
 
 // The tests reach the menu's controls, variables and handlers through this
 // class, which only they define.

@@ -3,6 +3,7 @@
 // launch timers that open the game screen and close the menu.
 #include "flow/firstmenu.h"
 
+#include "model/decimal.h"
 #include "rules/menutables.h"
 
 namespace qv {
@@ -170,7 +171,7 @@ void firstmenu::Check_Click(int n)
     }
     gs.overalldifficulty = moneyfactor * (100 * (mapfactor * fertfactor));
     openp.openplaydiff->setText(QStringLiteral("Overall difficulty:") +
-                                QString::fromStdString(plaindecimal(gs.overalldifficulty)) + QStringLiteral("%"));
+                                QString::fromStdString(decimaltext(gs.overalldifficulty, numberstyle::plain)) + QStringLiteral("%"));
     for (const auto &o : menu::openplayoptions)
         if (o.group == chosen->group && o.check != n) openp.Check[o.check]->setChecked(false);
 }

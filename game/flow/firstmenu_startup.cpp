@@ -6,27 +6,7 @@
 #include "rules/progressfile.h"
 #include "rules/menutables.h"
 
-#include <cmath>
-#include <cstdio>
-
 namespace qv {
-
-std::string plaindecimal(double v)
-{
-    if (!std::isfinite(v)) return "0";
-    // Fifteen significant digits, written out in full without an exponent.
-    const int intdigits = v == 0 ? 1 : std::max(1, int(std::floor(std::log10(std::fabs(v)))) + 1);
-    const int decimals = std::max(0, 15 - intdigits);
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    std::string s(buf);
-    if (s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        if (!s.empty() && s.back() == '.') s.pop_back();
-    }
-    if (s == "-0") s = "0";
-    return s;
-}
 
 void firstmenu::readprogress()
 {
@@ -90,7 +70,7 @@ void firstmenu::Form_Load()
     }
 
     // Every opening asks for 800 by 600, also when the screen has it already.
-    if (pf.display.change(800, 600) != dispchange::successful) {
+    if (pf.display.change(screenwidth, screenheight) != dispchange::successful) {
         ctx_.host.alert(QStringLiteral("Error"), QString::fromLatin1(menu::switchfailed));
         closemenu();
         ctx_.host.endprogram();

@@ -5,6 +5,8 @@
 
 #include "platform/timer.h"
 
+#include <iterator>
+
 namespace qv {
 
 enum class frmmaintimer {
@@ -32,6 +34,7 @@ constexpr const char *timername(frmmaintimer t)
     constexpr const char *names[] = {"Timer1",  "Timer2",  "Timer3",  "Timer4",  "Timer5",  "Timer6",
                                       "Timer7",  "Timer8",  "Timer9",  "Timer10", "Timer11", "Timer12",
                                       "Timer13", "Timer14", "Timer15", "Timer100"};
+    static_assert(std::size(names) == static_cast<int>(frmmaintimer::Timer100) + 1, "a name for every timer");
     return names[static_cast<int>(t)];
 }
 

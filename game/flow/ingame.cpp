@@ -92,8 +92,7 @@ std::string loadmission(citystate &cs, gamesetup &gs, randomsource &rnd, const p
     if (mission->goldtaken != 0) cs.gold = cs.gold - mission->goldtaken;
     if (!mission->fileyear) gs.year = mission->year;
     cs.month = 1;
-    for (int c = -4; c <= 50; ++c)
-        for (int r = 1; r <= 18; ++r) cs.statushistory(c, r) = 0;
+    clearstatushistory(cs);
     gs.campaignstart = 0;
     // The top bar was written from the file before the mission's own opening:
     // the clock would not put the right date there before the month ends.

@@ -1,5 +1,7 @@
 #include "flow/loadframe.h"
 
+#include "model/catalogue.h"
+
 #include <QDir>
 #include <QScrollBar>
 
@@ -67,7 +69,7 @@ void loadframe::refresh() { listsavedgames(File1, folder_); }
 
 void loadframe::showcentred()
 {
-    ui::showcentred(frameload, 800, 600);
+    ui::showcentred(frameload, screenwidth, screenheight);
 }
 
 void loadframe::showforplay()
@@ -77,7 +79,7 @@ void loadframe::showforplay()
 
 void loadframe::shownotice()
 {
-    ui::showcentred(Frametoload, 800, 600);
+    ui::showcentred(Frametoload, screenwidth, screenheight);
 }
 
 puzzlebannerframe::puzzlebannerframe(QWidget *window)

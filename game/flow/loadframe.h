@@ -29,8 +29,7 @@ public:
 
     // Lists the "*.sav" files of the folder again.
     void refresh();
-    // Left at (800 - width) / 2, top at (600 - height) / 2, shown: the screen
-    // opened for loading.
+    // Centred on the screen and shown: the screen opened for loading.
     void showcentred();
     // Left at (700 - width) / 2, top at (700 - height) / 2, shown: during play.
     void showforplay();

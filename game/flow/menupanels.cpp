@@ -112,12 +112,6 @@ void captionbox::setcaption(const QString &caption)
     title->adjustSize();
 }
 
-QString captionbox::caption() const
-{
-    QString s = title->text();
-    return s.mid(1, s.size() - 2);
-}
-
 panelframe::panelframe(QWidget *parent, const char *name, int width, int height, bool standardbackdrop)
     : frame(new trackframe(parent))
 {

@@ -54,7 +54,6 @@ protected:
 struct captionbox {
     void make(QWidget *parent, const QString &caption, QRect place, QRgb back, const QFont &font);
     void setcaption(const QString &caption);
-    QString caption() const;
     QFrame *frame = nullptr;
     QLabel *title = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "rules/roads.h"
 #include "tests/fakescreen.h"
 #include "tests/model/town.h"
+#include "testsupport/developmentchain.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,7 +72,7 @@ inline game livedintown()
     for (int y = 0; y <= 30; ++y)
         for (int x = 0; x <= 30; ++x)
             if (s.kind(x, y) == qv::kinds::road) s.tilepic(x, y) = qv::roadpiece(s, x, y);
-    qv::developmentchain(s, qv::accessform::fullpass);
+    qvtest::developmentchain(s, qv::accessform::fullpass);
     qvtest::fakescreen screen;
     for (int t = 0; t < 60; ++t) qv::clocktick(s, g.gs, screen);
     return g;

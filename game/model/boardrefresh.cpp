@@ -17,18 +17,13 @@ void rundevelopment(const developmentpasses &passes, developmentsteps &steps)
     if (passes.houselevels) steps.houselevels();
 }
 
-void rundevelopment(citystate &s, const developmentpasses &passes)
-{
-    modelsteps steps(s);
-    rundevelopment(passes, steps);
-}
-
 namespace detail {
 
 void setmarks(citystate &s, markrange range, double flag)
 {
-    if (range == markrange::board) s.redraw.fill(0, 30, 0, 30, flag);
-    if (range == markrange::withedge) s.redraw.fill(0, 31, 0, 31, flag);
+    constexpr int last = boardcells::last, edge = boardcells::last + 1;
+    if (range == markrange::board) s.redraw.fill(0, last, 0, last, flag);
+    if (range == markrange::withedge) s.redraw.fill(0, edge, 0, edge, flag);
 }
 
 } // namespace detail

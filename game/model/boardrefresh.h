@@ -22,8 +22,9 @@ struct developmentpasses {
     bool houselevels = false;
 };
 
-// Who carries out the development passes: the model itself, or the placement's
-// port, which lets the game screen stand between.
+// Who carries out the development passes: in the game always the model's own
+// (`modelsteps`), which placement and the board refresh are handed; a test or
+// a benchmark may put steps of its own in their place to record or skip them.
 class developmentsteps {
 public:
     virtual ~developmentsteps() = default;
@@ -47,7 +48,6 @@ private:
 };
 
 void rundevelopment(const developmentpasses &passes, developmentsteps &steps);
-void rundevelopment(citystate &s, const developmentpasses &passes);
 
 // The cells a repaint marks or clears: none, the board's 31 by 31 cells, or
 // the board with the row and column beyond its far edges.

@@ -1,9 +1,11 @@
-// The game's facts, each in one place: the pictures by their index, the
-// buildings with their price, upkeep, effect radius and footprint, the
-// campaign's missions and the puzzles with their goals, the sound effects, the
-// game screen's and the menu's timer intervals and where the board first
-// stands. Every folder above reads them from here, so that a price or a
-// picture is changed once and the captions that show it follow.
+// The game's facts, each in one place: the screen's size and the board's, the
+// pictures by their index, the buildings with their price, upkeep, effect
+// radius and footprint (and so which building and service each kind code
+// belongs to), the campaign's missions and the puzzles with their goals, the
+// sound effects, the span of the status history, the game screen's and the
+// menu's timer intervals and where the board first stands. Every folder above
+// reads them from here, so that a price or a picture is changed once and the
+// captions that show it follow.
 #pragma once
 
 #include "model/citystate.h"
@@ -14,6 +16,18 @@
 #include <string_view>
 
 namespace qv {
+
+// --- The screen and the board ------------------------------------------------
+
+// The screen the game runs on: the display is switched to this size, and the
+// main menu and the game screen fill it.
+inline constexpr int screenwidth = 800, screenheight = 600;
+
+// The board is `side` cells each way, cell (x, y) with x and y from 0 to `last`.
+namespace boardcells {
+constexpr int side = 31, last = side - 1;
+constexpr bool contains(int x, int y) { return x >= 0 && x <= last && y >= 0 && y <= last; }
+} // namespace boardcells
 
 // --- Pictures -----------------------------------------------------------------
 
@@ -107,10 +121,37 @@ constexpr const buildinginfo *buildingfor(double tool)
     return nullptr;
 }
 constexpr const buildinginfo &buildingof(int tool) { return *buildingfor(tool); }
-// The building that provides service k (1..5).
-constexpr const buildinginfo &servicebuilding(int k) { return buildingof(k + 1); }
 // The highest kind code of a building's cells.
 constexpr int lastkind(const buildinginfo &b) { return b.kind + b.footprint * b.footprint - 1; }
+
+// The building one of whose cells carries the kind code; none for the land
+// and for any code that is not a building's.
+constexpr const buildinginfo *buildingatkind(double code)
+{
+    for (const buildinginfo &b : buildings)
+        if (code >= b.kind && code <= lastkind(b) && code == static_cast<int>(code)) return &b;
+    return nullptr;
+}
+// The building that provides service k (1..5).
+constexpr const buildinginfo &servicebuilding(int k)
+{
+    const buildinginfo *found = nullptr;
+    for (const buildinginfo &b : buildings)
+        if (b.service == k && !found) found = &b;
+    return *found;
+}
+// The service a cell of that kind code provides (1..5), or 0: the land, a
+// road, a residence and a farm provide none.
+constexpr int serviceofkind(double code)
+{
+    const buildinginfo *b = buildingatkind(code);
+    return b ? b->service : 0;
+}
+
+constexpr bool isresidence(double code) { return buildingatkind(code) == &buildingof(tools::residence); }
+namespace kinds {
+constexpr bool isfarm(double code) { return buildingatkind(code) == &buildingof(tools::farm); }
+} // namespace kinds
 
 // A residence is a tent until every one of its cells scores above `house`,
 // and an apartment once every one scores above `apartment`.
@@ -320,7 +361,17 @@ struct drawset {
 };
 // The flat pass draws 64 by 32 pieces; the full paint and the tall passes
 // draw 64 by 64 blocks.
-inline constexpr drawset flatset{64, 32, 8, 31}, tallset{64, 64, 16, 31};
+inline constexpr drawset flatset{64, 32, 8, boardcells::side}, tallset{64, 64, 16, boardcells::side};
+
+// --- The status history --------------------------------------------------------
+
+// The part of the status history a game keeps: a new game and the campaign's
+// continuation clear it, and the game-state file stores it.
+namespace historyspan {
+constexpr int firstcolumn = -4, lastcolumn = 50, rows = 18;
+} // namespace historyspan
+// The current month's column cycles back to 4 after the 43rd.
+inline constexpr int lasthistorycol = 43;
 
 // --- Timers and the board's place -------------------------------------------
 

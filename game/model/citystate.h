@@ -11,20 +11,21 @@
 
 namespace qv {
 
-// Kind codes of `kind`.
+// Kind codes of `kind`: a building's code is that of its first cell, and its
+// other cells count up from it (the catalogue's `buildings` holds each one's
+// footprint, and `buildingatkind` finds the building of any code).
 namespace kinds {
 constexpr int emptyland = 0;
 constexpr int doctor = 6;
 constexpr int road = 7;
-constexpr int residence = 11; // 11..14
-constexpr int market = 21;    // 21..24
-constexpr int school = 31;    // 31..34
-constexpr int tavern = 41;    // 41..44
-constexpr int church = 51;    // 51..54
-constexpr int farm = 81;      // 81..89: 81 + 3i + j on cell (x+i, y+j)
+constexpr int residence = 11;
+constexpr int market = 21;
+constexpr int school = 31;
+constexpr int tavern = 41;
+constexpr int church = 51;
+constexpr int farm = 81; // 81 + 3i + j on cell (x+i, y+j)
 // Units digit of a 2 by 2 block: which of its four cells.
 constexpr int backcell = 1, rightcell = 2, leftcell = 3, frontcell = 4;
-constexpr bool isfarm(double code) { return code > 80 && code < 90; }
 } // namespace kinds
 
 // Tool codes of `tool`, `demotool` and `menukind`.
@@ -189,5 +190,9 @@ void freewalker(citystate &s, int k);
 // Frees all ten walker slots, as a new game, a load and the sprites switch
 // leave them.
 void clearwalkers(citystate &s);
+
+// Clears the part of the status history a game keeps (the catalogue's
+// `historyspan`), as a new game and the campaign's continuation do.
+void clearstatushistory(citystate &s);
 
 } // namespace qv

@@ -60,8 +60,8 @@ void populationstep(citystate &s)
 
 void farmstage(citystate &s, screenport &screen, int pic)
 {
-    for (int x = 0; x <= 30; ++x)
-        for (int y = 0; y <= 30; ++y)
+    for (int x = 0; x <= boardcells::last; ++x)
+        for (int y = 0; y <= boardcells::last; ++y)
             if (kinds::isfarm(s.kind(x, y))) {
                 s.tilepic(x, y) = pic;
                 s.redraw(x, y) = 1;
@@ -286,8 +286,8 @@ void settlespeed(citystate &s)
 
 void barefields(citystate &s)
 {
-    for (int y = 0; y <= 30; ++y)
-        for (int x = 0; x <= 30; ++x) {
+    for (int y = 0; y <= boardcells::last; ++y)
+        for (int x = 0; x <= boardcells::last; ++x) {
             const double pic = s.tilepic(x, y);
             if (pic == pics::fieldgrowing || pic == pics::fieldripe) {
                 s.tilepic(x, y) = pics::field;

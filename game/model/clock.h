@@ -38,10 +38,6 @@ inline constexpr const char *lowfood = "Your food supply is low";
 inline constexpr const char *famine = "Famine started,people leave your city!";
 } // namespace clocknews
 
-// Columns of the status history: the current month's column cycles back to 4
-// after the 43rd.
-inline constexpr int lasthistorycol = 43;
-
 // One tick of the game clock (frmMain.Timer2, every second).
 void clocktick(citystate &s, gamesetup &g, screenport &screen);
 

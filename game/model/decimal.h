@@ -13,7 +13,23 @@ namespace qv {
 // so does a residence puzzle's count.
 enum class nantext { zero, spelled };
 
+// How a caption writes a number.
+enum class numberstyle {
+    // Fifteen significant digits, with an exponent where the C library's %g
+    // puts one (a fraction below 0.0001, anything from 10^15): the captions.
+    caption,
+    // At most fifteen significant digits written out in full, never an
+    // exponent, and 0 for a value that is not finite: 44.199999999999996
+    // shows "44.2", 1e20 "100000000000000000000" (the menu's "Overall
+    // difficulty:" figure).
+    plain,
+    // Only the integer part (the floor), written out in full: 7.9 shows "7",
+    // -0.5 "-1" (the info panel's housing).
+    wholepart,
+};
+
 std::string decimaltext(double v, nantext nan = nantext::zero);
+std::string decimaltext(double v, numberstyle form, nantext nan = nantext::zero);
 
 // The top bar's captions: each starts with its name, "Gold:600", "Food:250",
 // "Population:40", "Date: 2 / 1715".

@@ -19,20 +19,12 @@ void collapse(citystate &s, int x, int y)
     s.redraw(x, y) = 1;
 }
 
-bool onboard(int x, int y) { return x >= 0 && x <= 30 && y >= 0 && y <= 30; }
-
-void clearservice(citystate &s, int k)
-{
-    s.roadreach.plane(k).fill(0, 30, 0, 30, 0);
-    s.access.plane(k).fill(0, 30, 0, 30, 0);
-}
-
 // Every building cell still standing draws once; one in ten brings its whole
 // building down.
 void collapsescan(citystate &s, randomsource &rng)
 {
-    for (int y = 0; y <= 30; ++y)
-        for (int x = 0; x <= 30; ++x) {
+    for (int y = 0; y <= boardcells::last; ++y)
+        for (int x = 0; x <= boardcells::last; ++x) {
             const double code = s.kind(x, y);
             if (code == kinds::road || kinds::isfarm(code)) continue;
             // The reach of every service that has a building is rebuilt by the
@@ -49,7 +41,7 @@ void collapsescan(citystate &s, randomsource &rng)
             // cells beyond the board hold, and those have no picture.
             for (int j = -1; j <= 1; ++j)
                 for (int i = -1; i <= 1; ++i)
-                    if ((i || j) && onboard(x + i, y + j) && s.bldid(x + i, y + j) == id)
+                    if ((i || j) && boardcells::contains(x + i, y + j) && s.bldid(x + i, y + j) == id)
                         collapse(s, x + i, y + j);
         }
 }

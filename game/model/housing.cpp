@@ -97,11 +97,6 @@ void houselevels(citystate &s)
         }
 }
 
-void developmentchain(citystate &s, accessform form)
-{
-    rundevelopment(s, {.serviceareas = true, .serviceaccess = form, .housescores = true, .houselevels = true});
-}
-
 void taxrateminus(citystate &s, screenport &screen) { changetaxrate(s, screen, -5); }
 void taxrateplus(citystate &s, screenport &screen) { changetaxrate(s, screen, 5); }
 

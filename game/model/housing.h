@@ -17,9 +17,6 @@ void housescores(citystate &s);
 // Pictures, tall flags and repaint marks of every residence from its scores.
 void houselevels(citystate &s);
 
-// The four steps of the development chain in their order.
-void developmentchain(citystate &s, accessform form);
-
 // The tax-rate buttons "<" and ">": five points down or up within 0..30, the
 // caption of showtaxrate, the scores and levels again, and a repaint in the
 // normal view only.

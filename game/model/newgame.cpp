@@ -41,8 +41,8 @@ void clearunlocks(citystate &cs)
 void clearaccess(citystate &cs)
 {
     for (int k = 1; k <= 5; ++k)
-        for (int x = 0; x <= 30; ++x)
-            for (int y = 0; y <= 30; ++y) {
+        for (int x = 0; x <= boardcells::last; ++x)
+            for (int y = 0; y <= boardcells::last; ++y) {
                 cs.roadreach(k, x, y) = 0;
                 cs.access(k, x, y) = 0;
             }
@@ -108,8 +108,7 @@ void newgame(citystate &cs, gamesetup &gs, randomsource &rnd, newgamescreen &scr
     if (startsfresh(gs.gamemode)) gs.newmap = 1;
     if (gs.newmap != 1) return;
 
-    for (int col = -4; col <= 50; ++col)
-        for (int row = 1; row <= 18; ++row) cs.statushistory(col, row) = 0;
+    clearstatushistory(cs);
     clearboard(cs);
     clearwalkers(cs);
     clearunlocks(cs);

@@ -12,16 +12,9 @@ namespace {
 // beyond it.
 constexpr int arealo = -5, areahi = 35, areaside = areahi - arealo + 1;
 
-// The code as a whole number, or -1 for a code that is not one.
-int wholecode(double code)
-{
-    int c = static_cast<int>(code);
-    return c == code ? c : -1;
-}
-
 // The full pass works on a copy of the board with one cell of margin, its
 // five service flags packed into the bits of a byte (bit k-1 for service k).
-constexpr int passlo = -1, passhi = 31, passside = passhi - passlo + 1;
+constexpr int passlo = -1, passhi = boardcells::last + 1, passside = passhi - passlo + 1;
 inline int at(int x, int y) { return (y - passlo) * passside + (x - passlo); }
 
 constexpr std::uint8_t bit(int k) { return std::uint8_t(1u << (k - 1)); }
@@ -29,15 +22,14 @@ constexpr std::uint8_t bit(int k) { return std::uint8_t(1u << (k - 1)); }
 // The services whose building faces a road from the cell beside it. From the
 // road, the neighbour on the given side touches the road with those of its
 // cells whose units digit is listed: the block's cells that look toward it.
-// The doctor is one cell and touches a road on every side.
+// A building of one cell (the doctor) touches a road on every side.
 std::uint8_t facing(double code, int digita, int digitb)
 {
-    int c = wholecode(code);
-    if (c == kinds::doctor) return bit(services::doctor);
-    int k = serviceofkind(c);
-    if (k == 0 || k == services::doctor) return 0;
-    int digit = c % 10;
-    return (digit == digita || digit == digitb) ? bit(k) : 0;
+    const buildinginfo *b = buildingatkind(code);
+    if (!b || b->service == 0) return 0;
+    if (b->footprint == 1) return bit(b->service);
+    const int digit = static_cast<int>(code) - b->kind + kinds::backcell;
+    return (digit == digita || digit == digitb) ? bit(b->service) : 0;
 }
 
 enum cellclass : std::uint8_t { other, roadcell, residencecell };
@@ -72,8 +64,8 @@ void fullpass(citystate &s)
     const auto loadedacc = acc;
 
     // Seeding: a road cell beside a side of a service building.
-    for (int y = 0; y <= 30; ++y)
-        for (int x = 0; x <= 30; ++x) {
+    for (int y = 0; y <= boardcells::last; ++y)
+        for (int x = 0; x <= boardcells::last; ++x) {
             if (cls[at(x, y)] != roadcell) continue;
             reach[at(x, y)] |= facing(s.kind(x - 1, y), 2, 4) | facing(s.kind(x, y - 1), 3, 4) |
                                facing(s.kind(x + 1, y), 1, 3) | facing(s.kind(x, y + 1), 1, 2);
@@ -85,8 +77,8 @@ void fullpass(citystate &s)
     // in one sweep but only one cell per sweep toward lower x and y.
     constexpr int W = -1, E = 1, N = -passside, S = passside;
     for (int sweep = 0; sweep < 12; ++sweep)
-        for (int y = 0; y <= 30; ++y)
-            for (int x = 0; x <= 30; ++x) {
+        for (int y = 0; y <= boardcells::last; ++y)
+            for (int x = 0; x <= boardcells::last; ++x) {
                 int i = at(x, y);
                 std::uint8_t beside = reach[i + W] | reach[i + E] | reach[i + N] | reach[i + S];
                 if (cls[i] == roadcell) {
@@ -106,8 +98,8 @@ void fullpass(citystate &s)
             }
 
     // Only flags that the pass raised are written back.
-    for (int x = 0; x <= 30; ++x)
-        for (int y = 0; y <= 30; ++y) {
+    for (int x = 0; x <= boardcells::last; ++x)
+        for (int y = 0; y <= boardcells::last; ++y) {
             int i = at(x, y);
             std::uint8_t newreach = reach[i] & ~loaded[i], newacc = acc[i] & ~loadedacc[i];
             if (!(newreach | newacc)) continue;
@@ -123,7 +115,7 @@ void fullpass(citystate &s)
 void newresidence(citystate &s)
 {
     const int x = whole(s.cellx), y = whole(s.celly);
-    if (x < 0 || x > 29 || y < 0 || y > 29) return; // not a block of the board
+    if (!boardcells::contains(x, y) || !boardcells::contains(x + 1, y + 1)) return; // not a block of the board
     const int edge[8][2] = {{x - 1, y}, {x - 1, y + 1}, {x, y + 2},     {x + 1, y + 2},
                             {x + 2, y + 1}, {x + 2, y}, {x, y - 1}, {x + 1, y - 1}};
     const int block[4][2] = {{x, y}, {x, y + 1}, {x + 1, y}, {x + 1, y + 1}};
@@ -137,14 +129,6 @@ void newresidence(citystate &s)
 }
 
 } // namespace
-
-int serviceofkind(double code)
-{
-    int c = wholecode(code);
-    if (c == kinds::doctor) return services::doctor;
-    if (c >= 21 && c <= 54 && c % 10 >= 1 && c % 10 <= 4) return c / 10 - 1;
-    return 0;
-}
 
 void serviceareas(citystate &s)
 {
@@ -181,6 +165,12 @@ void serviceareas(citystate &s)
         for (int x = arealo; x <= areahi; ++x)
             for (int y = arealo; y <= areahi; ++y) grid(x, y) = (area[y - arealo] >> (x - arealo)) & 1 ? 1 : 0;
     }
+}
+
+void clearservice(citystate &s, int k)
+{
+    s.roadreach.plane(k).fill(0, boardcells::last, 0, boardcells::last, 0);
+    s.access.plane(k).fill(0, boardcells::last, 0, boardcells::last, 0);
 }
 
 void serviceaccess(citystate &s, accessform form)

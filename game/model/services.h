@@ -12,7 +12,7 @@ namespace qv {
 // One service: its kind codes, its effect radius and its area grid.
 struct serviceinfo {
     int index;  // service index k, first index of roadreach and access
-    int anchor; // kind code of the building's first cell (21, 31, 41, 51; 6 for the doctor)
+    int anchor; // kind code of the building's first cell
     int radius; // the area reaches this many cells beyond each building cell
     cellgrid<double> citystate::*area;
 };
@@ -28,12 +28,6 @@ inline constexpr serviceinfo serviceinfos[5] = {
     serviceentry(services::doctor, &citystate::doctorarea),
 };
 
-// The service index of a building code: 1..5, or 0 for any other code.
-int serviceofkind(double code);
-
-// True for the codes 11..14.
-inline bool isresidence(double code) { return code >= 11 && code <= 14 && code == static_cast<int>(code); }
-
 // Rebuilds the five effect areas from the service buildings and clears
 // housescore, servicecount and maxpopulation for housescores.
 void serviceareas(citystate &s);
@@ -46,5 +40,9 @@ enum class accessform { fullpass, newresidence };
 
 // Road reach and access. Expects the areas to be current. Only ever sets flags.
 void serviceaccess(citystate &s, accessform form);
+
+// Withdraws the road reach and the access of service k over the board, for
+// the full pass to raise again from what stands.
+void clearservice(citystate &s, int k);
 
 } // namespace qv

@@ -122,12 +122,6 @@ std::ptrdiff_t stride(const QImage &image) { return image.bytesPerLine() / 4; }
 
 picture::picture(int width, int height, rgb fill) { resize(width, height, fill); }
 
-picture::picture(const QImage &image)
-{
-    if (!image.isNull())
-        image_ = image.convertToFormat(QImage::Format_RGB32);
-}
-
 rgb picture::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width() || y >= height())

@@ -61,14 +61,16 @@ private:
     int width_ = 0, height_ = 0, across_ = 0;
 };
 
+// The tests build pictures the game never makes (rows laid out apart)
+// through this class, which only they define.
+class pictureprobe;
+
 class picture {
 public:
     // An empty picture (0 by 0).
     picture() = default;
     // A picture of the given size filled with one colour.
     picture(int width, int height, rgb fill = rgbblack);
-    // Takes any QImage; it is converted to Format_RGB32 once here (alpha dropped).
-    explicit picture(const QImage &image);
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
@@ -137,6 +139,7 @@ public:
     }
 
 private:
+    friend class pictureprobe;
     // The transfers mark exactly the block they write, then use these.
     friend int blit(picture &, int, int, int, int, const picture &, int, int, rop);
     friend int maskedblit(picture &, int, int, int, int, const picture &, const picture &);

@@ -75,8 +75,9 @@ static_assert(sizeof headeritems / sizeof headeritems[0] == 97);
 
 // The cell records cover the board and five cells beyond it; the road records
 // only the board.
-constexpr int celllast = 35, boardlast = 30;
-constexpr int historyfirst = -4, historylast = 50, historyrows = 18;
+constexpr int celllast = 35, boardlast = boardcells::last;
+constexpr int historyfirst = historyspan::firstcolumn, historylast = historyspan::lastcolumn,
+              historyrows = historyspan::rows;
 
 // Walks the whole layout in file order. `v.line(n)` opens a line of n items;
 // `v(member)` handles one item. CS and GS are the records, const for writing.
@@ -364,7 +365,7 @@ std::string checkgame(const citystate &s, const gamesetup &g)
     };
     const range ranges[] = {
         {"month", s.month, 1, 12},
-        {"status column", s.historycol, 1, 43},
+        {"status column", s.historycol, 1, lasthistorycol},
         {"month length", s.monthlength, 1, 100},
         {"month tick", s.monthtick, 0, 1e9},
         {"tax rate", s.taxrate, 0, 30},

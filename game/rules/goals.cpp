@@ -51,15 +51,15 @@ const missiongoal *missiondue(double gamemode, double year)
 bool tentorhouse(const citystate &cs)
 {
     if (cs.viewmode == 0) {
-        for (int x = 0; x <= 30; ++x)
-            for (int y = 0; y <= 30; ++y) {
+        for (int x = 0; x <= boardcells::last; ++x)
+            for (int y = 0; y <= boardcells::last; ++y) {
                 const double pic = cs.tilepic(x, y);
                 if (pic == pics::tent || pic == pics::house1) return true;
             }
         return false;
     }
-    for (int x = 0; x <= 30; ++x)
-        for (int y = 0; y <= 30; ++y)
+    for (int x = 0; x <= boardcells::last; ++x)
+        for (int y = 0; y <= boardcells::last; ++y)
             if (cs.kind(x, y) == kinds::residence && residencebelowapartment(cs, x, y)) return true;
     return false;
 }
@@ -112,8 +112,8 @@ missionrecord recordmission(citystate &cs, gamesetup &gs, const std::string &pro
 int tentcells(const citystate &cs)
 {
     int n = 0;
-    for (int x = 0; x <= 30; ++x)
-        for (int y = 0; y <= 30; ++y)
+    for (int x = 0; x <= boardcells::last; ++x)
+        for (int y = 0; y <= boardcells::last; ++y)
             if (cs.tilepic(x, y) == pics::tent) ++n;
     return n;
 }

@@ -18,8 +18,8 @@ void freshstateforload(citystate &cs, const gamesetup &gs, randomsource &rnd)
 
 void settleloadedtown(citystate &cs)
 {
-    for (int y = 0; y <= 30; ++y)
-        for (int x = 0; x <= 30; ++x) {
+    for (int y = 0; y <= boardcells::last; ++y)
+        for (int x = 0; x <= boardcells::last; ++x) {
             if (cs.kind(x, y) == kinds::road) cs.tilepic(x, y) = roadpiece(cs, x, y);
             cs.redraw(x, y) = 1;
         }

@@ -1,6 +1,7 @@
 #include "rules/placement.h"
 
 #include "model/boardrefresh.h"
+#include "model/decimal.h"
 #include "rules/buildings.h"
 #include "rules/geometry.h"
 #include "rules/roads.h"
@@ -10,8 +11,6 @@
 namespace qv {
 
 namespace {
-
-bool onboard(int x, int y) { return x >= 0 && x <= 30 && y >= 0 && y <= 30; }
 
 int footprintof(int tool)
 {
@@ -46,32 +45,6 @@ bool besideroad(const citystate &cs, int x, int y, const Edges &edges)
         if (isroad(cs, x + dx, y + dy)) return true;
     return false;
 }
-
-// The building whose cells carry the kind code, or nullptr.
-const buildinginfo *buildingatcode(double code)
-{
-    for (const buildinginfo &b : buildings)
-        if (code >= b.kind && code <= lastkind(b)) return &b;
-    return nullptr;
-}
-
-// The service whose reach and access a removed cell provided, or 0.
-int serviceof(double code)
-{
-    const buildinginfo *b = buildingatcode(code);
-    return b ? b->service : 0;
-}
-
-void clearservice(citystate &cs, int k)
-{
-    for (int u = 0; u <= 30; ++u)
-        for (int v = 0; v <= 30; ++v) {
-            cs.roadreach(k, u, v) = 0;
-            cs.access(k, u, v) = 0;
-        }
-}
-
-std::string wholepart(double v) { return std::to_string(static_cast<long long>(Int(v))); }
 
 // The info panel's upkeep and effect area of a building, after the captions
 // `caption` starts its lines with: "Maintenance:50", "Effect area:5x5", or
@@ -151,7 +124,7 @@ bool placement::place(int tool, entry)
     // game could give one) is ignored rather than written past the grids.
     const double cx = cs_.cellx, cy = cs_.celly;
     const int x = whole(cx), y = whole(cy), f = footprintof(tool);
-    if (cx != x || cy != y || !onboard(x, y) || !onboard(x + f - 1, y + f - 1)) return false;
+    if (cx != x || cy != y || !boardcells::contains(x, y) || !boardcells::contains(x + f - 1, y + f - 1)) return false;
 
     switch (tool) {
     case tools::residence:
@@ -272,7 +245,7 @@ void placement::clearbuilding(int x, int y)
     for (int i = -3; i <= 3; ++i)
         for (int j = -3; j <= 3; ++j) {
             const int u = x + i, v = y + j;
-            if (onboard(u, v) && cs_.bldid(u, v) == id) {
+            if (boardcells::contains(u, v) && cs_.bldid(u, v) == id) {
                 cs_.tilepic(u, v) = pics::grass;
                 cs_.kind(u, v) = kinds::emptyland;
                 cs_.talltile(u, v) = 0;
@@ -300,7 +273,7 @@ bool placement::demolish()
     // building or road gave is done here.
     if (code == kinds::road)
         for (int k = 1; k <= 5; ++k) clearservice(cs_, k);
-    else if (const int k = serviceof(code))
+    else if (const int k = serviceofkind(code))
         clearservice(cs_, k);
 
     clearbuilding(x, y);
@@ -366,8 +339,8 @@ bool placement::cutoff(int x, int y) const
 void placement::checkroadaccess()
 {
     bool lost = false;
-    for (int x = 0; x <= 30; ++x)
-        for (int y = 0; y <= 30; ++y)
+    for (int x = 0; x <= boardcells::last; ++x)
+        for (int y = 0; y <= boardcells::last; ++y)
             if (cutoff(x, y)) lost = true;
     if (!lost) return;
     // Starting the running timer again keeps its first deadline.
@@ -378,8 +351,8 @@ void placement::checkroadaccess()
 void placement::removecutoff()
 {
     // The board is judged as it stands now: a road rebuilt in time saves a building.
-    for (int x = 0; x <= 30; ++x)
-        for (int y = 0; y <= 30; ++y)
+    for (int x = 0; x <= boardcells::last; ++x)
+        for (int y = 0; y <= boardcells::last; ++y)
             if (cutoff(x, y)) clearbuilding(x, y);
     // In an access view the marks wait for the next repaint.
     refreshboard(cs_, steps_, screen_,
@@ -393,10 +366,10 @@ void placement::removecutoff()
 void placement::showtileinfo()
 {
     const int x = whole(cs_.cellx), y = whole(cs_.celly);
-    if (!onboard(x, y)) return;
+    if (!boardcells::contains(x, y)) return;
     const double code = cs_.kind(x, y);
     const int picture = cs_.tilepic(x, y).get();
-    const bool residence = code >= kinds::residence && code <= lastkind(buildingof(tools::residence));
+    const bool residence = isresidence(code);
     tileinfotext &t = labels_;
     // Each line is its caption followed by the value.
     const tileinfotext caption;
@@ -420,7 +393,7 @@ void placement::showtileinfo()
     }
 
     // The name lines of every other building, and of the land itself.
-    if (const buildinginfo *b = buildingatcode(code); b && !b->infoname.empty()) {
+    if (const buildinginfo *b = buildingatkind(code); b && !b->infoname.empty()) {
         t.namlbl = std::string(b->infoname);
         namelines(t, caption, *b);
     } else if (code == kinds::emptyland) {
@@ -435,7 +408,7 @@ void placement::showtileinfo()
         return;
     }
 
-    t.poplbl = caption.poplbl + wholepart(cs_.housescore(x, y));
+    t.poplbl = caption.poplbl + decimaltext(cs_.housescore(x, y), numberstyle::wholepart);
     // A house or an apartment shows the housing of all its cells; a tent the
     // clicked cell's own.
     if (pics::isapartment(picture) || pics::ishouse(picture)) {
@@ -444,7 +417,7 @@ void placement::showtileinfo()
         for (int i = -2; i <= 2; ++i)
             for (int j = -2; j <= 2; ++j)
                 if (cs_.bldid(x + i, y + j) == id) cs_.housingsum += cs_.housescore(x + i, y + j);
-        t.poplbl = caption.poplbl + wholepart(cs_.housingsum);
+        t.poplbl = caption.poplbl + decimaltext(cs_.housingsum, numberstyle::wholepart);
     }
 
     for (int k = services::market; k <= services::doctor; ++k)

@@ -130,13 +130,4 @@ void setprogress(gamesetup &gs, const progress &p)
     for (int k = 1; k <= 10; ++k) gs.puzzlesolved(k) = p.puzzlesolved[k - 1];
 }
 
-progress progressof(const gamesetup &gs)
-{
-    progress p;
-    p.mission = whole(gs.gamemode);
-    p.item2 = gs.configitem2.get();
-    for (int k = 1; k <= 10; ++k) p.puzzlesolved[k - 1] = whole(gs.puzzlesolved(k));
-    return p;
-}
-
 } // namespace qv

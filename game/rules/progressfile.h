@@ -83,7 +83,5 @@ std::string damagedcopypath(const std::string &path);
 // item 1 in `gamemode`, item 2 in `configitem2`, items 3..12 in
 // `puzzlesolved(1..10)`.
 void setprogress(gamesetup &gs, const progress &p);
-// The same members back into the items.
-progress progressof(const gamesetup &gs);
 
 } // namespace qv

@@ -6,7 +6,7 @@ namespace qv {
 
 bool isroad(const citystate &cs, int x, int y)
 {
-    return x >= 0 && x <= 30 && y >= 0 && y <= 30 && cs.kind(x, y) == kinds::road;
+    return boardcells::contains(x, y) && cs.kind(x, y) == kinds::road;
 }
 
 int roadpiece(const citystate &cs, int x, int y)

@@ -68,7 +68,6 @@ frmMain *application::opengamescreen()
 }
 
 frmMain *application::gamescreen() const { return screen_.data(); }
-firstmenu *application::menu() const { return menu_.data(); }
 
 void application::endprogram()
 {

@@ -20,6 +20,10 @@ namespace qv {
 
 class frmMain;
 
+// The tests reach the menu that is open through this class, which only they
+// define.
+class applicationprobe;
+
 class application {
 public:
     application(platform &pf, randomsource &rnd);
@@ -37,9 +41,8 @@ public:
     firstmenu *openmenu();
     // A new game screen: controls created afresh, its start-up run, shown.
     frmMain *opengamescreen();
-    // The windows that are open, or nullptr.
+    // The game screen that is open, or nullptr.
     frmMain *gamescreen() const;
-    firstmenu *menu() const;
 
     // The program is to end (EXIT GAME, a failed display switch, the menu
     // closed by the system); the event loop is left if it runs.
@@ -58,6 +61,8 @@ public:
     std::function<void(const QString &title, const QString &text)> alert;
 
 private:
+    friend class applicationprobe;
+
     // The run as the menus see it.
     class menuside final : public menuhost {
     public:

@@ -82,7 +82,7 @@ frmMain::frmMain(gamecontext ctx, std::function<void()> openmenu)
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
-    setGeometry(0, 0, 800, 600);
+    setGeometry(0, 0, screenwidth, screenheight);
     picScroll->setGeometry(boardstart::left, boardstart::top, boardwidth, boardheight);
     build.tileinfo->raise();
     wirehandlers();
@@ -100,7 +100,6 @@ void frmMain::wirehandlers()
     demo.Label17->onclick = [this] { Label17_Click(); };
 
     wireview();
-    wiremodel();
     wireplacement();
     wireflow();
 }
@@ -109,7 +108,7 @@ void frmMain::wirehandlers()
 
 void frmMain::Form_Load()
 {
-    setGeometry(0, 0, 800, 600);
+    setGeometry(0, 0, screenwidth, screenheight);
     openscreen(cs, gs, rnd, pf.folder, *this);
 }
 

@@ -267,11 +267,9 @@ private:
 
     void wirehandlers();
     // Each subsystem connects its own controls of the screen, in its own file.
-    void wiremodel();     // settlement model: frmmain_model.cpp
     void wireview();      // map view and preferences: frmmain_view.cpp
     void wireplacement(); // building placement: frmmain_placement.cpp
     void wireflow();      // saved games: frmmain_flow.cpp
-    void wiregoals();     // goals and demonstration: frmmain_goals.cpp
     // The panels nobody sees before they are first opened, made then.
     gamemenuframe &menupanel();
     saveframe &savepanel();

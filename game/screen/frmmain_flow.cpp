@@ -21,7 +21,6 @@ std::string filenameof(const QString &name) { return QFile::encodeName(name).toS
 
 void frmMain::wireflow()
 {
-    wiregoals();
     load.cmdload->onclick = [this] { cmdload_Click(); };
     load.cmdcancel->onclick = [this] { cmdcancel_Click(); };
     modalbox = [this](const std::string &text, const std::string &title) {

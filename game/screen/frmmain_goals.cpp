@@ -13,11 +13,6 @@ QString qs(const std::string &s) { return QString::fromStdString(s); }
 
 } // namespace
 
-void frmMain::wiregoals()
-{
-    side.Label3->setGeometry(8, 6, 129, 21);
-}
-
 // --- Results and the returns to the menu ------------------------------------------
 
 // A file problem of a result goes to the message box, and the return waits

@@ -8,13 +8,6 @@
 
 namespace qv {
 
-void frmMain::wiremodel()
-{
-    // The STATUS label that opens it sits on its box's picture as the
-    // report's own layout places it.
-    side.Statusreport->setGeometry(8, 5, 129, 21);
-}
-
 // --- timers -------------------------------------------------------------------
 
 void frmMain::Timer1_Timer() { topbartick(cs, *this); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/files.h"
+#include "tests/picturestoreprobe.h"
 #include "tests/screenprobe.h"
 #include "testsupport/fakes.h"
 
@@ -101,7 +102,7 @@ struct gamescreen {
         return s;
     }
     // Loads the program folder's pictures; the count of those missing.
-    int loadpictures() { return pics->load(fake.services().folder); }
+    int loadpictures() { return qv::picturestoreprobe::readatonce(*pics, fake.services().folder); }
 
     // The screen's controls, as they stand when asked.
     qv::screenui ui() const { return qvtest::ui(*screen); }

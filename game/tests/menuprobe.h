@@ -84,4 +84,12 @@ namespace qvtest {
 
 inline qv::menuui ui(qv::firstmenu &m) { return qv::firstmenuprobe::of(m); }
 
+// The caption a frame's border shows, without the blank on either side that
+// `setcaption` puts around it.
+inline QString caption(const qv::menu::captionbox &box)
+{
+    const QString s = box.title->text();
+    return s.mid(1, s.size() - 2);
+}
+
 } // namespace qvtest

@@ -5,6 +5,7 @@
 // `ui(screen).Timer14_Timer()`.
 #pragma once
 
+#include "screen/application.h"
 #include "screen/frmmain.h"
 #include "tests/menuprobe.h"
 
@@ -130,10 +131,18 @@ public:
 
 using screenui = frmmainprobe::screenui;
 
+// The run's main menu, the window the run keeps beside the game screen.
+class applicationprobe {
+public:
+    static firstmenu *menu(const application &a) { return a.menu_.data(); }
+};
+
 } // namespace qv
 
 namespace qvtest {
 
 inline qv::screenui ui(qv::frmMain &f) { return qv::frmmainprobe::of(f); }
+// The menu that is open, or nullptr.
+inline qv::firstmenu *menuof(const qv::application &a) { return qv::applicationprobe::menu(a); }
 
 } // namespace qvtest

@@ -47,8 +47,8 @@ void boardpicture::placeboard(int left, int top, int width, int height)
     setGeometry(left, top, width, height);
 }
 
-int boardpicture::clientwidth() const { return parentWidget() ? parentWidget()->width() : 800; }
-int boardpicture::clientheight() const { return parentWidget() ? parentWidget()->height() : 600; }
+int boardpicture::clientwidth() const { return parentWidget() ? parentWidget()->width() : screenwidth; }
+int boardpicture::clientheight() const { return parentWidget() ? parentWidget()->height() : screenheight; }
 
 void boardpicture::present()
 {

@@ -79,13 +79,6 @@ void picturestore::waitpieces() const
     if (pieces_.valid()) pieces_.wait();
 }
 
-int picturestore::load(const programfolder &folder)
-{
-    waitpieces();
-    waitscenery();
-    return read(folder, false);
-}
-
 namespace {
 
 struct readjob {

@@ -26,6 +26,10 @@ pictureshape secondshape(int index);
 std::string firstfile(int index);
 std::string secondfile(int index);
 
+// The tests read a store at once, as the game never does, through this
+// class, which only they define.
+class picturestoreprobe;
+
 class picturestore {
 public:
     std::array<picture, pics::count> picTile; // first pictures
@@ -44,9 +48,6 @@ public:
     picturestore(const picturestore &) = delete;
     picturestore &operator=(const picturestore &) = delete;
 
-    // Reads every picture of the folder; a missing or unreadable one stays a
-    // blank of its size. Returns the number of files that could not be read.
-    int load(const programfolder &folder);
     // Until it returns, the scenery pictures (hills, river, pier, river
     // mouth and sea, city wall) may still be being read: they are the
     // largest pictures by far and no open-play or puzzle board shows them, so
@@ -58,6 +59,10 @@ public:
     void waitpieces() const;
 
 private:
+    friend class picturestoreprobe;
+    // Reads every picture of the folder, at once or on helper threads; a
+    // missing or unreadable one stays a blank of its size. At once, returns
+    // the number of files that could not be read.
     int read(const programfolder &folder, bool inbackground);
     mutable std::shared_future<void> pieces_, scenery_;
 };

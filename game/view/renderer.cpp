@@ -93,8 +93,8 @@ void renderer::DrawTiles(int w, int h, int o, int s)
 void renderer::DrawTiles32(int w, int h, int o, int s)
 {
     pics_.waitpieces();
-    for (int y = 0; y <= 30; ++y)
-        for (int x = 0; x <= 30; ++x) {
+    for (int y = 0; y <= boardcells::last; ++y)
+        for (int x = 0; x <= boardcells::last; ++x) {
             if (cs_.redraw(x, y) != 1 || cs_.talltile(x, y) != 0) continue;
             cs_.drawcellx = x;
             cs_.drawcelly = y;
@@ -108,8 +108,8 @@ void renderer::tallpass(int w, int h, int o, int s)
     drawscenery();
     // Every tall piece again, whatever its flag: a flat piece repainted up and
     // to the left of it has covered its upper half.
-    for (int y = 0; y <= 30; ++y)
-        for (int x = 0; x <= 30; ++x) {
+    for (int y = 0; y <= boardcells::last; ++y)
+        for (int x = 0; x <= boardcells::last; ++x) {
             if (cs_.talltile(x, y) != 1) continue;
             cs_.drawcellx = x;
             cs_.drawcelly = y;

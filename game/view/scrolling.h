@@ -44,7 +44,6 @@ public:
 };
 
 namespace pointer {
-constexpr int screenwidth = 800, screenheight = 600;
 constexpr int outlinelines = 8;
 constexpr int hoverlabels = 21;
 } // namespace pointer

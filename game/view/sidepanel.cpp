@@ -18,13 +18,14 @@ constexpr boxplace boxes[] = {
 
 struct boxlabel {
     const char *name, *caption;
-    int box; // index into boxes
-    int top;
+    int box;     // index into boxes
+    QRect place; // in its box
 };
-constexpr boxlabel boxlabels[] = {{"Statusreport", "STATUS", 2, 5},
-                                  {"Command5", "PREFERENCES", 3, 7},
-                                  {"gmmenu", "GAME MENU", 5, 5},
-                                  {"Label3", "GOALS", 6, 5}};
+// STATUS and GOALS sit on their boxes' pictures a little further in.
+constexpr boxlabel boxlabels[] = {{"Statusreport", "STATUS", 2, QRect(8, 5, 129, 21)},
+                                  {"Command5", "PREFERENCES", 3, QRect(5, 7, 135, 22)},
+                                  {"gmmenu", "GAME MENU", 5, QRect(5, 5, 135, 22)},
+                                  {"Label3", "GOALS", 6, QRect(8, 6, 129, 21)}};
 
 } // namespace
 
@@ -52,8 +53,7 @@ sidepanel::sidepanel(QWidget *window, const QString &picturefolder)
     const QFont font = ui::gamefont(ui::pt::p1125);
     for (int i = 0; i < 4; ++i) {
         const auto &b = boxlabels[i];
-        auto *l = ui::makelabel(*frames[b.box], QString::fromLatin1(b.caption),
-                                QRect(5, b.top, 135, 22), font);
+        auto *l = ui::makelabel(*frames[b.box], QString::fromLatin1(b.caption), b.place, font);
         l->setObjectName(QString::fromLatin1(b.name));
         l->setCursor(Qt::PointingHandCursor);
         *labels[i] = l;

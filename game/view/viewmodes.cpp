@@ -20,8 +20,6 @@ const buildinginfo *blockof(int code)
     return nullptr;
 }
 
-bool isresidence(int code) { return code >= kinds::residence && code <= kinds::residence + 3; }
-
 // The six cells lower on the screen than (x, y), whose tall pieces reach up
 // over it.
 constexpr std::array<int, 6> frontdx = {0, 1, 1, 1, 2, 2};

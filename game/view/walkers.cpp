@@ -67,8 +67,8 @@ int pictureat(const citystate &s, int x, int y)
 void reblittall(citystate &s, walkercanvas &canvas, int firstcolumn, int firstrow, int w, int h,
                 int o, int size)
 {
-    for (int y = std::max(firstrow, 0); y <= 30; ++y)
-        for (int x = std::max(firstcolumn, 0); x <= 30; ++x) {
+    for (int y = std::max(firstrow, 0); y <= boardcells::last; ++y)
+        for (int x = std::max(firstcolumn, 0); x <= boardcells::last; ++x) {
             if (s.talltile(x, y) != 1) continue;
             const int left = whole(w / 2.0 * (x - y) + w * size / 2.0 - w / 2.0);
             const int top = whole((h / 2.0 - o) * (x + y));

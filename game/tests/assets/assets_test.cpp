@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -96,22 +97,50 @@ int paintedOutsideItsArea(const QImage &img, picturerole role, QRgb background)
     return n;
 }
 
+// The size each board picture must have, first and second, by its index; an
+// invalid size where the index has no such picture. Flat pieces and overlays
+// are 64 by 32, tall pieces 64 by 64, the apartment's sides 63 by 33, walker
+// frames and road patches 12 by 17; 21 (the walker buffer) and 27 have no file.
+std::map<int, std::pair<QSize, QSize>> boardpicturesizes()
+{
+    const QSize flat(64, 32), tall(64, 64), side(63, 33), walker(12, 17), none;
+    std::map<int, std::pair<QSize, QSize>> sizes;
+    for (int i : {0, 1, 2, 4, 7, 11, 13, 15, 16, 17, 19, 20, 28, 29, 30, 33, 34, 35, 37, 47, 49, 50, 51, 52, 54, 55, 58})
+        sizes[i] = {flat, flat};
+    for (int i : {3, 8, 9, 10, 12, 14, 18, 25, 26, 31, 32, 44, 45, 46, 59, 60, 61}) sizes[i] = {tall, tall};
+    for (int i : {5, 6}) sizes[i] = {side, side};
+    for (int i : {23, 24, 36, 38, 39, 40, 41, 42, 43}) sizes[i] = {walker, none};
+    for (int i : {56, 57}) sizes[i] = {walker, walker};
+    sizes[22] = {walker, QSize(288, 144)};            // a walker frame, and the pier
+    sizes[48] = {QSize(1000, 460), QSize(1800, 500)}; // the hills beside the river, and the hills
+    sizes[53] = {QSize(288, 144), QSize(288, 144)};   // the river mouth, and the sea
+    sizes[62] = {QSize(965, 293), none};              // the city wall
+    return sizes;
+}
+
 }  // namespace
 
 TEST(Assets, EveryBoardPictureHasItsSizeBackgroundAndSilhouette)
 {
+    std::map<int, std::pair<QSize, QSize>> sizes = boardpicturesizes();
     for (const boardpiecefile &bp : boardpieces) {
         SCOPED_TRACE(std::string(bp.name) + " (" + std::to_string(bp.index) + ")");
+        const auto want = sizes.find(bp.index);
+        ASSERT_NE(want, sizes.end()) << "a picture the game was not expected to have";
+        const auto [firstsize, secondsize] = want->second;
+        sizes.erase(want);
         QImage a, b;
+        EXPECT_EQ(bp.first != nullptr, firstsize.isValid());
+        EXPECT_EQ(bp.second != nullptr, secondsize.isValid());
         if (bp.first) {
             a = load(bp.first);
             ASSERT_FALSE(a.isNull()) << bp.first;
-            EXPECT_EQ(a.size(), QSize(bp.width, bp.height));
+            EXPECT_EQ(a.size(), firstsize);
         }
         if (bp.second) {
             b = load(bp.second);
             ASSERT_FALSE(b.isNull()) << bp.second;
-            EXPECT_EQ(b.size(), QSize(bp.secondwidth, bp.secondheight));
+            EXPECT_EQ(b.size(), secondsize);
         }
         switch (bp.role) {
         case picturerole::flat:
@@ -162,6 +191,7 @@ TEST(Assets, EveryBoardPictureHasItsSizeBackgroundAndSilhouette)
             break;  // checked against the board below
         }
     }
+    for (const auto &[index, size] : sizes) ADD_FAILURE() << "picture " << index << " is not written";
 }
 
 TEST(Assets, EveryBoardPieceStaysInsideTheAreaItMayCover)
@@ -321,12 +351,26 @@ TEST(Assets, SceneryIsBlackOverThePlayableSquareOfItsMap)
 
 TEST(Assets, PanelPicturesHaveTheirSizes)
 {
+    std::map<std::string, QSize> sizes = {
+        {"frmMain-Frame14.png", {623, 37}},         {"frmMain-Frame16.png", {145, 55}},
+        {"frmMain-Image11.png", {145, 80}},         {"frmMain-Image5.png", {145, 34}},
+        {"frmMain-Frame2.png", {145, 34}},          {"frmMain-Image6.png", {145, 258}},
+        {"frmMain-Frame9.png", {145, 34}},          {"frmMain-Image7.png", {145, 34}},
+        {"frmMain-Image2.png", {141, 157}},         {"frmMain-Image8.png", {178, 37}},
+        {"firstmenu-background.png", {800, 600}},   {"firstmenu-menubutton.png", {155, 33}},
+        {"firstmenu-Picture22.png", {279, 24}},     {"firstmenu-Picture20.png", {12, 10}},
+        {"firstmenu-Picture21.png", {7, 7}},
+    };
     for (const panelpicturefile &pp : panelpictures) {
         SCOPED_TRACE(pp.file);
+        const auto want = sizes.find(pp.file);
+        ASSERT_NE(want, sizes.end()) << "a picture the game was not expected to have";
         const QImage img = load(pp.file);
         ASSERT_FALSE(img.isNull());
-        EXPECT_EQ(img.size(), QSize(pp.width, pp.height));
+        EXPECT_EQ(img.size(), want->second);
+        sizes.erase(want);
     }
+    for (const auto &[file, size] : sizes) ADD_FAILURE() << file << " is not written";
 }
 
 namespace {

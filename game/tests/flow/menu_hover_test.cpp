@@ -289,7 +289,7 @@ TEST(MenuCampaign, AnOpenEntryShowsItsBriefing)
     qvtest::ui(m).mainnew_Click();
     qvtest::ui(m).stcampaign_Click();
     qvtest::ui(m).Label6_Click(3);
-    EXPECT_EQ(qvtest::ui(m).briefp.Frame1.caption(), "MISSION 4");
+    EXPECT_EQ(qvtest::caption(qvtest::ui(m).briefp.Frame1), "MISSION 4");
     EXPECT_EQ(qvtest::ui(m).briefp.goalinfo->text(), " 1000 people in one year");
     EXPECT_EQ(qvtest::ui(m).briefp.cpgninfo->text(),
               "    Since you proved yourself ,I will give you an important duty,my advisors suggest that good places "

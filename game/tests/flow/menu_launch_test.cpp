@@ -2,6 +2,7 @@
 // notice, the 500 ms timers that open the game screen and close the menu, and
 // the open-play options with their overall-difficulty figure.
 #include "menu_fixture.h"
+#include "model/decimal.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -269,7 +270,7 @@ TEST(MenuFigure, PlainDecimalWithFifteenSignificantDigits)
         {100, "100"},          {283.5, "283.5"},  {44.199999999999996, "44.2"}, {74.5875, "74.5875"},
         {200.8125, "200.8125"}, {0, "0"},          {1e20, "100000000000000000000"}, {0.1 + 0.2, "0.3"},
         {65.00000000000001, "65"}};
-    for (const auto &[v, s] : cases) EXPECT_EQ(plaindecimal(v), s) << v;
+    for (const auto &[v, s] : cases) EXPECT_EQ(decimaltext(v, numberstyle::plain), s) << v;
 }
 
 // Clicks on the controls themselves, not calls of the handlers: each control
@@ -292,7 +293,7 @@ TEST(MenuControls, EachClickReachesItsOwnHandler)
     EXPECT_TRUE(shows("campaign"));
     click(qvtest::ui(m).campp.Label6[3]);
     EXPECT_TRUE(shows("Framecpgn"));
-    EXPECT_EQ(qvtest::ui(m).briefp.Frame1.caption(), "MISSION 4");
+    EXPECT_EQ(qvtest::caption(qvtest::ui(m).briefp.Frame1), "MISSION 4");
     click(qvtest::ui(m).briefp.Command11);
     EXPECT_TRUE(shows("campaign"));
     click(qvtest::ui(m).campp.campaignback);

@@ -133,7 +133,7 @@ TEST_P(MenuOpeningPanel, FollowsTheHandOverFlags)
     firstmenu &m = f.open();
     EXPECT_EQ(f.panelsshown(), c.shown);
     if (c.title) {
-        EXPECT_EQ(qvtest::ui(m).briefp.Frame1.caption(), c.title);
+        EXPECT_EQ(qvtest::caption(qvtest::ui(m).briefp.Frame1), c.title);
         EXPECT_EQ(qvtest::ui(m).briefp.goalinfo->text(), c.goal);
         EXPECT_EQ(qvtest::ui(m).briefp.Framecpgn->pos(), QPoint(159, 91));
     }
@@ -211,7 +211,7 @@ TEST_P(MenuDamagedProgress, ShowsAMessageKeepsWhatReadsWellAndLeavesTheFile)
     EXPECT_TRUE(f.alerts[0].second.contains("config.dat"));
     EXPECT_EQ(f.gs.gamemode, GetParam().mission);
     EXPECT_EQ(f.gs.puzzlesolved(1), 0);
-    EXPECT_EQ(qvtest::ui(m).briefp.Frame1.caption(), QString("MISSION %1").arg(GetParam().mission));
+    EXPECT_EQ(qvtest::caption(qvtest::ui(m).briefp.Frame1), QString("MISSION %1").arg(GetParam().mission));
     EXPECT_EQ(f.config(), before);
     EXPECT_EQ(f.ended, 0);
 }

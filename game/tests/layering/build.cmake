@@ -2,10 +2,13 @@
 # fails unless the build stops at every way round it that the fixture tries.
 #
 #   cmake -DSOURCE=<this folder> -DBINARY=<dir> -DLAYERING=<layering.cmake>
-#         -DGENERATOR=<gen> -DCOMPILER=<c++> [-DLINKUP=ON] -P build.cmake
+#         -DGENERATOR=<gen> -DCOMPILER=<c++> [-DLINKUP=ON] [-DTARGET=<target>]
+#         -P build.cmake
 #
-# Without LINKUP the includes and the calls are tried; with it, a library
-# that links one above it.
+# Without LINKUP the includes, the weak symbols and the calls are tried, in
+# a build of everything, or of TARGET alone (the program, whose build must
+# check its libraries' calls too); with LINKUP, a library that links one
+# above it.
 file(REMOVE_RECURSE "${BINARY}")
 set(configure ${CMAKE_COMMAND} -S "${SOURCE}" -B "${BINARY}" -G "${GENERATOR}"
     -DCMAKE_CXX_COMPILER=${COMPILER} -DQV_LAYERING=${LAYERING})
@@ -24,20 +27,30 @@ else()
   if(GENERATOR MATCHES "Ninja")
     set(keepgoing -k 0)
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} --build "${BINARY}" -- ${keepgoing}
+  set(only "")
+  if(TARGET)
+    set(only --target ${TARGET})
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${BINARY}" ${only} -- ${keepgoing}
     RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  set(expected
-    "view/upward.h: #include \"screen/frmmain.h\" reaches screen/frmmain.h"
-    "view/relative.h: #include \"\\.\\./screen/frmmain.h\" reaches screen/frmmain.h"
-    "view/roundabout.h: #include \"view/\\.\\./screen/frmmain.h\" reaches screen/frmmain.h"
-    "view/angled.h: #include <screen/frmmain.h> reaches screen/frmmain.h"
-    "view/named.h: #include QV_SCREEN_HEADER names no file plainly"
-    "view/inlines.inl: #include \"screen/frmmain.h\" reaches screen/frmmain.h"
-    "view/tables.h: #include \"assets/tables.h\", in which #include \"\\.\\./screen/frmmain.h\" reaches screen/frmmain.h"
-    "view/program.h: #include \"\\.\\./run.h\" reaches run.h"
-    "rules/widget.h: #include <QWidget> \\(rules/ is built without Qt\\)"
-    "run.h: #include \"tests/probe.h\" reaches tests/probe.h"
-    "undefined reference to `screenwidth\\(\\)'")
+  if(TARGET)
+    set(expected "undefined reference to `screenwidth\\(\\)'")
+  else()
+    set(expected
+      "view/upward.h: #include \"screen/frmmain.h\" reaches screen/frmmain.h"
+      "view/relative.h: #include \"\\.\\./screen/frmmain.h\" reaches screen/frmmain.h"
+      "view/roundabout.h: #include \"view/\\.\\./screen/frmmain.h\" reaches screen/frmmain.h"
+      "view/angled.h: #include <screen/frmmain.h> reaches screen/frmmain.h"
+      "view/named.h: #include QV_SCREEN_HEADER names no file plainly"
+      "view/inlines.inl: #include \"screen/frmmain.h\" reaches screen/frmmain.h"
+      "view/tables.h: #include \"assets/tables.h\", in which #include \"\\.\\./screen/frmmain.h\" reaches screen/frmmain.h"
+      "view/program.h: #include \"\\.\\./run.h\" reaches run.h"
+      "rules/widget.h: #include <QWidget> \\(rules/ is built without Qt\\)"
+      "run.h: #include \"tests/probe.h\" reaches tests/probe.h"
+      "view/weakcall.h: __attribute__\\(\\(weak\\)\\)"
+      "view/weakpragma.h: .pragma weak screendepth"
+      "undefined reference to `screenwidth\\(\\)'")
+  endif()
 endif()
 if(NOT failed)
   message(FATAL_ERROR "The fixture built, layering faults and all:\n${out}")

@@ -136,7 +136,11 @@ TEST_F(Clock, ANewGameWithNothingBuiltTurnsItsFirstMonthOnThe31stTickWithoutAFam
     EXPECT_EQ(screen.caption(caption::tarih), "Date: 2 / 1715");
     EXPECT_EQ(s->faminestate, 2);
     EXPECT_TRUE(screen.news.empty());
-    EXPECT_EQ(s->population + s->gold - 600 + s->maintenance + s->food, 0);
+    // Nobody came, nothing was paid or grown.
+    EXPECT_EQ(s->population, 0);
+    EXPECT_EQ(s->gold, 600);
+    EXPECT_EQ(s->maintenance, 0);
+    EXPECT_EQ(s->food, 0);
     EXPECT_EQ(s->monthtick, 1);
     EXPECT_EQ(s->historycol, 2);
     // The next month end comes monthlength ticks later.

@@ -3,6 +3,7 @@
 #include "model/housing.h"
 
 #include "tests/fakescreen.h"
+#include "testsupport/developmentchain.h"
 #include "testsupport/scriptedrandom.h"
 #include "town.h"
 
@@ -10,6 +11,7 @@
 
 using namespace qv;
 using namespace modeltest;
+using qvtest::developmentchain;
 using qvtest::fakescreen;
 using qvtest::scriptedrandom;
 

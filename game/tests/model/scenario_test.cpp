@@ -5,12 +5,14 @@
 #include "model/status.h"
 
 #include "tests/fakescreen.h"
+#include "testsupport/developmentchain.h"
 #include "town.h"
 
 #include <gtest/gtest.h>
 
 using namespace qv;
 using namespace modeltest;
+using qvtest::developmentchain;
 using qvtest::fakescreen;
 
 namespace {

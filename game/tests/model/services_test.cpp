@@ -1,6 +1,7 @@
 #include "model/services.h"
 #include "model/housing.h"
 
+#include "testsupport/developmentchain.h"
 #include "town.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 using namespace qv;
 using namespace modeltest;
+using qvtest::developmentchain;
 
 namespace {
 

@@ -11,6 +11,21 @@
 
 using namespace qv;
 
+namespace qv {
+
+// A picture over any QImage, its rows laid out as the QImage lays them.
+class pictureprobe {
+public:
+    static picture of(const QImage &image)
+    {
+        picture p;
+        p.image_ = image.convertToFormat(QImage::Format_RGB32);
+        return p;
+    }
+};
+
+} // namespace qv
+
 namespace {
 
 // A picture whose every pixel tells where it came from: 0x00YYXX (+ tag).
@@ -126,7 +141,7 @@ TEST(Blit, MaskedBlitGivesWhatTheTwoTransfersGive)
     std::vector<std::uint32_t> rows(10 * 5, 0xFF000000u);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 6; ++x) rows[y * 10 + x] = second.row(y)[x];
-    const picture padded(QImage(reinterpret_cast<uchar *>(rows.data()), 6, 5, 40, QImage::Format_RGB32));
+    const picture padded = pictureprobe::of(QImage(reinterpret_cast<uchar *>(rows.data()), 6, 5, 40, QImage::Format_RGB32));
     ASSERT_EQ(padded.image().bytesPerLine(), 40);
     struct pair {
         const char *what;

@@ -32,6 +32,16 @@ struct progressdir {
     }
 };
 
+// The items back out of the launch settings, as setprogress put them in.
+progress progressof(const gamesetup &gs)
+{
+    progress p;
+    p.mission = whole(gs.gamemode);
+    p.item2 = gs.configitem2.get();
+    for (int k = 1; k <= 10; ++k) p.puzzlesolved[k - 1] = whole(gs.puzzlesolved(k));
+    return p;
+}
+
 progress sample()
 {
     progress p;

@@ -61,7 +61,7 @@ TEST(EndOnRequest, DuringAGameTheMusicClosesTheRecordedSizeComesBackAndEveryLoop
     application app(fake.services(), rnd);
     app.alert = [](const QString &, const QString &) {};
     app.start();
-    firstmenu *menu = app.menu();
+    firstmenu *menu = qvtest::menuof(app);
     ASSERT_TRUE(menu);
     qvtest::ui(*menu).mainnew_Click();
     qvtest::ui(*menu).stopen_Click();

@@ -51,7 +51,7 @@ TEST(MenuRun, OpenPlayThenQuitGameComesBackToAFreshMenu)
 {
     runfixture r;
     r.app->start();
-    QPointer<firstmenu> first = r.app->menu();
+    QPointer<firstmenu> first = qvtest::menuof(*r.app);
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->isHidden());
     EXPECT_FALSE(r.app->gamescreen());
@@ -72,7 +72,7 @@ TEST(MenuRun, OpenPlayThenQuitGameComesBackToAFreshMenu)
     r.fake.music.commands.clear();
     qvtest::ui(*screen).returntomenu();
     EXPECT_EQ(r.fake.music.commands.front(), "close canyon");
-    QPointer<firstmenu> second = r.app->menu();
+    QPointer<firstmenu> second = qvtest::menuof(*r.app);
     ASSERT_TRUE(second);
     EXPECT_FALSE(second->isHidden());
     EXPECT_FALSE(qvtest::ui(*second).mainp.main->isHidden());
@@ -110,9 +110,9 @@ TEST(MenuRun, AProgressFileProblemIsShownOncePerRunAfterTheGameScreenHasClosed)
     r.app->start();
     r.fake.clock.advance(1);
     EXPECT_TRUE(seen.empty()); // a sound file says nothing
-    qvtest::ui(*r.app->menu()).mainnew_Click();
-    qvtest::ui(*r.app->menu()).stopen_Click();
-    qvtest::ui(*r.app->menu()).opengo_Click();
+    qvtest::ui(*qvtest::menuof(*r.app)).mainnew_Click();
+    qvtest::ui(*qvtest::menuof(*r.app)).stopen_Click();
+    qvtest::ui(*qvtest::menuof(*r.app)).opengo_Click();
     r.fake.clock.advance(500);
     screen = r.app->gamescreen();
     ASSERT_TRUE(screen);
@@ -128,9 +128,9 @@ TEST(MenuRun, AProgressFileProblemIsShownOncePerRunAfterTheGameScreenHasClosed)
     runfixture::settle();
 
     // Neither a later return nor a later opening of the menu shows it again.
-    qvtest::ui(*r.app->menu()).mainnew_Click();
-    qvtest::ui(*r.app->menu()).stopen_Click();
-    qvtest::ui(*r.app->menu()).opengo_Click();
+    qvtest::ui(*qvtest::menuof(*r.app)).mainnew_Click();
+    qvtest::ui(*qvtest::menuof(*r.app)).stopen_Click();
+    qvtest::ui(*qvtest::menuof(*r.app)).opengo_Click();
     r.fake.clock.advance(500);
     screen = r.app->gamescreen();
     ASSERT_TRUE(screen);
@@ -151,7 +151,7 @@ TEST(MenuRun, MissingGameFilesAreToldOnceOverTheMenu)
         EXPECT_EQ(r.alerts[0], "A file of the game is missing from " + r.dir.path() +
                                    ": theme3.Mid. The game goes on without it; what it holds stays blank or silent.");
         // Not again at the next opening of the menu.
-        qvtest::ui(*r.app->menu()).mainhelp_Click();
+        qvtest::ui(*qvtest::menuof(*r.app)).mainhelp_Click();
         r.fake.clock.advance(500);
         ASSERT_TRUE(r.app->gamescreen());
         qvtest::ui(*r.app->gamescreen()).returntomenu();
@@ -178,15 +178,15 @@ TEST(MenuRun, EachLaunchOpensANewGameScreen)
 {
     runfixture r;
     r.app->start();
-    qvtest::ui(*r.app->menu()).mainhelp_Click();
+    qvtest::ui(*qvtest::menuof(*r.app)).mainhelp_Click();
     r.fake.clock.advance(500);
     QPointer<frmMain> one = r.app->gamescreen();
     ASSERT_TRUE(one);
     qvtest::ui(*one).returntomenu();
     runfixture::settle();
-    qvtest::ui(*r.app->menu()).mainnew_Click();
-    qvtest::ui(*r.app->menu()).stpuzzle_Click();
-    qvtest::ui(*r.app->menu()).Label20_Click(0);
+    qvtest::ui(*qvtest::menuof(*r.app)).mainnew_Click();
+    qvtest::ui(*qvtest::menuof(*r.app)).stpuzzle_Click();
+    qvtest::ui(*qvtest::menuof(*r.app)).Label20_Click(0);
     r.fake.clock.advance(500);
     QPointer<frmMain> two = r.app->gamescreen();
     ASSERT_TRUE(two);
@@ -212,7 +212,7 @@ TEST(MenuRun, EndingAnotherWayPutsTheRecordedSizeBack)
     runfixture r;
     r.app->start();
     ASSERT_EQ(r.fake.display.size, (screensize{800, 600}));
-    r.app->menu()->close(); // the window system closes the menu
+    qvtest::menuof(*r.app)->close(); // the window system closes the menu
     EXPECT_TRUE(r.app->ended());
     EXPECT_EQ(r.fake.display.size, (screensize{1024, 768}));
 }
@@ -221,7 +221,7 @@ TEST(MenuRun, TheDemonstrationBuildsItsTownOnTheGameScreenAndComesBack)
 {
     runfixture r;
     r.app->start();
-    qvtest::ui(*r.app->menu()).mainhelp_Click();
+    qvtest::ui(*qvtest::menuof(*r.app)).mainhelp_Click();
     r.fake.clock.advance(500);
     QPointer<frmMain> screen = r.app->gamescreen();
     ASSERT_TRUE(screen);
@@ -246,10 +246,10 @@ TEST(MenuRun, TheDemonstrationBuildsItsTownOnTheGameScreenAndComesBack)
     EXPECT_GT(cs.population, 0); // the clock ran meanwhile
     r.fake.clock.advance(10 * 1000);
     EXPECT_EQ(qvtest::ui(*screen).news.haber->text(), "End of demonstration");
-    EXPECT_EQ(r.app->menu(), nullptr);
+    EXPECT_EQ(qvtest::menuof(*r.app), nullptr);
     r.fake.clock.advance(20 * 1000);
-    ASSERT_TRUE(r.app->menu());
-    EXPECT_FALSE(qvtest::ui(*r.app->menu()).mainp.main->isHidden());
+    ASSERT_TRUE(qvtest::menuof(*r.app));
+    EXPECT_FALSE(qvtest::ui(*qvtest::menuof(*r.app)).mainp.main->isHidden());
     runfixture::settle();
     EXPECT_FALSE(screen);
 }

@@ -4,6 +4,7 @@
 #include "tests/gamescreen.h"
 
 #include "model/housing.h"
+#include "testsupport/developmentchain.h"
 
 #include "../model/town.h"
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 using namespace qv;
+using qvtest::developmentchain;
 using qvtest::gamescreen;
 using qvtest::testsources;
 

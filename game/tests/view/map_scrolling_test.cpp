@@ -245,7 +245,18 @@ TEST(FootprintOutline, ScrollingShiftsTheOutlineWithTheBoard)
 
 TEST(PanelHover, EachLabelLightsUnderThePointerAndOnlyThere)
 {
-    for (const hoverbox &b : hoverboxes())
+    // Each label's box on the screen, both bounds included: number, x1, x2, y1, y2.
+    const struct {
+        int number, x1, x2, y1, y2;
+    } boxes[] = {
+        {1, 645, 663, 139, 154},  {2, 665, 687, 139, 154},  {3, 689, 711, 139, 154},  {4, 713, 735, 139, 154},
+        {5, 737, 759, 139, 154},  {6, 761, 781, 139, 154},  {7, 645, 779, 173, 195},  {8, 645, 779, 215, 235},
+        {9, 645, 707, 253, 273},  {10, 719, 779, 253, 273}, {11, 645, 779, 517, 539}, {21, 645, 779, 549, 571},
+        {12, 645, 707, 351, 371}, {13, 719, 779, 351, 371}, {14, 645, 707, 383, 403}, {15, 719, 779, 383, 403},
+        {16, 645, 707, 415, 435}, {17, 719, 779, 415, 435}, {18, 645, 707, 447, 467}, {19, 719, 779, 447, 467},
+        {20, 645, 779, 479, 499},
+    };
+    for (const auto &b : boxes)
         for (auto [x, y] : {std::pair{b.x1, b.y1}, {b.x2, b.y2}, {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}}) {
             boardpointer t;
             t.at(x, y);

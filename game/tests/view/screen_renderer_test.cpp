@@ -1,5 +1,6 @@
 // The board renderer on small synthetic pictures: where pieces land, what the
 // passes draw and skip, and how they count their transfers.
+#include "tests/picturestoreprobe.h"
 #include "view/renderer.h"
 
 #include <gtest/gtest.h>
@@ -234,7 +235,7 @@ TEST(PictureStore, ReadingBesideTheStartGivesWhatReadingAtOnceGives)
     // of every size, read on helper threads as well.
     const programfolder folder(QV_ASSET_DIR);
     picturestore atonce;
-    ASSERT_EQ(atonce.load(folder), 0) << "the game's pictures are built beside the tests";
+    ASSERT_EQ(picturestoreprobe::readatonce(atonce, folder), 0) << "the game's pictures are built beside the tests";
     picturestore beside(folder);
     beside.waitpieces();
     beside.waitscenery();
