@@ -48,7 +48,7 @@ public:
     void DrawTiles2(int w, int h, int o, int n) override { render_.DrawTiles2(w, h, o, n); }
     void setcurrentview(const std::string &) override {}
     void playeffect(const std::string &) override {}
-    bool statusframevisible() const override { return false; }
+    bool statusvisible() const override { return false; }
     void placelegend(int, int) override {}
     void setlegendvisible(bool) override {}
     bool bannervisible() const override { return false; }

@@ -30,21 +30,31 @@ std::string writecampaignfile(const citystate &cs, const gamesetup &gs, const st
     return written.ok ? std::string() : written.message;
 }
 
+constexpr const char *loaderror = "Error loading saved game";
+constexpr const char *saveerror = "Save Error";
+
 // A screen opened for loading: the LOAD GAME frame over a cleared board, and
 // the clock and walkers still until a game is read.
 void loadatstart(const gamesetup &gs, ingamescreen &screen)
 {
     if (gs.loadonstart != 1) return;
-    frmmaintimers &timers = screen.screentimers();
     hideplay(screen);
     screen.hideoutline();
-    timers[frmmaintimer::Timer5].stop();
-    timers[frmmaintimer::Timer6].stop();
+    screen.setrunning(playtimer::scrolling, false);
+    screen.setrunning(playtimer::walkers, false);
     screen.DrawTiles(tallset.width, tallset.height, tallset.offsety, tallset.size);
     screen.clearboard();
     screen.showloadcentred();
-    timers[frmmaintimer::Timer2].stop();
-    timers[frmmaintimer::Timer7].stop();
+    screen.setrunning(playtimer::clock, false);
+    screen.setrunning(playtimer::spawner, false);
+}
+
+// What of play runs, stopped; whether it ran.
+bool pause(ingamescreen &screen, playtimer which)
+{
+    const bool was = screen.running(which);
+    screen.setrunning(which, false);
+    return was;
 }
 
 } // namespace
@@ -60,8 +70,8 @@ void openscreen(citystate &cs, gamesetup &gs, randomsource &rnd, const programfo
     cs.scrolly = 0;
     // A quake of the game before ends with it: no shaking, no report here.
     resetquake(cs, screen);
-    screen.screentimers()[frmmaintimer::Timer14].stop();
-    screen.puzzlebanner()->hide();
+    screen.setrunning(playtimer::puzzletest, false);
+    screen.setpanelshown(playpanel::puzzlebanner, false);
     // A screen opened for loading stays silent until the load starts the music.
     if (gs.loadonstart != 1) startautomusic(cs, screen);
     if (const std::string problem = loadmission(cs, gs, rnd, folder, screen); !problem.empty())
@@ -109,51 +119,54 @@ void startautomusic(citystate &cs, ingamescreen &screen)
 
 void hideplay(ingamescreen &screen)
 {
-    for (QWidget *w : screen.playpanels()) w->hide();
+    for (playpanel p : loadhides) screen.setpanelshown(p, false);
     screen.hideloadframe();
+}
+
+void startload(citystate &cs, const gamesetup &gs, const std::string &chosen, ingamescreen &screen,
+               loadpause &paused)
+{
+    if (chosen.empty()) {
+        screen.problembox("Please select a game for loading", loaderror);
+        return;
+    }
+    pauseforload(cs, gs, screen, paused);
 }
 
 void pauseforload(citystate &cs, const gamesetup &gs, ingamescreen &screen, loadpause &paused)
 {
-    frmmaintimers &timers = screen.screentimers();
     paused = {};
-    if (QWidget *banner = screen.puzzlebanner(); !banner->isHidden()) {
-        paused.panels.push_back(banner);
-        paused.puzzletest = timers[frmmaintimer::Timer14].enabled();
-        banner->hide();
-        timers[frmmaintimer::Timer14].stop();
+    if (screen.panelshown(playpanel::puzzlebanner)) {
+        paused.panels.push_back(playpanel::puzzlebanner);
+        screen.setpanelshown(playpanel::puzzlebanner, false);
+        paused.puzzletest = pause(screen, playtimer::puzzletest);
     }
     screen.clearboard();
     // A screen opened for loading has been silent until now.
     if (gs.loadonstart == 1) startautomusic(cs, screen);
-    timers[frmmaintimer::Timer3].start();
-    for (QWidget *w : screen.playpanels())
-        if (!w->isHidden()) paused.panels.push_back(w);
+    screen.setrunning(playtimer::loadread, true);
+    for (playpanel p : loadhides)
+        if (screen.panelshown(p)) paused.panels.push_back(p);
     hideplay(screen);
     screen.showloadnotice();
     screen.hideoutline();
-    paused.scrolling = timers[frmmaintimer::Timer5].enabled();
-    timers[frmmaintimer::Timer5].stop();
+    paused.scrolling = pause(screen, playtimer::scrolling);
     screen.homeboard();
     cs.scrollx = 0;
     cs.scrolly = 0;
-    paused.walkers = timers[frmmaintimer::Timer6].enabled();
-    timers[frmmaintimer::Timer6].stop();
+    paused.walkers = pause(screen, playtimer::walkers);
     // A quake would shake the board away from the place just given to it,
     // and bring down buildings of the town being loaded.
-    paused.quake = timers[frmmaintimer::Timer12].enabled();
-    timers[frmmaintimer::Timer12].stop();
+    paused.quake = pause(screen, playtimer::quake);
 }
 
 void resumeafterrefusal(const citystate &cs, const gamesetup &gs, ingamescreen &screen, loadpause &paused)
 {
-    frmmaintimers &timers = screen.screentimers();
     screen.hideloadnotice();
-    for (const auto &w : paused.panels)
-        if (w) w->show();
-    if (paused.puzzletest) timers[frmmaintimer::Timer14].start();
-    if (paused.scrolling) timers[frmmaintimer::Timer5].start();
-    if (paused.walkers) timers[frmmaintimer::Timer6].start();
+    for (playpanel p : paused.panels) screen.setpanelshown(p, true);
+    if (paused.puzzletest) screen.setrunning(playtimer::puzzletest, true);
+    if (paused.scrolling) screen.setrunning(playtimer::scrolling, true);
+    if (paused.walkers) screen.setrunning(playtimer::walkers, true);
     // On a screen opened for loading the click started the music for the
     // game to come; no game plays, so it stops until a load succeeds.
     if (gs.loadonstart == 1)
@@ -164,57 +177,78 @@ void resumeafterrefusal(const citystate &cs, const gamesetup &gs, ingamescreen &
         // The board where the shake had it (the repaint put it in its
         // place), so that it still ends there.
         if (cs.quakephase == 1) screen.shiftboard(-quakeshift);
-        timers[frmmaintimer::Timer12].start();
+        screen.setrunning(playtimer::quake, true);
     }
     paused = {};
 }
 
-std::string loadtick(citystate &cs, gamesetup &gs, randomsource &rnd, const programfolder &folder,
-                     const std::string &chosen, ingamescreen &screen, loadpause &paused)
+void loadtick(citystate &cs, gamesetup &gs, randomsource &rnd, const programfolder &folder,
+              const std::string &chosen, ingamescreen &screen, loadpause &paused)
 {
     // One read per click, whatever comes of it.
-    screen.screentimers()[frmmaintimer::Timer3].stop();
+    screen.setrunning(playtimer::loadread, false);
     screen.hideoutline();
     const fileoutcome read = chosen.empty() ? fileoutcome::failed("Please select a game for loading")
                                             : readgamestate(folder.file(chosen), cs, gs);
-    if (!read.ok) {
-        resumeafterrefusal(cs, gs, screen, paused);
-        return read.message;
+    if (read.ok) {
+        afterload(cs, gs, rnd, screen);
+        resumeafterload(cs, gs, screen);
+        return;
     }
-    afterload(cs, gs, rnd, screen);
-    resumeafterload(cs, gs, screen);
-    return {};
+    // The screen is back as the click found it: the problem is shown, and
+    // the list offers another choice.
+    resumeafterrefusal(cs, gs, screen, paused);
+    if (!screen.problembox(read.message, loaderror)) return;
+    if (gs.loadonstart == 1)
+        screen.showloadcentred();
+    else
+        screen.showloadforplay();
+}
+
+void cancelload(const gamesetup &gs, ingamescreen &screen)
+{
+    screen.hideloadframe();
+    if (gs.loadonstart == 1)
+        screen.setrunning(playtimer::cancelreturn, true);
+    else
+        screen.opengamemenu();
+}
+
+void cancelledloadreturn(ingamescreen &screen)
+{
+    screen.setrunning(playtimer::cancelreturn, false);
+    screen.clearboard();
+    screen.returntomenu();
 }
 
 void resumeafterload(const citystate &cs, gamesetup &gs, ingamescreen &screen)
 {
-    frmmaintimers &timers = screen.screentimers();
     gs.loadonstart = 0;
-    timers[frmmaintimer::Timer2].start();
-    if (cs.spriteson == 1) timers[frmmaintimer::Timer6].start();
+    screen.setrunning(playtimer::clock, true);
+    if (cs.spriteson == 1) screen.setrunning(playtimer::walkers, true);
     if (ispuzzle(gs.gamemode)) screen.startpuzzletest(puzzlebanner(whole(gs.gamemode)));
 }
 
 void afterload(citystate &cs, gamesetup &gs, randomsource &rnd, ingamescreen &screen)
 {
-    frmmaintimers &timers = screen.screentimers();
     // A saved game holds no quake: one of the game before (or one its clock
     // began while the load waited) ends here unreported; the board is drawn
     // afresh in its place below.
     resetquake(cs, screen);
     freshstateforload(cs, gs, rnd);
-    timers[frmmaintimer::Timer7].setenabled(cs.spriteson == 1);
-    timers[frmmaintimer::Timer6].stop();
+    screen.setrunning(playtimer::spawner, cs.spriteson == 1);
+    screen.setrunning(playtimer::walkers, false);
     screen.DrawTiles(tallset.width, tallset.height, tallset.offsety, tallset.size);
     settleloadedtown(cs);
     screen.showview();
     screen.settopbar(goldcaption(cs.gold, nantext::spelled), datecaption(cs.month, gs.year, nantext::spelled));
-    screen.showinfobox();
+    screen.setpanelshown(playpanel::infobox, true);
     screen.shownews("Game loaded");
-    timers[frmmaintimer::Timer5].start();
-    screen.showsidepanel();
+    screen.setrunning(playtimer::scrolling, true);
+    screen.setpanelshown(playpanel::sidepanel, true);
+    screen.setpanelshown(playpanel::preferencesbox, true);
     screen.hideloadnotice();
-    screen.showtopbar();
+    screen.setpanelshown(playpanel::topbar, true);
     screen.infomode();
     // A speed that is none of the three leaves the caption as it was.
     if (const std::string speedtext = speedcaption(cs.speed); !speedtext.empty())
@@ -230,14 +264,13 @@ void checkmission(citystate &cs, gamesetup &gs, const programfolder &folder, ing
 {
     // One result per game: the screen is on its way back to the menu.
     if (screen.resultshown()) return;
-    frmmaintimers &timers = screen.screentimers();
     if (const missiongoal *goal = missiondue(gs.gamemode, gs.year)) {
         if (goal->apartmentsonly) cs.lowhousing = tentorhouse(cs) ? 1 : 0;
         if (missionmet(*goal, cs, cs.lowhousing == 1)) {
             gs.gamemode = goal->mission + 1;
         } else {
             screen.showresult(results::failed);
-            timers[frmmaintimer::Timer11].start();
+            screen.setrunning(playtimer::lostreturn, true);
             return;
         }
     } else if (gs.gamemode != modes::campaignfinished) {
@@ -246,7 +279,7 @@ void checkmission(citystate &cs, gamesetup &gs, const programfolder &folder, ing
 
     // Won: the next mission's town first, then the progress that opens it;
     // the clock stops (the town is written with the clock as it stands).
-    timers[frmmaintimer::Timer2].stop();
+    screen.setrunning(playtimer::clock, false);
     const missionrecord record = recordmission(cs, gs, folder.file(progressfilename), [&] {
         // The finished campaign has no next town.
         if (gs.gamemode >= modes::campaignfinished) return std::string();
@@ -254,16 +287,15 @@ void checkmission(citystate &cs, gamesetup &gs, const programfolder &folder, ing
     });
     screen.showpopulation();
     screen.showresult(results::completed);
-    timers[frmmaintimer::Timer9].start();
+    screen.setrunning(playtimer::wonreturn, true);
     screen.filenotice(record.problem);
 }
 
 void puzzletick(citystate &cs, gamesetup &gs, const programfolder &folder, ingamescreen &screen)
 {
-    frmmaintimers &timers = screen.screentimers();
     if (gs.gamemode < modes::firstpuzzle) {
-        screen.puzzlebanner()->hide();
-        timers[frmmaintimer::Timer14].stop();
+        screen.setpanelshown(playpanel::puzzlebanner, false);
+        screen.setrunning(playtimer::puzzletest, false);
         return;
     }
     if (cs.viewmode == 0) screen.showpuzzlebanner();
@@ -272,7 +304,7 @@ void puzzletick(citystate &cs, gamesetup &gs, const programfolder &folder, ingam
     // win into a failure.
     if (!goal || screen.resultshown()) return;
 
-    const bool removalpending = timers[frmmaintimer::Timer8].enabled();
+    const bool removalpending = screen.running(playtimer::removal);
     if (goal->kind == puzzlekind::residences) {
         cs.tally = tentcells(cs);
         if (!removalpending) screen.setpuzzletext(residencebanner(*goal, cs.tally));
@@ -289,7 +321,7 @@ void puzzletick(citystate &cs, gamesetup &gs, const programfolder &folder, ingam
     }
     gs.puzzleover = 1;
     screen.showpopulation();
-    timers[frmmaintimer::Timer15].start();
+    screen.setrunning(playtimer::puzzlereturn, true);
     screen.filenotice(problem);
 }
 
@@ -297,14 +329,14 @@ void missionwonreturn(gamesetup &gs, ingamescreen &screen)
 {
     if (screen.waitingfornotice()) return;
     screen.showpopulation();
-    screen.screentimers()[frmmaintimer::Timer9].stop();
+    screen.setrunning(playtimer::wonreturn, false);
     gs.missiondone = 1;
     screen.returntomenu();
 }
 
 void missionlostreturn(ingamescreen &screen)
 {
-    screen.screentimers()[frmmaintimer::Timer11].stop();
+    screen.setrunning(playtimer::lostreturn, false);
     screen.returntomenu();
 }
 
@@ -312,8 +344,38 @@ void puzzlereturn(ingamescreen &screen)
 {
     if (screen.waitingfornotice()) return;
     screen.showpopulation();
-    screen.screentimers()[frmmaintimer::Timer15].stop();
+    screen.setrunning(playtimer::puzzlereturn, false);
     screen.returntomenu();
+}
+
+void leavedemonstration(ingamescreen &screen)
+{
+    screen.setrunning(playtimer::demonstration, false);
+    screen.returntomenu();
+}
+
+void savegame(const citystate &cs, const gamesetup &gs, const programfolder &folder, const std::string &typed,
+              const std::string &chosen, ingamescreen &screen)
+{
+    std::string name;
+    if (!typed.empty()) {
+        if (const fileoutcome ok = checksavename(typed); !ok.ok) {
+            screen.problembox(ok.message, saveerror);
+            return;
+        }
+        name = typed + gamestate::extension;
+    } else if (chosen.empty()) {
+        screen.problembox("Choose from the list or enter a new one!", saveerror);
+        return;
+    } else {
+        name = chosen;
+    }
+    if (const fileoutcome written = writegamestate(folder.file(name), cs, gs); !written.ok) {
+        screen.problembox(written.message, saveerror);
+        return;
+    }
+    screen.hidesaveframe();
+    screen.shownews("Game saved");
 }
 
 } // namespace qv

@@ -14,7 +14,7 @@
 namespace qv {
 
 // What the set-up asks of the game screen, in the order it asks it.
-class newgamescreen : public boardpasses {
+class newgamescreen : public virtual boardpasses {
 public:
     // Start the puzzle goal test and write its goal into the banner button.
     virtual void startpuzzletest(const std::string &goaltext) = 0;

@@ -21,7 +21,8 @@ enum class caption {
 // The two drawing passes over the board picture, with their four parameters
 // (piece width, piece height, vertical offset, cells per side), that every
 // part of the game screen repaints with: the flat pass and the scenery-and-tall
-// pass. Each port that repaints the board extends it.
+// pass. Each port that repaints the board extends it, virtually, so that the
+// screen answering several of them holds it once.
 class boardpasses {
 public:
     virtual ~boardpasses() = default;
@@ -29,7 +30,24 @@ public:
     virtual void DrawTiles2(int tilewidth, int tileheight, int offsety, int boardsize) = 0;
 };
 
-class screenport : public boardpasses {
+// A wave file of the program folder, played asynchronously; only callers that
+// checked soundon play one. The settlement model's port and the view modes'
+// extend it, virtually.
+class effectplayer {
+public:
+    virtual ~effectplayer() = default;
+    virtual void playeffect(const std::string &file) = 0;
+};
+
+// Whether the STATUS REPORT frame is open. The settlement model's port and
+// the view modes' extend it, virtually.
+class statusreportquery {
+public:
+    virtual ~statusreportquery() = default;
+    virtual bool statusvisible() const = 0;
+};
+
+class screenport : public virtual boardpasses, public virtual effectplayer, public virtual statusreportquery {
 public:
 
     // The one-line news line and the message box with its OK button.
@@ -45,17 +63,13 @@ public:
     // The campaign goal test, called by the clock at month ends.
     virtual void checkmission() = 0;
 
-    // A wave file of the program folder, played only by callers that checked soundon.
-    virtual void playeffect(const std::string &file) = 0;
-
     // --- Captions, the status report and the earthquake ---------------------
 
     // The caption of a label the model writes, and its present text.
     virtual void setcaption(caption which, const std::string &text) = 0;
     virtual std::string captiontext(caption which) const = 0;
 
-    // The STATUS REPORT frame: whether it is open, and refilling its labels.
-    virtual bool statusvisible() const = 0;
+    // The STATUS REPORT frame's labels refilled (while it is open).
     virtual void showstatus() = 0;
 
     // The earthquake timer Timer12 (30 ms): enabling a running timer does not

@@ -53,16 +53,21 @@ void placementhand::building_Click()
 void placementhand::inform_Click()
 {
     panelsound(effects::click);
-    panel_.tileinfo->move(642, 347);
+    infopanel();
     panel_.tileinfo->show();
     panel_.tileinfo->raise();
     cs_.tool = tools::info;
     cs_.footprint = 1;
     screen_.shownews(std::string(news::infomode));
+    port_.hideoutline();
+}
+
+void placementhand::infopanel()
+{
+    panel_.tileinfo->move(642, 347);
     panel_.Label4->setText(QStringLiteral("INFO MODE"));
     panel_.buildcurrent->clear();
     panel_.buildprice->clear();
-    port_.hideoutline();
 }
 
 void placementhand::Command1_Click(int index)

@@ -30,6 +30,9 @@ public:
 
     // Copies the texts the rules keep into the info panel and the name line.
     void showlabels();
+    // The build panel in info mode, nothing chosen, and the info panel at
+    // its place (not shown by this alone).
+    void infopanel();
 
     placement rules;
 

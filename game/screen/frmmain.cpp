@@ -63,6 +63,30 @@ int frmMain::addtimers()
     return 1;
 }
 
+frmmaintimer frmMain::timerof(playtimer which)
+{
+    switch (which) {
+    case playtimer::clock: return frmmaintimer::Timer2;
+    case playtimer::scrolling: return frmmaintimer::Timer5;
+    case playtimer::walkers: return frmmaintimer::Timer6;
+    case playtimer::spawner: return frmmaintimer::Timer7;
+    case playtimer::quake: return frmmaintimer::Timer12;
+    case playtimer::puzzletest: return frmmaintimer::Timer14;
+    case playtimer::loadread: return frmmaintimer::Timer3;
+    case playtimer::removal: return frmmaintimer::Timer8;
+    case playtimer::demonstration: return frmmaintimer::Timer13;
+    case playtimer::cancelreturn: return frmmaintimer::Timer10;
+    case playtimer::wonreturn: return frmmaintimer::Timer9;
+    case playtimer::lostreturn: return frmmaintimer::Timer11;
+    case playtimer::puzzlereturn: return frmmaintimer::Timer15;
+    }
+    QV_CHECK(false);
+    return frmmaintimer::Timer2;
+}
+
+bool frmMain::running(playtimer which) const { return timers[timerof(which)].enabled(); }
+void frmMain::setrunning(playtimer which, bool running) { timers[timerof(which)].setenabled(running); }
+
 frmMain::frmMain(gamecontext ctx, std::function<void()> openmenu)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), cs(ctx.cs), gs(ctx.gs), pf(ctx.pf),
       rnd(ctx.rnd), pictures(ctx.pictures), timers(ctx.pf.clock), picScroll(newboard(this)),
@@ -164,10 +188,7 @@ void frmMain::playeffect(const std::string &file)
     pf.sound.sndPlaySound(pf.folder.file(file), snd_async);
 }
 
-void frmMain::clicksound()
-{
-    soundeffect(gs, static_cast<screenport &>(*this), effects::click);
-}
+void frmMain::clicksound() { soundeffect(gs, static_cast<effectplayer &>(*this), effects::click); }
 
 // --- return to the menu -----------------------------------------------------------------
 
@@ -207,6 +228,14 @@ void frmMain::finishclose()
         deletepending_ = true;
     else
         deleteLater();
+}
+
+void frmMain::deletewhenpending()
+{
+    if (deletepending_ && nested_ == 0) {
+        deletepending_ = false;
+        deleteLater();
+    }
 }
 
 void frmMain::letpendingevents()
@@ -251,24 +280,9 @@ void frmMain::Command19_Click()
     returntomenu();
 }
 
-void frmMain::Label16_Click()
-{
-    timers[frmmaintimer::Timer13].stop();
-    returntomenu();
-}
+void frmMain::Label16_Click() { leavedemonstration(*this); }
+void frmMain::Label17_Click() { leavedemonstration(*this); }
 
-void frmMain::Label17_Click()
-{
-    timers[frmmaintimer::Timer13].stop();
-    returntomenu();
-}
-
-void frmMain::Timer10_Timer()
-{
-    timers[frmmaintimer::Timer10].stop();
-    music.close();
-    picScroll->clear();
-    leavetomenu();
-}
+void frmMain::Timer10_Timer() { cancelledloadreturn(*this); }
 
 } // namespace qv

@@ -1,10 +1,11 @@
 // The game screen `frmMain`: a borderless 800 by 600 window over the board
 // picture, composed of the panels of the subsystems that share it. It holds
 // no rule: it owns its controls, answers each subsystem's port (the
-// game flow's ingamescreen with the settlement model's screenport and the
-// new-game set-up's part in it, the map view's mapviewport and building
-// placement's placementport; the board's drawing passes are one port all of
-// them share) and passes each event to the subsystem that serves it. Its
+// game flow's ingamescreen with the settlement model's screenport, the
+// new-game set-up's part and building placement's placementport in it, and
+// the map view's mapviewport; the board's drawing passes, the sound effects
+// and the status report's question are ports they share, held once) and
+// passes each event to the subsystem that serves it. Its
 // handlers carry the names of the controls and events they serve and are its
 // own; the tests reach them through their probe. Each subsystem's wiring
 // lives in a file of its own: frmmain_model.cpp, frmmain_view.cpp,
@@ -23,8 +24,9 @@
 #include "placement/buildpanel.h"
 #include "placement/placementhand.h"
 #include "platform/platform.h"
+#include "rules/demonstration.h"
 #include "rules/placementport.h"
-#include "flow/frmmaintimers.h"
+#include "screen/frmmaintimers.h"
 #include "view/boardpicture.h"
 #include "view/gamemenu.h"
 #include "view/mapview.h"
@@ -64,8 +66,7 @@ class frmmainprobe;
 
 class frmMain : public QWidget,
                 public ingamescreen,
-                public mapviewport,
-                public placementport {
+                public mapviewport {
 public:
     // Creates every control with its laid-out properties and the timers
     // (Timer1, Timer2, Timer5 and Timer7 running). `openmenu` is the second
@@ -93,11 +94,12 @@ private:
     void DrawTiles3(int w, int h, int o, int s) override { render.DrawTiles3(w, h, o, s); }
     void showbuildbutton(int index) override;
     void checkmission() override;
+    // --- effectplayer and statusreportquery, shared by the ports ----------------
     void playeffect(const std::string &file) override;
+    bool statusvisible() const override;
     // Captions, the status report and the earthquake (frmmain_model.cpp).
     void setcaption(caption which, const std::string &text) override;
     std::string captiontext(caption which) const override;
-    bool statusvisible() const override;
     void showstatus() override;
     void setquaketimer(bool enabled) override;
     void shiftboard(int dx) override;
@@ -109,20 +111,22 @@ private:
     void DrawTiles(int w, int h, int o, int s) override { render.DrawTiles(w, h, o, s); }
     void startdemonstration() override;
 
-    // --- ingamescreen: saved games and the rebuild (frmmain_flow.cpp) ----------------
-    frmmaintimers &screentimers() override { return timers; }
-    std::vector<QWidget *> playpanels() override;
+    // --- ingamescreen: play, saved games and the rebuild (frmmain_flow.cpp) ------------
+    bool running(playtimer which) const override;
+    void setrunning(playtimer which, bool running) override;
+    bool panelshown(playpanel which) const override;
+    void setpanelshown(playpanel which, bool shown) override;
+    void showloadforplay() override;
     void hideloadframe() override;
-    QWidget *puzzlebanner() override;
+    void hidesaveframe() override;
+    void opengamemenu() override;
+    bool problembox(const std::string &text, const std::string &title) override { return modal(text, title); }
     void clearboard() override;
     void homeboard() override;
     void showloadnotice() override;
     void hideloadnotice() override;
     void repaintgame() override;
     void showview() override;
-    void showinfobox() override;
-    void showsidepanel() override;
-    void showtopbar() override;
     void infomode() override;
     void hidebuildbutton(int index) override;
     // --- ingamescreen: results and the puzzle banner (frmmain_goals.cpp) ----------
@@ -148,7 +152,6 @@ private:
     // --- mapviewport: the view modes and the walkers (frmmain_view.cpp) -----------
     void houselevels() override;
     void setcurrentview(const std::string &caption) override;
-    bool statusframevisible() const override { return statusvisible(); }
     void placelegend(int left, int top) override;
     void setlegendvisible(bool visible) override;
     bool bannervisible() const override;
@@ -163,7 +166,7 @@ private:
     void presentboard() override { picScroll->present(); }
     pointerscreen &boardpointer() override { return pointerboard; }
 
-    // --- placementport (frmmain_placement.cpp) ------------------------------------
+    // --- placementport, through ingamescreen (frmmain_placement.cpp) ------------------
     void removewalkers() override;
     int outlinecolour() const override;
     void hideoutline() override;
@@ -184,7 +187,7 @@ private:
     void Timer7_Timer();  // walker spawner (map view)
     void Timer8_Timer();  // removal of buildings cut off from roads (placement)
     void Timer9_Timer();  // return after a won mission (game flow)
-    void Timer10_Timer(); // return after a load cancelled on a screen opened for loading
+    void Timer10_Timer(); // return after a load cancelled on a screen opened for loading (game flow)
     void Timer11_Timer(); // return after a failed mission (game flow)
     void Timer12_Timer(); // earthquake (settlement model)
     void Timer13_Timer(); // demonstration script (game flow)
@@ -197,14 +200,14 @@ private:
     void Command19_Click(); // QUIT GAME: back to the main menu
     void savegame_Click();
     void ldgame_Click();
-    void Label16_Click();  // the demonstration's exit
-    void Label17_Click();  // the demonstration's exit
+    void Label16_Click();  // the demonstration's exit (game flow)
+    void Label17_Click();  // the demonstration's exit (game flow)
     void Command21_Click() { messages.Command21_Click(); } // the message box's OK
-    void Command5_Click(); // opens PREFERENCES
+    void Command5_Click(); // opens PREFERENCES (preferences)
     void Command7_Click(); // closes PREFERENCES
     void Combo1_Click();   // the music choice
-    void scrollspeedminus_Click(); // toggles the sound effects
-    void zoomminus_Click();        // toggles the farm animation
+    void scrollspeedminus_Click(); // toggles the sound effects (preferences)
+    void zoomminus_Click();        // toggles the farm animation (preferences)
     void gamespeedminus_Click(); // game speed (settlement model)
     void gamespeedplus_Click();  // game speed (settlement model)
     void spriteonoff_Click();    // walkers (map view)
@@ -216,13 +219,12 @@ private:
     void building_Click();
     void inform_Click();
     void Command1_Click(int Index);
-    void Label3_Click();         // goals (game flow)
+    void Label3_Click();         // the GOALS box
     // Saved games (game flow): the SAVE GAME and LOAD GAME frames.
     void cmdsave_Click();
     void Cancelsave_Click();
     void cmdload_Click();
     void cmdcancel_Click();
-    void showloadframe();
 
     // --- state and services ---------------------------------------------------
     citystate &cs;
@@ -233,6 +235,10 @@ private:
 
     frmmaintimers timers;
     int addtimers();
+    // The screen's timer that runs what of play the flow names, and the
+    // widget of a panel of play.
+    static frmmaintimer timerof(playtimer which);
+    QWidget *panelof(playpanel which) const;
     int timersmade_ = addtimers(); // before the panels, which hold on to their timers
 
     // --- controls, back to front ------------------------------------------------
@@ -261,6 +267,21 @@ private:
     modelsteps development{cs};          // the development chain as placement runs it
     std::unique_ptr<placementhand> hand; // placement rules on the board and the build panel
 
+    // The demonstration's view of the screen, made once with it.
+    class demoonscreen final : public demoscreen {
+    public:
+        explicit demoonscreen(frmMain &f) : f_(f) {}
+        bool messageshown() const override;
+        void hidemessage() override;
+        void demobuild() override;
+        void shownews(const char *text) override;
+        void returntomenu() override;
+
+    private:
+        frmMain &f_;
+    };
+    demoonscreen demoport{*this};
+
     // A modal message box with one OK button (text, title); tests put their
     // own in its place.
     std::function<void(const std::string &, const std::string &)> modalbox;
@@ -286,8 +307,10 @@ private:
     // The modal box, during which the screen may be asked to close; false
     // when it was, and the caller must then leave at once.
     bool modal(const std::string &text, const std::string &title);
-    void loadfailed(const std::string &message);
     void finishclose();
+    // A deletion that waited for the end of the handler that let events run
+    // in the middle of it (a modal box, a theme start) is done now.
+    void deletewhenpending();
 
     std::function<void()> openmenu_;
     int nested_ = 0;

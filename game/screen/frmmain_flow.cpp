@@ -1,9 +1,8 @@
 // The game screen's handlers of saved games and its answers to the game
-// flow's port. The steps of a load, of the rebuild after it, of the screen's
-// opening and of the campaign continuation are the flow's (flow/ingame.h).
+// flow's port. The steps of saving, of a load, of the rebuild after it, of
+// the screen's opening and of the campaign continuation are the flow's
+// (flow/ingame.h).
 #include "screen/frmmain.h"
-
-#include "rules/gamestatefile.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -11,9 +10,6 @@
 namespace qv {
 
 namespace {
-
-constexpr const char *loaderror = "Error loading saved game";
-constexpr const char *saveerror = "Save Error";
 
 std::string filenameof(const QString &name) { return QFile::encodeName(name).toStdString(); }
 
@@ -39,10 +35,7 @@ bool frmMain::modal(const std::string &text, const std::string &title)
     if (modalbox) modalbox(text, title);
     --nested_;
     if (!closed_) return true;
-    if (deletepending_ && nested_ == 0) {
-        deletepending_ = false;
-        deleteLater();
-    }
+    deletewhenpending();
     return false;
 }
 
@@ -72,31 +65,7 @@ void frmMain::savegame_Click()
 void frmMain::cmdsave_Click()
 {
     clicksound();
-    std::string target;
-    const QString typed = save->txtsavename->text();
-    if (!typed.isEmpty()) {
-        // ".sav" goes on whatever the name already ends with.
-        const std::string name = filenameof(typed) + gamestate::extension;
-        if (const fileoutcome ok = checksavename(filenameof(typed)); !ok.ok) {
-            modal(ok.message, saveerror);
-            return;
-        }
-        target = pf.folder.file(name);
-    } else {
-        const QString chosen = selectedname(save->File2);
-        if (chosen.isEmpty()) {
-            modal("Choose from the list or enter a new one!", saveerror);
-            return;
-        }
-        target = pf.folder.file(filenameof(chosen));
-    }
-    if (const fileoutcome written = writegamestate(target, cs, gs); !written.ok) {
-        // The frame stays open for another name.
-        modal(written.message, saveerror);
-        return;
-    }
-    save->framesave->hide();
-    shownews("Game saved");
+    savegame(cs, gs, pf.folder, filenameof(save->txtsavename->text()), filenameof(selectedname(save->File2)), *this);
 }
 
 void frmMain::Cancelsave_Click()
@@ -112,78 +81,61 @@ void frmMain::ldgame_Click()
 {
     clicksound();
     menupanel().gamemenu->hide();
-    load.refresh();
-    showloadframe();
+    showloadforplay();
 }
-
-void frmMain::showloadframe() { load.showforplay(); }
 
 void frmMain::cmdload_Click()
 {
     clicksound();
-    if (selectedname(load.File1).isEmpty()) {
-        modal("Please select a game for loading", loaderror);
-        return;
-    }
-    pauseforload(cs, gs, *this, load.paused);
+    startload(cs, gs, filenameof(selectedname(load.File1)), *this, load.paused);
 }
 
 void frmMain::cmdcancel_Click()
 {
     clicksound();
-    load.frameload->hide();
-    if (gs.loadonstart == 1)
-        timers[frmmaintimer::Timer10].start();
-    else
-        menupanel().open();
+    cancelload(gs, *this);
 }
 
 void frmMain::Timer3_Timer()
 {
-    const std::string problem = loadtick(cs, gs, rnd, pf.folder, filenameof(selectedname(load.File1)), *this, load.paused);
-    if (!problem.empty()) loadfailed(problem);
-}
-
-// The file was refused and the screen is back as the click found it: the
-// problem is shown, and the list offers another choice.
-void frmMain::loadfailed(const std::string &message)
-{
-    if (!modal(message, loaderror)) return;
-    load.refresh();
-    if (gs.loadonstart == 1)
-        load.showcentred();
-    else
-        showloadframe();
+    loadtick(cs, gs, rnd, pf.folder, filenameof(selectedname(load.File1)), *this, load.paused);
 }
 
 // --- what the game flow asks of the screen --------------------------------------------------
 
-std::vector<QWidget *> frmMain::playpanels() { return {top.Frame14, side.Frame6, build.tileinfo, side.Frame2}; }
+// The widget of a panel of play.
+QWidget *frmMain::panelof(playpanel which) const
+{
+    switch (which) {
+    case playpanel::topbar: return top.Frame14;
+    case playpanel::sidepanel: return side.Frame6;
+    case playpanel::infobox: return build.tileinfo;
+    case playpanel::preferencesbox: return side.Frame2;
+    case playpanel::puzzlebanner: return puzzle.Frame21;
+    }
+    QV_CHECK(false);
+    return top.Frame14;
+}
+
+bool frmMain::panelshown(playpanel which) const { return !panelof(which)->isHidden(); }
+void frmMain::setpanelshown(playpanel which, bool shown) { panelof(which)->setVisible(shown); }
+
+void frmMain::showloadforplay()
+{
+    load.refresh();
+    load.showforplay();
+}
+
 void frmMain::hideloadframe() { load.frameload->hide(); }
-QWidget *frmMain::puzzlebanner() { return puzzle.Frame21; }
+void frmMain::hidesaveframe() { save->framesave->hide(); }
+void frmMain::opengamemenu() { menupanel().open(); }
 void frmMain::clearboard() { picScroll->clear(); }
 void frmMain::homeboard() { picScroll->move(boardstart::left, boardstart::top); }
 void frmMain::showloadnotice() { load.shownotice(); }
 void frmMain::hideloadnotice() { load.Frametoload->hide(); }
 
 void frmMain::showview() { map.showview(); }
-void frmMain::showinfobox() { build.tileinfo->show(); }
-
-void frmMain::showsidepanel()
-{
-    side.Frame6->show();
-    side.Frame2->show();
-}
-
-void frmMain::showtopbar() { top.Frame14->show(); }
-
-void frmMain::infomode()
-{
-    build.tileinfo->move(642, 347);
-    build.Label4->setText(QStringLiteral("INFO MODE"));
-    build.buildcurrent->setText(QString());
-    build.buildprice->setText(QString());
-}
+void frmMain::infomode() { hand->infopanel(); }
 
 void frmMain::hidebuildbutton(int index)
 {

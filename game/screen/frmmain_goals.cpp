@@ -63,31 +63,17 @@ void frmMain::Timer15_Timer() { puzzlereturn(*this); }
 void frmMain::Label3_Click()
 {
     clicksound();
-    if (const auto text = goaltext(gs.gamemode)) messages.bilgilabel->setText(qs(*text));
-    messages.bilgi->move(200, 200);
-    messages.bilgi->show();
-    messages.bilgi->raise();
+    messages.reopen(goaltext(gs.gamemode));
 }
 
 // --- The demonstration -------------------------------------------------------------
 
-void frmMain::Timer13_Timer()
-{
-    // The demonstration's view of the game screen.
-    class demoonscreen final : public demoscreen {
-    public:
-        explicit demoonscreen(frmMain &f) : f_(f) {}
-        bool messageshown() const override { return !f_.messages.bilgi->isHidden(); }
-        void hidemessage() override { f_.messages.bilgi->hide(); }
-        void demobuild() override { f_.hand->rules.demobuild(); }
-        void shownews(const char *text) override { f_.shownews(text); }
-        void returntomenu() override { f_.returntomenu(); }
+void frmMain::Timer13_Timer() { demotick(cs, gs, demoport); }
 
-    private:
-        frmMain &f_;
-    };
-    demoonscreen screen(*this);
-    demotick(cs, gs, screen);
-}
+bool frmMain::demoonscreen::messageshown() const { return !f_.messages.bilgi->isHidden(); }
+void frmMain::demoonscreen::hidemessage() { f_.messages.bilgi->hide(); }
+void frmMain::demoonscreen::demobuild() { f_.hand->rules.demobuild(); }
+void frmMain::demoonscreen::shownews(const char *text) { f_.shownews(text); }
+void frmMain::demoonscreen::returntomenu() { f_.returntomenu(); }
 
 } // namespace qv

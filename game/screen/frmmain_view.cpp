@@ -66,15 +66,12 @@ const picture &frmMain::secondpiece(int index) const { return pictures.picMask[i
 
 // --- music and preferences -----------------------------------------------------------------
 
+// A close served inside the theme start left the deletion to the end of
+// this handler, which let the events run.
 void frmMain::Timer100_Timer()
 {
     music.Timer100_Timer();
-    // A close served inside the theme start left the deletion to this point,
-    // the end of the handler that let the events run.
-    if (deletepending_ && nested_ == 0) {
-        deletepending_ = false;
-        deleteLater();
-    }
+    deletewhenpending();
 }
 
 void frmMain::Combo1_Click() { music.choose(prefs.Combo1->currentText().toStdString()); }
@@ -88,47 +85,13 @@ void frmMain::setmusicchoice(const std::string &choice)
 void frmMain::Command5_Click()
 {
     clicksound();
-    prefs.showpref->move(200, 200);
-    prefs.showpref->show();
-    prefs.showpref->raise();
-    settlespeed(cs);
-    prefs.gamespeed->setText(QString::fromStdString(speedcaption(cs.speed)));
-    auto onoff = [](double flag, QPushButton *b) {
-        if (flag == 1) b->setText(QStringLiteral("On"));
-        else if (flag == 0) b->setText(QStringLiteral("Off"));
-    };
-    onoff(gs.soundon, prefs.scrollspeedminus);
-    onoff(cs.farmanimation, prefs.zoomminus);
-    onoff(cs.spriteson, prefs.spriteonoff);
+    prefs.open(cs, gs);
 }
 
 void frmMain::Command7_Click() { prefs.showpref->hide(); }
 
-void frmMain::scrollspeedminus_Click()
-{
-    if (gs.soundon == 1) {
-        gs.soundon = 0;
-        prefs.scrollspeedminus->setText(QStringLiteral("Off"));
-    } else if (gs.soundon == 0) {
-        gs.soundon = 1;
-        prefs.scrollspeedminus->setText(QStringLiteral("On"));
-    }
-}
-
-void frmMain::zoomminus_Click()
-{
-    if (cs.farmanimation == 0) {
-        cs.farmanimation = 1;
-        prefs.zoomminus->setText(QStringLiteral("On"));
-        return;
-    }
-    if (cs.farmanimation == 1) {
-        cs.farmanimation = 0;
-        prefs.zoomminus->setText(QStringLiteral("Off"));
-    }
-    barefields(cs);
-    repaintboard(cs, render, {.tall = tallpass::DrawTiles2, .clearafter = markrange::withedge});
-}
+void frmMain::scrollspeedminus_Click() { prefs.togglesound(gs); }
+void frmMain::zoomminus_Click() { prefs.togglefarmanimation(cs, *this); }
 
 // --- handlers of the map view ----------------------------------------------------------------
 

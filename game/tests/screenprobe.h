@@ -55,9 +55,7 @@ public:
         void settopbar(const std::string &goldcaption, const std::string &datecaption) { f.settopbar(goldcaption, datecaption); }
         void resetboardcontrols() { f.resetboardcontrols(); }
         void startdemonstration() { f.startdemonstration(); }
-        std::vector<QWidget *> playpanels() { return f.playpanels(); }
         void hideloadframe() { f.hideloadframe(); }
-        QWidget *puzzlebanner() { return f.puzzlebanner(); }
         void clearboard() { f.clearboard(); }
         void homeboard() { f.homeboard(); }
         void showloadnotice() { f.showloadnotice(); }
@@ -115,7 +113,6 @@ public:
         void Cancelsave_Click() { f.Cancelsave_Click(); }
         void cmdload_Click() { f.cmdload_Click(); }
         void cmdcancel_Click() { f.cmdcancel_Click(); }
-        void showloadframe() { f.showloadframe(); }
         void DrawTiles(int w, int h, int o, int s) { f.DrawTiles(w, h, o, s); }
         void DrawTiles3(int w, int h, int o, int s) { f.DrawTiles3(w, h, o, s); }
         void Timer4_Timer() { f.Timer4_Timer(); }

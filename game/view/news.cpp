@@ -63,8 +63,19 @@ void messagebox::showmessage(const std::string &text) { showmessage(text, QPoint
 
 void messagebox::showmessage(const std::string &text, QPoint where)
 {
-    bilgi->move(where);
     bilgilabel->setText(QString::fromStdString(text));
+    showat(where);
+}
+
+void messagebox::reopen(const std::optional<std::string> &text)
+{
+    if (text) bilgilabel->setText(QString::fromStdString(*text));
+    showat(QPoint(200, 200));
+}
+
+void messagebox::showat(QPoint where)
+{
+    bilgi->move(where);
     bilgi->show();
     bilgi->raise();
 }

@@ -5,6 +5,7 @@
 #include "model/citystate.h"
 #include "view/controls.h"
 
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -36,11 +37,18 @@ public:
     void showmessage(const std::string &text);
     // The same with the box's top-left corner at `where`.
     void showmessage(const std::string &text, QPoint where);
+    // The box at (200, 200) again, with `text` when there is one, else with
+    // the text it had.
+    void reopen(const std::optional<std::string> &text);
     void Command21_Click();
 
     QFrame *bilgi;
     QLabel *bilgilabel;
     ui::flatbutton *Command21;
+
+private:
+    // The box with its top-left corner at `where`, shown over the rest.
+    void showat(QPoint where);
 };
 
 } // namespace qv

@@ -1,5 +1,8 @@
 #include "view/preferences.h"
 
+#include "model/boardrefresh.h"
+#include "model/clock.h"
+
 #include "view/music.h"
 
 #include <QAbstractItemView>
@@ -29,6 +32,23 @@ ui::flatbutton *rowbutton(QWidget *parent, const char *name, const char *text, Q
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(place);
     return b;
+}
+
+// A switch's caption for its flag: "On" for 1, "Off" for 0; a flag of any
+// other value leaves the caption as it was.
+void showswitch(ui::flatbutton *b, num flag)
+{
+    if (flag == 1) b->setText(QStringLiteral("On"));
+    else if (flag == 0) b->setText(QStringLiteral("Off"));
+}
+
+// A switch turned over: 1 to 0 and 0 to 1, shown; any other value stays.
+void flipswitch(ui::flatbutton *b, num &flag)
+{
+    if (flag == 1) flag = 0;
+    else if (flag == 0) flag = 1;
+    else return;
+    showswitch(b, flag);
 }
 
 } // namespace
@@ -73,6 +93,28 @@ preferencesframe::preferencesframe(QWidget *window)
     Label12 = rowlabel(Frame5, "Label12", " Sprites", QRect(0, 136, 137, 25), lab);
     spriteonoff = rowbutton(Frame5, "spriteonoff", "On", QRect(136, 136, 49, 25));
     showpref->hide();
+}
+
+void preferencesframe::open(citystate &cs, const gamesetup &gs)
+{
+    showpref->move(200, 200);
+    showpref->show();
+    showpref->raise();
+    settlespeed(cs);
+    gamespeed->setText(QString::fromStdString(speedcaption(cs.speed)));
+    showswitch(scrollspeedminus, gs.soundon);
+    showswitch(zoomminus, cs.farmanimation);
+    showswitch(spriteonoff, cs.spriteson);
+}
+
+void preferencesframe::togglesound(gamesetup &gs) { flipswitch(scrollspeedminus, gs.soundon); }
+
+void preferencesframe::togglefarmanimation(citystate &cs, boardpasses &board)
+{
+    flipswitch(zoomminus, cs.farmanimation);
+    if (cs.farmanimation == 1) return;
+    barefields(cs);
+    repaintboard(cs, board, {.tall = tallpass::DrawTiles2, .clearafter = markrange::withedge});
 }
 
 } // namespace qv

@@ -155,7 +155,7 @@ void chooseview(citystate &s, const gamesetup &g, viewscreen &screen, int index)
     soundeffect(g, screen, effects::click);
     s.viewmode = index;
     showview(s, screen);
-    if (index != views::normal && !screen.statusframevisible()) {
+    if (index != views::normal && !screen.statusvisible()) {
         screen.placelegend(views::legendleft, views::legendtop);
         screen.setlegendvisible(true);
     }

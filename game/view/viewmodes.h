@@ -14,18 +14,13 @@
 namespace qv {
 
 // What choosing and rebuilding a view ask of the game screen.
-class viewscreen : public boardpasses {
+class viewscreen : public virtual boardpasses, public virtual effectplayer, public virtual statusreportquery {
 public:
 
     // The residences' pictures from their levels (tent, house, apartment).
     virtual void houselevels() = 0;
     // Caption of `currentview` in the view-mode box.
     virtual void setcurrentview(const std::string &caption) = 0;
-    // A wave file of the program folder, played asynchronously.
-    virtual void playeffect(const std::string &file) = 0;
-
-    // The status report frame is open.
-    virtual bool statusframevisible() const = 0;
     // The legend `frmMain.Frame13`.
     virtual void placelegend(int left, int top) = 0;
     virtual void setlegendvisible(bool visible) = 0;

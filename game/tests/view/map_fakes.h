@@ -63,7 +63,7 @@ public:
     }
     void setcurrentview(const std::string &c) override { caption = c; }
     void playeffect(const std::string &f) override { effects.push_back(f); }
-    bool statusframevisible() const override { return statusopen; }
+    bool statusvisible() const override { return statusopen; }
     void placelegend(int l, int t) override { legendleft = l, legendtop = t; }
     void setlegendvisible(bool v) override { legendshown = v; }
     bool bannervisible() const override { return bannershown; }

@@ -52,7 +52,7 @@ struct screenfixture : mapviewport {
         qv::platform &pf = platform.services();
         pf.sound.sndPlaySound(pf.folder.file(file), snd_async);
     }
-    bool statusframevisible() const override { return statusopen; }
+    bool statusvisible() const override { return statusopen; }
     void placelegend(int left, int top) override { Frame13->move(left, top); }
     void setlegendvisible(bool visible) override
     {
