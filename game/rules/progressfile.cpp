@@ -46,9 +46,17 @@ bool parseitem(std::string_view s, std::int64_t &out)
 
 std::string progresstext(const progress &p)
 {
-    std::string line = std::to_string(p.mission) + "," + std::to_string(p.item2);
-    for (std::int32_t flag : p.puzzlesolved) line += "," + std::to_string(flag);
-    return line + "\r\n";
+    // Appended piece by piece: "," + std::to_string(...) sets off a false
+    // overlap warning in g++ 12 at full optimisation.
+    std::string line = std::to_string(p.mission);
+    line += ',';
+    line += std::to_string(p.item2);
+    for (std::int32_t flag : p.puzzlesolved) {
+        line += ',';
+        line += std::to_string(flag);
+    }
+    line += "\r\n";
+    return line;
 }
 
 progressread parseprogress(std::string_view text)
