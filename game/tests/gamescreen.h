@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/files.h"
+#include "tests/launch.h"
 #include "tests/picturestoreprobe.h"
 #include "tests/screenprobe.h"
 #include "testsupport/fakes.h"
@@ -21,21 +22,6 @@
 #include <vector>
 
 namespace qvtest {
-
-// The launch settings with which the menu's open play hands a game to the
-// game screen.
-inline void openplaylaunch(qv::gamesetup &gs)
-{
-    gs.mapsize = 24;
-    gs.startmoney = 2;
-    gs.fertility = 1;
-    gs.loadonstart = 0;
-    gs.soundon = 1;
-    gs.gamemode = 15;
-    gs.year = 1715;
-    gs.campaignstart = 0;
-    gs.newmap = 1;
-}
 
 // The progress of a player who has won nothing yet.
 inline const std::string firstprogress = "1,0,0,0,0,0,0,0,0,0,0,0\r\n";

@@ -8,6 +8,7 @@
 #include "rules/gamestatefile.h"
 #include "tests/files.h"
 #include "tests/flow/recordingscreen.h"
+#include "tests/launch.h"
 #include "testsupport/campaigngoals.h"
 
 #include <QTemporaryDir>
@@ -42,15 +43,7 @@ struct flow {
 
     explicit flow(const std::string &progress = "1,0,0,0,0,0,0,0,0,0,0,0\r\n")
     {
-        gs.mapsize = 24;
-        gs.startmoney = 2;
-        gs.fertility = 1;
-        gs.loadonstart = 0;
-        gs.soundon = 1;
-        gs.gamemode = 15;
-        gs.year = 1715;
-        gs.campaignstart = 0;
-        gs.newmap = 1;
+        qvtest::openplaylaunch(gs);
         if (!progress.empty()) put("config.dat", progress);
     }
 
