@@ -9,10 +9,14 @@ BENCH_DIR:= build/bench
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup build run run-viewer test bench fuzz contact-sheet clean
+.PHONY: setup setup-test build run run-viewer test bench fuzz contact-sheet clean
 
 setup:
 	@scripts/setup
+
+# The tests need a few packages more than building and running do.
+setup-test:
+	@scripts/setup test
 
 $(RUN_DIR)/build.ninja: CMakeLists.txt
 	cmake -S . -B $(RUN_DIR) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF
@@ -29,7 +33,7 @@ run-viewer: build
 $(TEST_DIR)/build.ninja: CMakeLists.txt
 	cmake -S . -B $(TEST_DIR) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_TESTS=ON
 
-test: setup $(TEST_DIR)/build.ninja
+test: setup-test $(TEST_DIR)/build.ninja
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
