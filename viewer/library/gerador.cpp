@@ -332,7 +332,8 @@ std::string CorpoRTF(const Modelo& modelo)
         const bool fechaLinha = quebras[i].inteiro && !quebras[i].comSeguinte;
         if (abreLinha)
             rtf += "\\trowd\\trkeep\\trgaph0\\trleft0\\cellx" + std::to_string(kLarguraTextoRTF) + "\r\n";
-        const std::string mantem = ControlesRTF(quebras[i]) + (quebras[i].inteiro ? "\\intbl" : "");
+        const std::string celula = quebras[i].inteiro ? "\\intbl" : "";
+        const std::string mantem = ControlesRTF(quebras[i]) + celula;
         switch (b.tipo) {
         case TipoBloco::titulo:
             rtf += "\\pard\\qc" + mantem + "\\b " + texto + "\\b0\\par\r\n";
@@ -358,8 +359,7 @@ std::string CorpoRTF(const Modelo& modelo)
             while (fim + 1 < modelo.blocos.size() && modelo.blocos[fim + 1].tipo == TipoBloco::linha)
                 ++fim;
             if (primeira)
-                rtf += "\\pard\\ql" + ControlesRTF({quebras[i].inteiro, quebras[fim].comSeguinte}) +
-                       (quebras[i].inteiro ? "\\intbl" : "") + " " + texto;
+                rtf += "\\pard\\ql" + ControlesRTF({quebras[i].inteiro, quebras[fim].comSeguinte}) + celula + " " + texto;
             else
                 rtf += "\\line " + texto;
             if (fim == i)
